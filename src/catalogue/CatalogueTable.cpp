@@ -1,0 +1,231 @@
+// Reading catalogue tables out of the SQLite file, and the forward scans.
+#include "catalogue/CatalogueTable.h"
+
+#include "common/NumberText.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <memory>
+#include <system_error>
+
+namespace korvalis {
+namespace {
+
+bool sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        auto lower = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : char(c); };
+        if (lower(a[k]) != lower(b[k])) return false;
+    }
+    return true;
+}
+
+std::string quoteIdentifier(std::string_view name) {
+    std::string q = "\"";
+    for (char c : name) {
+        if (c == '"') q += "\"\"";
+        else q.push_back(c);
+    }
+    q += '"';
+    return q;
+}
+
+struct DbCloser {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+struct StmtFinalizer {
+    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using DbHandle = std::unique_ptr<sqlite3, DbCloser>;
+using StmtHandle = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
+
+class Reader {
+public:
+    explicit Reader(const std::filesystem::path& file) : fileName_(file.filename().string()) {
+        std::error_code ec;
+        if (!std::filesystem::exists(file, ec))
+            throw CatalogueError(CatalogueFault::FileMissing,
+                                 "Katalog " + fileName_ + " nije pronađen u direktorijumu programa.");
+        sqlite3* raw = nullptr;
+        int rc = sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+        db_.reset(raw);
+        if (rc != SQLITE_OK)
+            throw CatalogueError(CatalogueFault::FileUnreadable,
+                                 "Katalog " + fileName_ + " ne može da se otvori.");
+        sqlite3_busy_timeout(db_.get(), 2000);
+    }
+
+    StmtHandle prepare(const std::string& sql) {
+        sqlite3_stmt* raw = nullptr;
+        int rc = sqlite3_prepare_v2(db_.get(), sql.c_str(), -1, &raw, nullptr);
+        StmtHandle stmt(raw);
+        if (rc != SQLITE_OK) fail(rc);
+        return stmt;
+    }
+
+    // Turns an SQLite error code into the user's message.
+    [[noreturn]] void fail(int rc) const {
+        int primary = rc & 0xff;
+        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
+            primary == SQLITE_FORMAT || primary == SQLITE_SCHEMA || primary == SQLITE_RANGE ||
+            primary == SQLITE_MISMATCH)
+            throw CatalogueError(CatalogueFault::NotACatalogue,
+                                 "Datoteka " + fileName_ + " nije ispravan katalog vretena.");
+        throw CatalogueError(CatalogueFault::FileUnreadable,
+                             "Katalog " + fileName_ + " ne može da se pročita.");
+    }
+
+    const std::string& fileName() const { return fileName_; }
+
+private:
+    std::string fileName_;
+    DbHandle db_;
+};
+
+} // namespace
+
+CatalogueTable::CatalogueTable(std::string name, std::vector<std::string> fields,
+                               std::vector<std::vector<Cell>> rows, std::string decimalSeparator)
+    : name_(std::move(name)), fields_(std::move(fields)), rows_(std::move(rows)),
+      decimalSeparator_(std::move(decimalSeparator)) {}
+
+const CatalogueTable::Cell& CatalogueTable::cell(std::string_view field) const {
+    std::size_t column = fields_.size();
+    for (std::size_t k = 0; k < fields_.size(); ++k)
+        if (sameName(fields_[k], field)) { column = k; break; }
+    if (column == fields_.size())
+        throw CatalogueError(CatalogueFault::FieldMissing,
+                             "U tabeli " + name_ + " kataloga nema polja " + std::string(field) + ".");
+    if (atEnd())
+        throw CatalogueError(CatalogueFault::NoCurrentRow,
+                             "U tabeli " + name_ + " kataloga nema tekućeg reda.");
+    const Cell& c = rows_[cursor_][column];
+    if (std::holds_alternative<std::monostate>(c))
+        throw CatalogueError(CatalogueFault::EmptyCell, "U tabeli " + name_ + " kataloga polje " +
+                                                            std::string(field) + " je prazno.");
+    return c;
+}
+
+double CatalogueTable::readNumber(std::string_view field) const {
+    const Cell& c = cell(field);
+    if (const double* v = std::get_if<double>(&c); v && std::isfinite(*v)) return *v;
+    throw CatalogueError(CatalogueFault::NotANumber, "U tabeli " + name_ + " kataloga polje " +
+                                                         std::string(field) + " ne sadrži broj.");
+}
+
+std::string CatalogueTable::readText(std::string_view field) const {
+    const Cell& c = cell(field);
+    if (const std::string* s = std::get_if<std::string>(&c)) return *s;
+    if (const double* v = std::get_if<double>(&c); v && std::isfinite(*v))
+        return formatNumber(*v, decimalSeparator_);
+    throw CatalogueError(CatalogueFault::NotAText, "U tabeli " + name_ + " kataloga polje " +
+                                                       std::string(field) + " ne sadrži tekst.");
+}
+
+bool CatalogueTable::findAtLeast(std::string_view field, double x) {
+    moveFirst();
+    while (!atEnd() && x > readNumber(field)) moveNext();
+    return !atEnd();
+}
+
+bool CatalogueTable::findAbove(std::string_view field, double x) {
+    moveFirst();
+    while (!atEnd() && !(x < readNumber(field))) moveNext();
+    return !atEnd();
+}
+
+bool CatalogueTable::findText(std::string_view field, std::string_view s) {
+    moveFirst();
+    while (!atEnd() && readText(field) != s) moveNext();
+    return !atEnd();
+}
+
+bool CatalogueTable::findD0Hzv(double d0, double hzv) {
+    moveFirst();
+    while (!atEnd()) {
+        // Both fields of every row are read, as the rows are compared whole.
+        bool sameD0 = readNumber("d0") == d0;
+        bool sameHzv = readNumber("hzv") == hzv;
+        if (sameD0 && sameHzv) break;
+        moveNext();
+    }
+    return !atEnd();
+}
+
+void CatalogueTable::listToLast(std::string_view keyField,
+                                const std::function<void(CatalogueTable&)>& visit) {
+    if (rows_.empty())
+        throw CatalogueError(CatalogueFault::EmptyTable, "Tabela " + name_ + " u katalogu je prazna.");
+    moveLast();
+    (void)readNumber(keyField);
+    // Every row once, in stored order, whatever the order of the keys.
+    for (moveFirst(); !atEnd(); moveNext()) visit(*this);
+}
+
+CatalogueTable openCatalogueTable(const CatalogueLocation& location, std::string_view tableName) {
+    Reader reader(location.file);
+
+    std::string storedName;
+    bool anyTable = false;
+    {
+        StmtHandle list = reader.prepare("SELECT name FROM sqlite_master WHERE type = 'table'");
+        int rc;
+        while ((rc = sqlite3_step(list.get())) == SQLITE_ROW) {
+            anyTable = true;
+            const unsigned char* n = sqlite3_column_text(list.get(), 0);
+            std::string name = n ? reinterpret_cast<const char*>(n) : "";
+            if (storedName.empty() && sameName(name, tableName)) storedName = name;
+        }
+        if (rc != SQLITE_DONE) reader.fail(rc);
+    }
+    if (!anyTable)
+        throw CatalogueError(CatalogueFault::NotACatalogue,
+                             "Datoteka " + reader.fileName() + " nije ispravan katalog vretena.");
+    if (storedName.empty())
+        throw CatalogueError(CatalogueFault::TableMissing, "U katalogu " + reader.fileName() +
+                                                               " nema tabele " + std::string(tableName) + ".");
+
+    StmtHandle select = reader.prepare("SELECT * FROM " + quoteIdentifier(storedName) + " ORDER BY rowid");
+    std::vector<std::string> fields;
+    int columns = sqlite3_column_count(select.get());
+    for (int c = 0; c < columns; ++c) {
+        const char* n = sqlite3_column_name(select.get(), c);
+        fields.emplace_back(n ? n : "");
+    }
+    std::vector<std::vector<CatalogueTable::Cell>> rows;
+    int rc;
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        std::vector<CatalogueTable::Cell> row;
+        row.reserve(columns);
+        for (int c = 0; c < columns; ++c) {
+            switch (sqlite3_column_type(select.get(), c)) {
+            case SQLITE_INTEGER:
+                row.emplace_back(static_cast<double>(sqlite3_column_int64(select.get(), c)));
+                break;
+            case SQLITE_FLOAT:
+                row.emplace_back(sqlite3_column_double(select.get(), c));
+                break;
+            case SQLITE_TEXT: {
+                const unsigned char* t = sqlite3_column_text(select.get(), c);
+                int len = sqlite3_column_bytes(select.get(), c);
+                row.emplace_back(std::string(reinterpret_cast<const char*>(t), t ? len : 0));
+                break;
+            }
+            case SQLITE_BLOB: {
+                const auto* b = static_cast<const unsigned char*>(sqlite3_column_blob(select.get(), c));
+                int len = sqlite3_column_bytes(select.get(), c);
+                row.emplace_back(std::vector<unsigned char>(b, b ? b + len : b));
+                break;
+            }
+            default:
+                row.emplace_back(std::monostate{});
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) reader.fail(rc);
+    return CatalogueTable(storedName, std::move(fields), std::move(rows), location.decimalSeparator);
+}
+
+} // namespace korvalis

@@ -1,0 +1,65 @@
+// One catalogue table: its rows in stored order and a cursor over them.
+// Every opening reads the file afresh, read-only; the file is released before
+// openCatalogueTable returns, so nothing stays open between steps.
+// Reading a field that is missing, empty or of the wrong kind throws
+// CatalogueError; the calculation steps turn that into a refusal.
+#pragma once
+
+#include "catalogue/CatalogueError.h"
+#include "catalogue/CatalogueLocation.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace korvalis {
+
+class CatalogueTable {
+public:
+    using Cell = std::variant<std::monostate, double, std::string, std::vector<unsigned char>>;
+
+    CatalogueTable(std::string name, std::vector<std::string> fields,
+                   std::vector<std::vector<Cell>> rows, std::string decimalSeparator);
+
+    const std::string& name() const { return name_; }
+    std::size_t rowCount() const { return rows_.size(); }
+
+    void moveFirst() { cursor_ = 0; }
+    void moveNext() { if (cursor_ < rows_.size()) ++cursor_; }
+    // On an empty table the cursor stays at the end.
+    void moveLast() { cursor_ = rows_.empty() ? 0 : rows_.size() - 1; }
+    bool atEnd() const { return cursor_ >= rows_.size(); }
+
+    double readNumber(std::string_view field) const;
+    std::string readText(std::string_view field) const;
+
+    // The scans start at the first row and leave the cursor on the row found
+    // (returning true) or at the end of the table (returning false).
+    bool findAtLeast(std::string_view field, double x);
+    bool findAbove(std::string_view field, double x);
+    bool findText(std::string_view field, std::string_view s);
+    bool findD0Hzv(double d0, double hzv);
+
+    // Hands every row to visit once, in stored order, with the cursor on it.
+    // The key field of the last row is read as a number; an empty table is
+    // refused with CatalogueError (EmptyTable).
+    void listToLast(std::string_view keyField, const std::function<void(CatalogueTable&)>& visit);
+
+private:
+    const Cell& cell(std::string_view field) const;
+
+    std::string name_;
+    std::vector<std::string> fields_;
+    std::vector<std::vector<Cell>> rows_;
+    std::string decimalSeparator_;
+    std::size_t cursor_ = 0;
+};
+
+// Opens the catalogue file read-only and reads the named table (name matched
+// without regard to letter case). Throws CatalogueError.
+CatalogueTable openCatalogueTable(const CatalogueLocation& location, std::string_view tableName);
+
+} // namespace korvalis

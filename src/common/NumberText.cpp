@@ -1,0 +1,86 @@
+// Leading-number parse and general number format.
+#include "common/NumberText.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace korvalis {
+namespace {
+
+bool isSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+int digitValue(char c, int base) {
+    int v = -1;
+    if (c >= '0' && c <= '9') v = c - '0';
+    else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
+    return v >= 0 && v < base ? v : -1;
+}
+
+double finiteOrZero(double v) { return std::isfinite(v) ? v : 0.0; }
+
+} // namespace
+
+double parseLeadingNumber(std::string_view text) {
+    std::string s;
+    s.reserve(text.size());
+    for (char c : text)
+        if (!isSkipped(c)) s.push_back(c);
+
+    if (s.size() >= 2 && s[0] == '&') {
+        int base = 0;
+        if (s[1] == 'H' || s[1] == 'h') base = 16;
+        else if (s[1] == 'O' || s[1] == 'o') base = 8;
+        if (base != 0) {
+            double v = 0;
+            for (std::size_t k = 2; k < s.size(); ++k) {
+                int dv = digitValue(s[k], base);
+                if (dv < 0) break;
+                v = v * base + dv;
+            }
+            return finiteOrZero(v);
+        }
+        return 0.0;
+    }
+
+    // Collect the longest prefix of the form [sign] digits [. digits] [E [sign] digits].
+    std::size_t k = 0;
+    std::string number;
+    if (k < s.size() && (s[k] == '+' || s[k] == '-')) number.push_back(s[k++]);
+    bool anyDigit = false;
+    while (k < s.size() && s[k] >= '0' && s[k] <= '9') { number.push_back(s[k++]); anyDigit = true; }
+    if (k < s.size() && s[k] == '.') {
+        number.push_back(s[k++]);
+        while (k < s.size() && s[k] >= '0' && s[k] <= '9') { number.push_back(s[k++]); anyDigit = true; }
+    }
+    if (!anyDigit) return 0.0;
+    if (k < s.size() && (s[k] == 'E' || s[k] == 'e')) {
+        std::size_t e = k + 1;
+        std::string exponent = "e";
+        if (e < s.size() && (s[e] == '+' || s[e] == '-')) exponent.push_back(s[e++]);
+        bool expDigit = false;
+        while (e < s.size() && s[e] >= '0' && s[e] <= '9') { exponent.push_back(s[e++]); expDigit = true; }
+        if (expDigit) number += exponent;
+    }
+    // strtod honours the C locale's '.', which the program never changes.
+    double v = std::strtod(number.c_str(), nullptr);
+    if (!std::isfinite(v)) return 0.0;
+    return v;
+}
+
+std::string formatNumber(double value, std::string_view decimalSeparator) {
+    if (!std::isfinite(value)) return {};
+    if (value == 0) value = 0; // drops the sign of -0
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15G", value);
+    std::string out;
+    for (const char* p = buf; *p; ++p) {
+        if (*p == '.') out += decimalSeparator;
+        else out.push_back(*p);
+    }
+    return out;
+}
+
+} // namespace korvalis

@@ -1,0 +1,23 @@
+// Reading numbers out of typed text and writing numbers as display text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace korvalis {
+
+// Reads the number a text begins with. Blanks, tabs and line feeds are
+// ignored wherever they stand; then an optional sign, digits with at most one
+// '.', an optional exponent (E or e, optional sign, digits). Reading stops at
+// the first character that does not fit. "&H" and "&O" read hexadecimal and
+// octal integers. Text without a leading number, and a number too large or
+// too small to hold as a finite non-zero double, read as 0.
+double parseLeadingNumber(std::string_view text);
+
+// General number format: at most 15 significant digits, no trailing zeros,
+// no separator when whole, no thousands separators, leading minus, no
+// leading blank. Very large or very small magnitudes use an exponent
+// ("1E+15", "1E-05"). A value that is not finite gives an empty text.
+std::string formatNumber(double value, std::string_view decimalSeparator = ".");
+
+} // namespace korvalis

@@ -1,0 +1,71 @@
+// The leading-number parse and the general number format.
+#include "common/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace korvalis {
+namespace {
+
+struct ParseCase {
+    const char* name;
+    const char* text;
+    double expected;
+};
+
+class ParseTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseTest, ReadsTheLeadingNumber) {
+    EXPECT_EQ(parseLeadingNumber(GetParam().text), GetParam().expected) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ParseTest,
+    ::testing::Values(
+        ParseCase{"CommaEndsTheNumber", "1,5", 1}, ParseCase{"BlanksInsideAreSkipped", " 1 2 3", 123},
+        ParseCase{"TabsAndLineFeedsAreSkipped", "\t1\n5", 15}, ParseCase{"UnitAfterNumber", "1500 mm", 1500},
+        ParseCase{"PercentSign", "50%", 50}, ParseCase{"Letters", "abc", 0}, ParseCase{"OnlyBlanks", "   ", 0},
+        ParseCase{"Empty", "", 0}, ParseCase{"Negative", "-3", -3}, ParseCase{"BlankAfterSign", "- 3", -3},
+        ParseCase{"PlusSign", "+7", 7}, ParseCase{"TwoSigns", "--3", 0},
+        ParseCase{"ExponentThenJunk", "1.5E2x", 150}, ParseCase{"LowerCaseExponent", "2e3", 2000},
+        ParseCase{"NegativeExponent", "25E-1", 2.5}, ParseCase{"ExponentWithoutDigits", "7E", 7},
+        ParseCase{"ExponentSignWithoutDigits", "7E+", 7}, ParseCase{"SecondPointEnds", "1.2.3", 1.2},
+        ParseCase{"LeadingPoint", ".5", 0.5}, ParseCase{"PointAlone", ".", 0},
+        ParseCase{"CarriageReturnEnds", "4\r5", 4}, ParseCase{"Hexadecimal", "&HFF", 255},
+        ParseCase{"HexadecimalLowerCase", "&hff", 255}, ParseCase{"Octal", "&O17", 15},
+        ParseCase{"OctalStopsAtEight", "&O78", 7}, ParseCase{"AmpersandAlone", "&", 0},
+        ParseCase{"AmpersandOther", "&X1", 0}, ParseCase{"OverflowReadsZero", "1E400", 0},
+        ParseCase{"UnderflowReadsZero", "1E-400", 0}, ParseCase{"DecimalsKept", "178.339", 178.339}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FormatCase {
+    const char* name;
+    double value;
+    const char* separator;
+    const char* expected;
+};
+
+class FormatTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatTest, WritesTheGeneralFormat) {
+    EXPECT_EQ(formatNumber(GetParam().value, GetParam().separator), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FormatTest,
+    ::testing::Values(
+        FormatCase{"Whole", 40, ".", "40"}, FormatCase{"LocaleComma", 178.33, ",", "178,33"},
+        FormatCase{"FifteenDigitsHideBinaryNoise", 0.1 + 0.2, ".", "0.3"},
+        FormatCase{"NegativeFraction", -0.5, ".", "-0.5"}, FormatCase{"NegativeZero", -0.0, ".", "0"},
+        FormatCase{"Zero", 0, ",", "0"}, FormatCase{"NoThousandsSeparator", 47700.5, ".", "47700.5"},
+        FormatCase{"RoundedToFifteenDigits", 1.0 / 3.0, ".", "0.333333333333333"},
+        FormatCase{"SmallPlain", 0.0001, ".", "0.0001"}, FormatCase{"SmallExponent", 0.00001, ".", "1E-05"},
+        FormatCase{"LargeExponent", 1e15, ".", "1E+15"},
+        FormatCase{"LargestPlain", 999999999999999.0, ".", "999999999999999"},
+        FormatCase{"MultiByteSeparator", 2.5, "\xD9\xAB", "2\xD9\xAB" "5"},
+        FormatCase{"Infinity", INFINITY, ".", ""}, FormatCase{"NotANumber", NAN, ".", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace korvalis
