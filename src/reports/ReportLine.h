@@ -1,0 +1,19 @@
+// One printed line: its text and the font size in points it is printed at.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvalis {
+
+struct ReportLine {
+    std::string text;
+    std::optional<double> pointSize; // empty: the size the printer font has before the report sets one
+
+    bool operator==(const ReportLine&) const = default;
+};
+
+using Report = std::vector<ReportLine>;
+
+} // namespace korvalis
