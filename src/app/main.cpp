@@ -1,11 +1,26 @@
-// KORVALIS: start-up.
+// KORVALIS: start-up. Creates the design record, shows the splash screen and
+// ends when the last screen closes with no other opened.
+#include "catalogue/CatalogueLocation.h"
+#include "record/DesignRecord.h"
+#include "reports/printing/DefaultPrinter.h"
+#include "screens/Navigator.h"
+#include "screens/QtMessageBoxes.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QLocale>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("KORVALIS");
-    window.show();
+    app.setApplicationName(QStringLiteral("KORVALIS"));
+    app.setQuitOnLastWindowClosed(false);
+
+    korvalis::DesignRecord record;
+    korvalis::QtMessageBoxes messages;
+    korvalis::DefaultPrinter printer;
+    auto catalogue = korvalis::CatalogueLocation::besideExecutable(QLocale::system().decimalPoint().toStdString());
+
+    korvalis::Navigator navigator(record, catalogue, messages, printer);
+    QObject::connect(&navigator, &korvalis::Navigator::ended, &app, &QApplication::quit, Qt::QueuedConnection);
+    navigator.start();
     return app.exec();
 }

@@ -1,0 +1,99 @@
+// The chain of screens.
+#include "screens/Navigator.h"
+
+#include "screens/FRMPRIR.h"
+#include "screens/TransitionTable.h"
+#include "screens/frmSplash.h"
+#include "screens/frmdrugi.h"
+#include "screens/frmizlaz1.h"
+#include "screens/frmkrit.h"
+#include "screens/frmkv.h"
+#include "screens/frmlezaj.h"
+#include "screens/frmmere.h"
+#include "screens/frmprvi.h"
+#include "screens/frmulaz.h"
+#include "screens/frmvret.h"
+#include "screens/MessageBoxes.h"
+
+namespace korvalis {
+
+Navigator::Navigator(DesignRecord& record, CatalogueLocation catalogue, MessageBoxes& messages,
+                     ReportPrinter& printer)
+    : context_{record, std::move(catalogue), messages, printer, this} {}
+
+Navigator::~Navigator() {
+    if (current_) delete current_.data();
+    for (auto& [id, screen] : hidden_)
+        if (screen) delete screen.data();
+}
+
+void Navigator::start() { open(ScreenId::Splash); }
+
+Screen* Navigator::preparedScreen(ScreenId id) {
+    QPointer<Screen>& slot = hidden_[id];
+    if (!slot) slot = create(id);
+    return slot;
+}
+
+Screen* Navigator::create(ScreenId id) {
+    Screen* screen = nullptr;
+    switch (id) {
+    case ScreenId::Splash: screen = new frmSplash(context_); break;
+    case ScreenId::Chooser: screen = new frmprvi(context_); break;
+    case ScreenId::Input: screen = new frmulaz(context_); break;
+    case ScreenId::DutyCycle: screen = new frmkrit(context_); break;
+    case ScreenId::Bearings: screen = new frmlezaj(context_); break;
+    case ScreenId::Results: screen = new frmizlaz1(context_); break;
+    case ScreenId::EndDimensions: screen = new frmmere(context_); break;
+    case ScreenId::Nut: screen = new FRMPRIR(context_); break;
+    case ScreenId::Existing: screen = new frmdrugi(context_); break;
+    case ScreenId::ScrewList: screen = new frmvret(context_); break;
+    case ScreenId::EndList: screen = new frmkv(context_); break;
+    case ScreenId::None: return nullptr;
+    }
+    attach(screen);
+    return screen;
+}
+
+void Navigator::attach(Screen* screen) {
+    connect(screen, &Screen::transition, this, [this, screen](const QString& control) { apply(screen, control); });
+    connect(screen, &Screen::closedByUser, this, [this, screen] {
+        if (screen != current_) return;
+        current_ = nullptr;
+        end();
+    });
+}
+
+void Navigator::apply(Screen* from, const QString& control) {
+    if (ended_ || from != current_) return;
+    std::optional<Transition> t = findTransition(from->id(), control);
+    if (!t) return;
+    if (t->message) context_.messages.show(*t->message);
+    current_ = nullptr;
+    from->closeByNavigator();
+    if (t->to == ScreenId::None) end();
+    else open(t->to);
+}
+
+void Navigator::open(ScreenId id) {
+    Screen* screen = nullptr;
+    auto it = hidden_.find(id);
+    if (it != hidden_.end() && it->second) screen = it->second;
+    if (it != hidden_.end()) hidden_.erase(it);
+    if (!screen) screen = create(id);
+    current_ = screen;
+    screen->show();
+    screen->raise();
+    screen->activateWindow();
+}
+
+void Navigator::end() {
+    if (ended_) return;
+    ended_ = true;
+    for (auto& [id, screen] : hidden_)
+        if (screen) screen->deleteLater();
+    hidden_.clear();
+    emit ended();
+}
+
+} // namespace korvalis

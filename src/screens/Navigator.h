@@ -1,0 +1,55 @@
+// Drives the chain of screens by the transition table: exactly one screen is
+// displayed at a time, and the program ends when a screen closes and none
+// other opens. Screens that are filled while hidden (the results screen, the
+// nut screen, a list filled before it opens) are kept here until shown.
+#pragma once
+
+#include "screens/Screen.h"
+#include "screens/ScreenContext.h"
+#include "screens/ScreenId.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <map>
+
+namespace korvalis {
+
+class Navigator : public QObject {
+    Q_OBJECT
+public:
+    Navigator(DesignRecord& record, CatalogueLocation catalogue, MessageBoxes& messages, ReportPrinter& printer);
+    ~Navigator() override;
+
+    // Shows the splash screen.
+    void start();
+
+    Screen* current() const { return current_; }
+    bool hasEnded() const { return ended_; }
+    ScreenContext& context() { return context_; }
+
+    // The hidden instance of a screen that the next transition to it will
+    // show, created (loaded) on first use. Writing into it does not show it.
+    template <typename S>
+    S& prepared(ScreenId id) {
+        return *static_cast<S*>(preparedScreen(id));
+    }
+
+signals:
+    void ended();
+
+private:
+    Screen* preparedScreen(ScreenId id);
+    Screen* create(ScreenId id);
+    void attach(Screen* screen);
+    void apply(Screen* from, const QString& control);
+    void open(ScreenId id);
+    void end();
+
+    ScreenContext context_;
+    QPointer<Screen> current_;
+    std::map<ScreenId, QPointer<Screen>> hidden_;
+    bool ended_ = false;
+};
+
+} // namespace korvalis

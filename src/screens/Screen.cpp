@@ -1,0 +1,69 @@
+// Common ground of all screens.
+#include "screens/Screen.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QScreen>
+
+namespace korvalis {
+
+Screen::Screen(ScreenContext& context, ScreenId id, const QString& name, const QString& title)
+    : QWidget(nullptr), context_(context), id_(id) {
+    setObjectName(name);
+    setWindowTitle(title);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void Screen::setLabelText(const QString& labelName, const QString& text) {
+    if (auto* label = findChild<QLabel*>(labelName)) label->setText(text);
+}
+
+QString Screen::labelText(const QString& labelName) const {
+    if (auto* label = findChild<QLabel*>(labelName)) return label->text();
+    return {};
+}
+
+void Screen::closeByNavigator() {
+    closingByNavigator_ = true;
+    close();
+}
+
+void Screen::withoutMaximizeButton() {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    if (layout()) layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QPushButton* Screen::makeButton(const QString& name, const QString& caption, const QString& toolTip) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    if (!toolTip.isEmpty()) button->setToolTip(toolTip);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* Screen::makeLabel(const QString& name, const QString& text) {
+    auto* label = new QLabel(text, this);
+    label->setObjectName(name);
+    return label;
+}
+
+void Screen::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (!closingByNavigator_) emit closedByUser();
+}
+
+void Screen::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (centred_) {
+        if (QScreen* s = screen()) {
+            QRect area = s->availableGeometry();
+            QRect frame = frameGeometry();
+            move(area.center() - QPoint(frame.width() / 2, frame.height() / 2) + (pos() - frame.topLeft()));
+        }
+    }
+}
+
+} // namespace korvalis

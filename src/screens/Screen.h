@@ -1,0 +1,56 @@
+// Common ground of all screens: a top-level window that asks the navigator
+// for its transitions and reports the user's own close button.
+#pragma once
+
+#include "screens/ScreenContext.h"
+#include "screens/ScreenId.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace korvalis {
+
+class Screen : public QWidget {
+    Q_OBJECT
+public:
+    Screen(ScreenContext& context, ScreenId id, const QString& name, const QString& title);
+
+    ScreenId id() const { return id_; }
+
+    // Value labels are found by their objectName.
+    void setLabelText(const QString& labelName, const QString& text);
+    QString labelText(const QString& labelName) const;
+
+    // Closes the window as part of a transition (not reported as a user close).
+    void closeByNavigator();
+
+signals:
+    // The step of a control is done; the navigator applies its transition.
+    void transition(const QString& control);
+    // The user closed the window with its own close button.
+    void closedByUser();
+
+protected:
+    ScreenContext& context() const { return context_; }
+
+    // A window with minimize and close buttons but no maximize button, of fixed size.
+    void withoutMaximizeButton();
+    // Centres the window on the screen each time it is shown.
+    void centreOnScreen() { centred_ = true; }
+
+    QPushButton* makeButton(const QString& name, const QString& caption, const QString& toolTip = {});
+    QLabel* makeLabel(const QString& name, const QString& text);
+
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    ScreenContext& context_;
+    ScreenId id_;
+    bool closingByNavigator_ = false;
+    bool centred_ = false;
+};
+
+} // namespace korvalis

@@ -1,0 +1,32 @@
+// The one table of all transitions between screens: which control closes
+// which screen, which message comes first and which screen opens next.
+#pragma once
+
+#include "screens/MessageBoxes.h"
+#include "screens/ScreenId.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace korvalis {
+
+struct Transition {
+    ScreenId from;
+    QString control;                // the control whose step is done
+    std::optional<Message> message; // shown before the screen closes
+    ScreenId to;                    // ScreenId::None: the program ends
+};
+
+const std::vector<Transition>& transitionTable();
+std::optional<Transition> findTransition(ScreenId from, const QString& control);
+
+// Control names of transitions that are not plain buttons.
+inline const QString kSplashKey = QStringLiteral("key");
+inline const QString kSplashMargin = QStringLiteral("margin");
+inline const QString kChooseExisting = QStringLiteral("Command1:existing");
+inline const QString kChooseList = QStringLiteral("Command1:list");
+inline const QString kSharesRefused = QStringLiteral("cmdok:refused");
+
+} // namespace korvalis

@@ -1,0 +1,88 @@
+// The GUI-test fixture: the program's navigator on the offscreen platform,
+// with message boxes and the printer answered by recorders, and a watchdog
+// that fails the test (instead of hanging) when a real modal dialog opens.
+#pragma once
+
+#include "record/DesignRecord.h"
+#include "reports/printing/ReportPrinter.h"
+#include "screens/MessageBoxes.h"
+#include "screens/Navigator.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace korvalis::testing {
+
+class RecordingMessages : public MessageBoxes {
+public:
+    void show(const Message& message) override {
+        shown.push_back(message);
+        if (onShow) onShow(message);
+    }
+    std::vector<Message> shown;
+    std::function<void(const Message&)> onShow; // runs while the "box" is open
+};
+
+class RecordingPrinter : public ReportPrinter {
+public:
+    PrintResult print(const Report& report) override {
+        printed.push_back(report);
+        return result;
+    }
+    std::vector<Report> printed;
+    PrintResult result = PrintResult::Printed;
+};
+
+class GuiTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The navigator, created on first use on the given (default: shipped) catalogue.
+    Navigator& nav();
+    void useCatalogue(const CatalogueLocation& location) { catalogue_ = location; }
+
+    // Starts the program and presses a key on the splash screen.
+    void startToChooser();
+    // From the chooser, takes the given item (its exact text) and presses Ok.
+    void choose(const QString& item);
+
+    Screen* current() const;
+    QString currentName() const;
+    // Screens displayed right now (top-level windows that are visible).
+    int visibleScreenCount() const;
+
+    template <typename T>
+    T* child(const QString& name) const {
+        Screen* s = current();
+        return s ? s->findChild<T*>(name) : nullptr;
+    }
+    QString labelText(const QString& name) const;
+    QString fieldText(const QString& name) const; // a QLineEdit's or editable QComboBox's text
+    void setField(const QString& name, const QString& text); // types into a QLineEdit / QComboBox
+    void click(const QString& buttonName);
+    // Lets queued events (deferred deletes, queued signals) run.
+    static void settle();
+
+    DesignRecord record;
+    RecordingMessages messages;
+    RecordingPrinter printer;
+
+private:
+    void checkForModalDialog();
+
+    CatalogueLocation catalogue_;
+    std::unique_ptr<Navigator> navigator_;
+    QTimer watchdog_;
+};
+
+} // namespace korvalis::testing
