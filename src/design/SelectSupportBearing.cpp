@@ -1,0 +1,93 @@
+// Support bearing from NIPPON and the series stiffness of shaft, nut and
+// bearing package, cut down to two decimals.
+#include "design/SelectSupportBearing.h"
+
+#include "catalogue/CatalogueTable.h"
+#include "common/NumberText.h"
+
+#include <cmath>
+#include <string>
+
+namespace korvalis {
+namespace {
+
+using Result = Outcome<BearingResult>;
+
+constexpr const char* kNotFinite =
+    "Proračun krutosti sistema nije dao konačan rezultat. Proveriti unete podatke !";
+
+std::string noBearingMessage(double d, const std::string& separator) {
+    return "U katalogu nema ležaja čiji provrt dostiže prečnik vretena na mestu ležaja d = " +
+           formatNumber(d, separator) + " mm. Proveriti katalog ležajeva !";
+}
+
+std::string notPositiveMessage(double Rs, double Rn, double Rl, const std::string& separator) {
+    return "Krutost zavojnog vretena, navrtke ili paketa ležajeva nije veća od nule (Rs = " +
+           formatNumber(Rs, separator) + ", Rn = " + formatNumber(Rn, separator) + ", Rl = " +
+           formatNumber(Rl, separator) +
+           " N/micro m). Izabrati Broj aksijalno fiksnih ležajeva i ponoviti proračun.";
+}
+
+} // namespace
+
+Result selectSupportBearing(DesignRecord& record, std::string_view lubrication, std::string_view package,
+                            const CatalogueLocation& catalogue) {
+    // Keywords: a text that is no item keeps the former keyword.
+    std::string podmazivanje = record.podmazivanje;
+    if (lubrication == "Podmazivanje uljem") podmazivanje = "ulje";
+    else if (lubrication == "Podmazivanje mascu") podmazivanje = "mast";
+
+    std::string brojLezaja = record.brojLezaja;
+    if (package == "Dva lezaja u paketu") brojLezaja = "dva";
+    else if (package == "Tri lezaja u paketu") brojLezaja = "tri";
+    else if (package == "Cetiri lezaja u paketu") brojLezaja = "cetiri";
+
+    try {
+        auto nippon = openCatalogueTable(catalogue, "NIPPON");
+        if (!nippon.findAtLeast("d", record.d))
+            return Result::refused(BearingResult::NoBearing,
+                                   noBearingMessage(record.d, catalogue.decimalSeparator));
+        const double d = nippon.readNumber("d");
+        const double De = nippon.readNumber("De");
+        const double B = nippon.readNumber("B");
+        const double d1 = nippon.readNumber("d1");
+        const double d2 = nippon.readNumber("d2");
+        const double De1 = nippon.readNumber("De1");
+        const double De2 = nippon.readNumber("De2");
+        const std::string oznaka = nippon.readText("oznaka");
+        const double ngr = nippon.readNumber(podmazivanje == "ulje" ? "ngu" : "ngm");
+        const double Rl = nippon.readNumber(brojLezaja == "dva"   ? "CB2"
+                                            : brojLezaja == "tri" ? "CB3"
+                                                                  : "CB4");
+
+        const double Rs = record.Rs;
+        const double Rn = record.Rn;
+        if (!(Rs > 0) || !(Rn > 0) || !(Rl > 0))
+            return Result::refused(BearingResult::StiffnessNotPositive,
+                                   notPositiveMessage(Rs, Rn, Rl, catalogue.decimalSeparator));
+
+        // Compliance of the three in series, then the stiffness cut (never rounded) to 0.01.
+        const double c = (Rs * Rn + Rl * Rn + Rl * Rs) / (Rl * Rs * Rn);
+        const double Rsis = std::floor(100 / c) / 100;
+        if (!std::isfinite(Rsis)) return Result::refused(BearingResult::NotFinite, kNotFinite);
+
+        record.podmazivanje = podmazivanje;
+        record.brojLezaja = brojLezaja;
+        record.d = d;
+        record.De = De;
+        record.B = B;
+        record.d1 = d1;
+        record.d2 = d2;
+        record.De1 = De1;
+        record.De2 = De2;
+        record.oznaka = oznaka;
+        record.ngr = ngr;
+        record.Rl = Rl;
+        record.Rsis = Rsis;
+        return Result::success();
+    } catch (const CatalogueError& e) {
+        return Result::refused(BearingResult::CatalogueFault, e.what());
+    }
+}
+
+} // namespace korvalis

@@ -1,0 +1,91 @@
+// First choice of the screw: the smallest catalogue screw that withstands
+// buckling, replaced by a larger one only when the critical speed needs it.
+#include "design/SizeNewScrew.h"
+
+#include "catalogue/CatalogueTable.h"
+#include "design/ScrewRow.h"
+
+#include <cmath>
+
+namespace korvalis {
+namespace {
+
+using Result = Outcome<SizingResult>;
+
+constexpr const char* kNoMountingType =
+    "U katalogu nema podataka za izabrani tip uležištenja vretena. "
+    "Izabrati Tip uležištenja zavojnog vretena !";
+constexpr const char* kZeroCoefficient =
+    "Koeficijent izabranog tipa uležištenja u katalogu jednak je nuli. "
+    "Izabrati drugi Tip uležištenja zavojnog vretena !";
+constexpr const char* kNegativeRootArgument =
+    "Proračun na izvijanje nije moguć sa negativnom aksijalnom silom. "
+    "Uneti pozitivnu maksimalnu aksijalnu silu Qmax !";
+constexpr const char* kNoScrewForBuckling =
+    "U katalogu nema vretena dovoljno velikog za zadatu silu i dužinu izvijanja. "
+    "Smanjiti silu ili dužinu Lf.";
+constexpr const char* kZeroLead =
+    "Korak vretena izabranog na izvijanje u katalogu jednak je nuli. Proveriti katalog vretena !";
+constexpr const char* kNoScrewForCriticalSpeed =
+    "U katalogu nema vretena dovoljno velikog za zadatu brzinu brzog hoda i rastojanje oslonaca. "
+    "Smanjiti brzinu Vs(bh) ili rastojanje Ln.";
+constexpr const char* kNotFinite =
+    "Proračun vretena nije dao konačan rezultat. Proveriti unete podatke !";
+
+} // namespace
+
+Result sizeNewScrew(DesignRecord& record, const CatalogueLocation& catalogue) {
+    try {
+        // Support coefficients of the mounting type.
+        auto tiposlon = openCatalogueTable(catalogue, "tiposlon");
+        if (!tiposlon.findText("oslonci", record.tipOslonca))
+            return Result::refused(SizingResult::NoMountingType, kNoMountingType);
+        const double lambdaf = tiposlon.readNumber("lambdaf");
+        const double lambdan = tiposlon.readNumber("lambdan");
+        if (lambdaf == 0 || lambdan == 0)
+            return Result::refused(SizingResult::ZeroCoefficient, kZeroCoefficient);
+
+        // Least root diameter against buckling.
+        const double rootArgument = std::pow(record.Lf, 2) * record.Qmax / lambdaf;
+        if (rootArgument < 0)
+            return Result::refused(SizingResult::NegativeRootArgument, kNegativeRootArgument);
+        const double djminF = std::pow(rootArgument, 0.25) * 0.1306;
+        if (!std::isfinite(djminF)) return Result::refused(SizingResult::NotFinite, kNotFinite);
+
+        // The buckling screw.
+        auto vretena = openCatalogueTable(catalogue, "vretena");
+        if (!vretena.findAtLeast("dj", djminF))
+            return Result::refused(SizingResult::NoScrewForBuckling, kNoScrewForBuckling);
+        const ScrewRow bucklingScrew = ScrewRow::read(vretena);
+        const double djF = bucklingScrew.dj;
+
+        // Rapid-traverse speed of the screw, from the buckling screw's lead only.
+        if (bucklingScrew.hzv == 0) return Result::refused(SizingResult::ZeroLead, kZeroLead);
+        const double nbh = record.Vsbh / bucklingScrew.hzv;
+
+        // Least root diameter against the critical speed.
+        const double djminN = std::pow(record.Ln / 1000, 2) * (nbh * 0.195) / std::pow(lambdan, 2);
+        if (!std::isfinite(nbh) || !std::isfinite(djminN))
+            return Result::refused(SizingResult::NotFinite, kNotFinite);
+
+        auto vretenaAgain = openCatalogueTable(catalogue, "vretena");
+        if (!vretenaAgain.findAtLeast("dj", djminN))
+            return Result::refused(SizingResult::NoScrewForCriticalSpeed, kNoScrewForCriticalSpeed);
+        const double djN = vretenaAgain.readNumber("dj");
+
+        // The critical-speed screw replaces the buckling screw only when strictly larger.
+        const bool criticalSpeedGoverns = djN > djF;
+        const ScrewRow chosen = criticalSpeedGoverns ? ScrewRow::read(vretenaAgain) : bucklingScrew;
+
+        record.djF = djF;
+        record.djN = djN;
+        record.kriterijum.assign(1, criticalSpeedGoverns ? '2' : '1');
+        record.nbh = nbh;
+        chosen.copyInto(record);
+        return Result::success();
+    } catch (const CatalogueError& e) {
+        return Result::refused(SizingResult::CatalogueFault, e.what());
+    }
+}
+
+} // namespace korvalis
