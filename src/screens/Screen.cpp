@@ -1,6 +1,9 @@
 // Common ground of all screens.
 #include "screens/Screen.h"
 
+#include "reports/printing/ReportPrinter.h"
+#include "screens/MessageBoxes.h"
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
@@ -48,6 +51,11 @@ QLabel* Screen::makeLabel(const QString& name, const QString& text) {
     auto* label = new QLabel(text, this);
     label->setObjectName(name);
     return label;
+}
+
+void Screen::printReport(const Report& report) {
+    if (context_.printer.print(report) != PrintResult::Printed)
+        context_.messages.show(noticeMessage(QStringLiteral("Postoji problem sa štampacem.")));
 }
 
 void Screen::closeEvent(QCloseEvent* event) {

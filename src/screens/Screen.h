@@ -3,6 +3,7 @@
 #pragma once
 
 #include "screens/ScreenContext.h"
+#include "reports/ReportLine.h"
 #include "screens/ScreenId.h"
 
 #include <QWidget>
@@ -42,6 +43,10 @@ protected:
 
     QPushButton* makeButton(const QString& name, const QString& caption, const QString& toolTip = {});
     QLabel* makeLabel(const QString& name, const QString& text);
+
+    // Prints a report on the program's printer; on any failure tells the user
+    // "Postoji problem sa štampacem." The screen stays as it is.
+    void printReport(const Report& report);
 
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "screens/Screen.h"
+#include "dimensions/CatalogueListings.h"
 
 namespace korvalis {
 
@@ -9,6 +10,9 @@ class frmkv : public Screen {
     Q_OBJECT
 public:
     explicit frmkv(ScreenContext& context);
+
+    // Fills the fourteen lists.
+    void setListing(const EndListing& listing);
 };
 
 } // namespace korvalis

@@ -7,3 +7,8 @@ frmmere::frmmere(ScreenContext& context)
     : Screen(context, ScreenId::EndDimensions, QStringLiteral("frmmere"), QStringLiteral("KORVALIS - mere kraja vretena i navrtke")) {}
 
 } // namespace korvalis
+
+namespace korvalis {
+void frmmere::setDimensions(const EndDimensions&) {}
+EndDimensions frmmere::dimensions() const { return {}; }
+} // namespace korvalis

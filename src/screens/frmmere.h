@@ -2,6 +2,7 @@
 #pragma once
 
 #include "screens/Screen.h"
+#include "dimensions/EndDimensions.h"
 
 namespace korvalis {
 
@@ -9,6 +10,11 @@ class frmmere : public Screen {
     Q_OBJECT
 public:
     explicit frmmere(ScreenContext& context);
+
+    // Fills the value labels (Label18..Label34).
+    void setDimensions(const EndDimensions& values);
+    // The values as the screen shows them now.
+    EndDimensions dimensions() const;
 };
 
 } // namespace korvalis

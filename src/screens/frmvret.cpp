@@ -7,3 +7,7 @@ frmvret::frmvret(ScreenContext& context)
     : Screen(context, ScreenId::ScrewList, QStringLiteral("frmvret"), QStringLiteral("KORVALIS - dimenzije vretena")) {}
 
 } // namespace korvalis
+
+namespace korvalis {
+void frmvret::setListing(const ScrewListing&) {}
+} // namespace korvalis

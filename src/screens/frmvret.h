@@ -2,6 +2,7 @@
 #pragma once
 
 #include "screens/Screen.h"
+#include "dimensions/CatalogueListings.h"
 
 namespace korvalis {
 
@@ -9,6 +10,9 @@ class frmvret : public Screen {
     Q_OBJECT
 public:
     explicit frmvret(ScreenContext& context);
+
+    // Fills the four lists.
+    void setListing(const ScrewListing& listing);
 };
 
 } // namespace korvalis
