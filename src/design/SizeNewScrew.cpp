@@ -19,7 +19,7 @@ constexpr const char* kZeroCoefficient =
     "Koeficijent izabranog tipa uležištenja u katalogu jednak je nuli. "
     "Izabrati drugi Tip uležištenja zavojnog vretena !";
 constexpr const char* kNegativeRootArgument =
-    "Proračun na izvijanje nije moguć sa negativnom aksijalnom silom. "
+    "Proračun na izvijanje nije moguć: veličina pod korenom je negativna. "
     "Uneti pozitivnu maksimalnu aksijalnu silu Qmax !";
 constexpr const char* kNoScrewForBuckling =
     "U katalogu nema vretena dovoljno velikog za zadatu silu i dužinu izvijanja. "

@@ -1,0 +1,329 @@
+// Duty cycle, required load capacity, nut lookup, re-selection and stiffness.
+#include "design/ComputeDutyCycle.h"
+
+#include "StepTestSupport.h"
+#include "support/FixtureCatalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace korvalis {
+namespace {
+
+using testing::filledRecord;
+using testing::FixtureCatalogue;
+
+// Navrtke ascending Ca; vretena ascending dj (d0, hzv, dj, C, i, ki, d).
+const char* kCatalogue = R"sql(
+CREATE TABLE Navrtke (Ca REAL, dj REAL);
+INSERT INTO Navrtke VALUES (30000, 28), (50000, 34), (90000, 44), (200000, 60);
+CREATE TABLE vretena (d0 REAL, hzv REAL, dj REAL, C REAL, i REAL, ki REAL, d REAL);
+INSERT INTO vretena VALUES (32, 10, 28, 30000, 4, 8, 25);
+INSERT INTO vretena VALUES (41, 5, 34, 41000, 4, 9, 31);
+INSERT INTO vretena VALUES (50, 5, 44, 60000, 5, 10, 40);
+INSERT INTO vretena VALUES (63, 10, 60, 90000, 5, 11, 50);
+)sql";
+
+// The record after a sizing that chose a screw d0 40, dj 34, hzv 10,
+// ki*i = 30 by buckling; fw 1.2, Lh 20000 h, Qmax 1500 daN, Ln 1000 mm, both
+// bearings fixed axially.
+DesignRecord sizedRecord() {
+    DesignRecord r = filledRecord();
+    r.hzv = 10;
+    r.fw = 1.2;
+    r.Lh = 20000;
+    r.kriterijum = "1";
+    r.djF = 34;
+    r.djN = 21;
+    r.Qmax = 1500;
+    r.Ln = 1000;
+    r.kFiks = 4;
+    r.d0 = 40;
+    r.dj = 34;
+    r.ki = 7.5;
+    r.i = 4;
+    r.C = 40000;
+    r.d = 30;
+    return r;
+}
+
+// (400 daN, 5000 mm/min, 20 %), (800, 1000, 50), (1500, 200, 30), three empty rows.
+DutyCycle workedRows() {
+    DutyCycle rows;
+    rows[0] = {"400", "5000", "20"};
+    rows[1] = {"800", "1000", "50"};
+    rows[2] = {"1500", "200", "30"};
+    return rows;
+}
+
+TEST(ComputeDutyCycleTest, WorkedExample) {
+    FixtureCatalogue cat(kCatalogue);
+    DesignRecord before = sizedRecord();
+    DesignRecord r = before;
+    auto outcome = computeDutyCycle(r, workedRows(), cat.location());
+    ASSERT_TRUE(outcome.done()) << outcome.message;
+
+    // Speeds 500, 100, 20 o/min; nm = (100*50 + 500*20 + 20*30) / 100 = 156;
+    // Qm = (sum of Qj^3 nj qj / (nm*100))^(1/3) = 694.4706542814265 daN;
+    // L = 156*60*20000/1e6 = 187.2; Cp = 187.2^(1/3) * Qm * 1.2 * 10.
+    EXPECT_NEAR(r.Cp, 47672.77430554053, 1e-8);
+    // The first nut above Cp is the 50000 N one, for dj 34: the screw stays.
+    EXPECT_EQ(r.djC, 34);
+    // Rnt = 2 * (900 * 15000)^(1/3); Rn = 0.6 Rnt.
+    EXPECT_NEAR(r.Rnt, 476.2203155904597, 1e-9);
+    EXPECT_NEAR(r.Rn, 285.7321893542758, 1e-9);
+    // A = 0.785 * 74^2 / 4 = 1074.665 mm^2; Rs = 4 A 21e4 / 1e6.
+    EXPECT_NEAR(r.Rs, 902.7186, 1e-9);
+
+    DesignRecord expected = before;
+    expected.Cp = r.Cp;
+    expected.djC = 34;
+    expected.Rnt = r.Rnt;
+    expected.Rn = r.Rn;
+    expected.Rs = r.Rs;
+    EXPECT_EQ(r, expected); // nothing else written, the screw kept
+}
+
+TEST(ComputeDutyCycleTest, SingleRegime) {
+    FixtureCatalogue cat(kCatalogue);
+    DesignRecord r = sizedRecord();
+    r.Lh = 1000;
+    DutyCycle rows;
+    rows[0] = {"500", "1000", "100"};
+    ASSERT_TRUE(computeDutyCycle(r, rows, cat.location()).done());
+    // nm = 1000/10 = 100, Qm = 500 daN, L = 100*60*1000/1e6 = 6.
+    EXPECT_NEAR(r.Cp, std::cbrt(6.0) * 500 * 1.2 * 10, 1e-8);
+}
+
+TEST(ComputeDutyCycleTest, ARegimeWithoutSpeedCountsOnlyInTheShares) {
+    FixtureCatalogue cat(kCatalogue);
+    DesignRecord r = sizedRecord();
+    r.Lh = 1000;
+    DutyCycle rows;
+    rows[0] = {"500", "2000", "50"};
+    rows[1] = {"900", "", "50%"};
+    ASSERT_TRUE(computeDutyCycle(r, rows, cat.location()).done());
+    // nm = 200*50/100 = 100 and Qm = (500^3 * 200 * 50 / (100*100))^(1/3) = 500.
+    EXPECT_NEAR(r.Cp, std::cbrt(6.0) * 500 * 1.2 * 10, 1e-8);
+}
+
+struct ShareCase {
+    const char* name;
+    const char* q1;
+    const char* q2;
+    const char* q3;
+    DutyCycleResult reason;
+};
+
+class DutyShares : public ::testing::TestWithParam<ShareCase> {};
+
+TEST_P(DutyShares, MustAddUpToExactly100WithRowTwoFirst) {
+    const ShareCase& c = GetParam();
+    FixtureCatalogue cat(kCatalogue);
+    DesignRecord r = sizedRecord();
+    const DesignRecord before = r;
+    DutyCycle rows = workedRows();
+    rows[0].share = c.q1;
+    rows[1].share = c.q2;
+    rows[2].share = c.q3;
+    auto outcome = computeDutyCycle(r, rows, cat.location());
+    EXPECT_EQ(outcome.reason, c.reason);
+    if (c.reason == DutyCycleResult::SharesNot100) {
+        EXPECT_EQ(outcome.message,
+                  "Nepravilno unet podatak o procentualnom udelu j-tog rezima. Ponoviti upis !");
+        EXPECT_EQ(r, before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DutyShares,
+    ::testing::Values(
+        // 33.3 + 33.3 = 66.6, + 33.4 gives exactly 100.
+        ShareCase{"ThirdsEndingIn33_4Accepted", "33.3", "33.3", "33.4", DutyCycleResult::Done},
+        // 33.3 + 33.4 (row 2 first), + 33.3 falls just short of 100.
+        ShareCase{"ThirdsBeginningWith33_4Refused", "33.4", "33.3", "33.3", DutyCycleResult::SharesNot100},
+        ShareCase{"PercentSignsReadAsNumbers", "20 %", "50%", " 30", DutyCycleResult::Done},
+        ShareCase{"Sum99Refused", "20", "50", "29", DutyCycleResult::SharesNot100},
+        ShareCase{"Sum101Refused", "20", "50", "31", DutyCycleResult::SharesNot100},
+        ShareCase{"CommaEndsTheNumber", "20,5", "50", "30", DutyCycleResult::Done},
+        ShareCase{"AllEmptyRefused", "", "", "", DutyCycleResult::SharesNot100}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ComputeDutyCycleTest, SharesAreCheckedBeforeAnythingElse) {
+    // Negative loads, no motion and a missing catalogue: still the share warning.
+    CatalogueLocation nowhere{"/nonexistent/vretena.sqlite", "."};
+    DesignRecord r = sizedRecord();
+    DutyCycle rows;
+    rows[0] = {"-5", "", "60"};
+    auto outcome = computeDutyCycle(r, rows, nowhere);
+    EXPECT_EQ(outcome.reason, DutyCycleResult::SharesNot100);
+}
+
+TEST(ComputeDutyCycleTest, ANutWhoseRatingEqualsCpIsPassedOver) {
+    // Cp as this step computes it, then a catalogue whose first nut carries exactly Cp.
+    FixtureCatalogue first(kCatalogue);
+    DesignRecord probe = sizedRecord();
+    ASSERT_TRUE(computeDutyCycle(probe, workedRows(), first.location()).done());
+    const double Cp = probe.Cp;
+
+    FixtureCatalogue cat(R"sql(
+        CREATE TABLE Navrtke (Ca REAL, dj REAL);
+        CREATE TABLE vretena (d0 REAL, hzv REAL, dj REAL, C REAL, i REAL, ki REAL, d REAL);
+        INSERT INTO vretena VALUES (63, 10, 60, 90000, 5, 11, 50);)sql");
+    testing::insertExact(cat.location(), "INSERT INTO Navrtke VALUES (?, 60)", {Cp});
+    testing::insertExact(cat.location(), "INSERT INTO Navrtke VALUES (?, 34)", {std::nextafter(Cp, 1e9)});
+
+    DesignRecord r = sizedRecord();
+    ASSERT_TRUE(computeDutyCycle(r, workedRows(), cat.location()).done());
+    EXPECT_EQ(r.Cp, Cp);
+    EXPECT_EQ(r.djC, 34);
+    EXPECT_EQ(r.d0, 40); // no re-selection
+}
+
+struct GoverningCase {
+    const char* name;
+    const char* kriterijum;
+    double djF, djN;
+    double d0, hzv; // the screw after the step
+};
+
+class DutyGoverning : public ::testing::TestWithParam<GoverningCase> {};
+
+TEST_P(DutyGoverning, OnlyAStrictlyLargerNutDiameterChoosesAgain) {
+    // The record's screw (d0 40, hzv 10) differs from the catalogue's dj-34
+    // screw (d0 41, hzv 5), so any re-selection shows.
+    const GoverningCase& c = GetParam();
+    FixtureCatalogue cat(kCatalogue);
+    DesignRecord r = sizedRecord();
+    r.kriterijum = c.kriterijum;
+    r.djF = c.djF;
+    r.djN = c.djN;
+    ASSERT_TRUE(computeDutyCycle(r, workedRows(), cat.location()).done());
+    EXPECT_EQ(r.djC, 34);
+    EXPECT_EQ(r.d0, c.d0);
+    EXPECT_EQ(r.hzv, c.hzv);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DutyGoverning,
+    ::testing::Values(
+        GoverningCase{"BucklingEqualKeepsScrew", "1", 34, 21, 40, 10},
+        GoverningCase{"BucklingSmallerChoosesAgain", "1", 28, 99, 41, 5},
+        GoverningCase{"CriticalSpeedEqualKeepsScrew", "2", 21, 34, 40, 10},
+        GoverningCase{"CriticalSpeedSmallerChoosesAgain", "2", 99, 28, 41, 5},
+        // An empty criterion reads as 0, which is not 1: djN governs.
+        GoverningCase{"EmptyCriterionTakesCriticalSpeed", "", 99, 28, 41, 5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ComputeDutyCycleTest, AfterReselectionCpStaysAndStiffnessUsesTheNewScrew) {
+    // A nut table whose first nut above Cp is for dj 44: the screw d0 50,
+    // hzv 5, dj 44, ki*i = 50 replaces the dj-34 screw.
+    FixtureCatalogue cat(R"sql(
+        CREATE TABLE Navrtke (Ca REAL, dj REAL);
+        INSERT INTO Navrtke VALUES (30000, 28), (50000, 44);
+        CREATE TABLE vretena (d0 REAL, hzv REAL, dj REAL, C REAL, i REAL, ki REAL, d REAL);
+        INSERT INTO vretena VALUES (41, 5, 34, 41000, 4, 9, 31);
+        INSERT INTO vretena VALUES (50, 5, 44, 60000, 5, 10, 40);)sql");
+    DesignRecord r = sizedRecord();
+    ASSERT_TRUE(computeDutyCycle(r, workedRows(), cat.location()).done());
+
+    // Cp with the old lead 10, as in the worked example.
+    EXPECT_NEAR(r.Cp, 47672.77430554053, 1e-8);
+    EXPECT_EQ(r.djC, 44);
+    EXPECT_EQ(r.dj, 44);
+    EXPECT_EQ(r.hzv, 5);
+    EXPECT_EQ(r.i, 5);
+    EXPECT_EQ(r.C, 60000);
+    EXPECT_EQ(r.ki, 10);
+    EXPECT_EQ(r.d0, 50);
+    EXPECT_EQ(r.d, 40);
+    // Rnt = 2 * (2500 * 15000)^(1/3); A = 0.785 * 94^2 / 4; Rs = 4 A 21e4 / 1e6.
+    EXPECT_NEAR(r.Rnt, 669.4329500821693, 1e-9);
+    EXPECT_NEAR(r.Rn, 401.6597700493016, 1e-9);
+    EXPECT_NEAR(r.Rs, 1456.6146, 1e-9);
+}
+
+TEST(ComputeDutyCycleTest, OneFixedBearingGivesAQuarterOfTheShaftStiffness) {
+    FixtureCatalogue cat(kCatalogue);
+    DesignRecord both = sizedRecord();
+    DesignRecord one = sizedRecord();
+    one.kFiks = 1;
+    ASSERT_TRUE(computeDutyCycle(both, workedRows(), cat.location()).done());
+    ASSERT_TRUE(computeDutyCycle(one, workedRows(), cat.location()).done());
+    EXPECT_DOUBLE_EQ(one.Rs * 4, both.Rs);
+}
+
+// ---- refusals ---------------------------------------------------------------
+
+struct RefusalCase {
+    const char* name;
+    void (*prepare)(DesignRecord&, DutyCycle&);
+    DutyCycleResult reason;
+    const char* sql = nullptr;
+};
+
+class DutyRefusal : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(DutyRefusal, LeavesTheRecordUnchanged) {
+    const RefusalCase& c = GetParam();
+    FixtureCatalogue cat(c.sql ? c.sql : kCatalogue);
+    DesignRecord r = sizedRecord();
+    DutyCycle rows = workedRows();
+    c.prepare(r, rows);
+    const DesignRecord before = r;
+    auto outcome = computeDutyCycle(r, rows, cat.location());
+    EXPECT_EQ(outcome.reason, c.reason);
+    EXPECT_FALSE(outcome.message.empty());
+    EXPECT_EQ(r, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DutyRefusal,
+    ::testing::Values(
+        RefusalCase{"SharesNot100", [](DesignRecord&, DutyCycle& d) { d[2].share = "31"; },
+                    DutyCycleResult::SharesNot100},
+        RefusalCase{"NegativeLoad", [](DesignRecord&, DutyCycle& d) { d[0].load = "-400"; },
+                    DutyCycleResult::NegativeInput},
+        RefusalCase{"NegativeSpeed", [](DesignRecord&, DutyCycle& d) { d[2].speed = "-200"; },
+                    DutyCycleResult::NegativeInput},
+        RefusalCase{"NegativeShare",
+                    [](DesignRecord&, DutyCycle& d) { d[3] = {"", "", "-10"}; d[2].share = "40"; },
+                    DutyCycleResult::NegativeInput},
+        RefusalCase{"NegativeLife", [](DesignRecord& r, DutyCycle&) { r.Lh = -20000; },
+                    DutyCycleResult::NegativeInput},
+        RefusalCase{"NegativeForce", [](DesignRecord& r, DutyCycle&) { r.Qmax = -1500; },
+                    DutyCycleResult::NegativeInput},
+        RefusalCase{"NoRegimeMoves",
+                    [](DesignRecord&, DutyCycle& d) { for (auto& row : d) row.speed.clear(); },
+                    DutyCycleResult::NoMotion},
+        RefusalCase{"NoNutCarriesTheLoad", [](DesignRecord& r, DutyCycle&) { r.Lh = 1e9; },
+                    DutyCycleResult::NoNut},
+        RefusalCase{"ZeroLead", [](DesignRecord& r, DutyCycle&) { r.hzv = 0; }, DutyCycleResult::NotFinite},
+        RefusalCase{"ZeroDistanceBetweenSupports", [](DesignRecord& r, DutyCycle&) { r.Ln = 0; },
+                    DutyCycleResult::NotFinite},
+        RefusalCase{"NoScrewForTheNut", [](DesignRecord&, DutyCycle&) {}, DutyCycleResult::NoScrewForNut,
+                    R"sql(CREATE TABLE Navrtke (Ca REAL, dj REAL);
+                          INSERT INTO Navrtke VALUES (50000, 99);
+                          CREATE TABLE vretena (d0 REAL, hzv REAL, dj REAL, C REAL, i REAL, ki REAL, d REAL);
+                          INSERT INTO vretena VALUES (41, 5, 34, 41000, 4, 9, 31);)sql"},
+        RefusalCase{"MissingNutTable", [](DesignRecord&, DutyCycle&) {}, DutyCycleResult::CatalogueFault,
+                    "CREATE TABLE vretena (dj REAL); INSERT INTO vretena VALUES (1);"},
+        RefusalCase{"FaultInReselection", [](DesignRecord&, DutyCycle&) {}, DutyCycleResult::CatalogueFault,
+                    R"sql(CREATE TABLE Navrtke (Ca REAL, dj REAL);
+                          INSERT INTO Navrtke VALUES (50000, 44);
+                          CREATE TABLE vretena (d0 REAL, hzv REAL, dj REAL, C REAL, i REAL, d REAL);
+                          INSERT INTO vretena VALUES (50, 5, 44, 60000, 5, 40);)sql"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ComputeDutyCycleTest, CatalogueFaultCarriesTheReadersMessage) {
+    FixtureCatalogue cat("CREATE TABLE vretena (dj REAL); INSERT INTO vretena VALUES (1);");
+    DesignRecord r = sizedRecord();
+    auto outcome = computeDutyCycle(r, workedRows(), cat.location());
+    EXPECT_EQ(outcome.reason, DutyCycleResult::CatalogueFault);
+    EXPECT_EQ(outcome.message, "U katalogu vretena.sqlite nema tabele Navrtke.");
+}
+
+} // namespace
+} // namespace korvalis
