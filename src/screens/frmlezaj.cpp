@@ -1,9 +1,97 @@
-// Screen frmlezaj (placeholder until the screen is built).
+// The bearing screen.
 #include "screens/frmlezaj.h"
+
+#include "design/SelectSupportBearing.h"
+#include "screens/EditableChoice.h"
+#include "screens/MessageBoxes.h"
+#include "screens/Navigator.h"
+#include "screens/frmizlaz1.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace korvalis {
 
 frmlezaj::frmlezaj(ScreenContext& context)
-    : Screen(context, ScreenId::Bearings, QStringLiteral("frmlezaj"), QStringLiteral("KORVALIS - izbor ulezistenja")) {}
+    : Screen(context, ScreenId::Bearings, QStringLiteral("frmlezaj"), QStringLiteral("KORVALIS - izbor ulezistenja")) {
+    lubrication_ = new EditableChoice(
+        QStringLiteral("Combo1"), {QStringLiteral("Podmazivanje uljem"), QStringLiteral("Podmazivanje mascu")}, this);
+    package_ = new EditableChoice(QStringLiteral("Combo2"),
+                                  {QStringLiteral("Dva lezaja u paketu"), QStringLiteral("Tri lezaja u paketu"),
+                                   QStringLiteral("Cetiri lezaja u paketu")},
+                                  this);
+    lubrication_->setMinimumWidth(220);
+    package_->setMinimumWidth(220);
+
+    auto* lubricationCaption = makeLabel(QStringLiteral("Label1"), QStringLiteral("Način podmazivanja ležaja"));
+    auto* packageCaption = makeLabel(QStringLiteral("Label2"), QStringLiteral("Broj ležaja u paketu"));
+    lubricationCaption->setBuddy(lubrication_);
+    packageCaption->setBuddy(package_);
+
+    auto* ok = makeButton(QStringLiteral("cmdok"), QStringLiteral("&Ok"), QStringLiteral("Nastavak rada programa"));
+    auto* cancel = makeButton(QStringLiteral("cmdcancel"), QStringLiteral("&Cancel"), QStringLiteral("Prekid  rada"));
+    ok->setMinimumWidth(100);
+    cancel->setMinimumWidth(100);
+    connect(ok, &QPushButton::clicked, this, &frmlezaj::confirm);
+    connect(cancel, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdcancel")); });
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(14);
+    grid->setVerticalSpacing(10);
+    grid->addWidget(lubricationCaption, 0, 0);
+    grid->addWidget(lubrication_, 0, 1);
+    grid->addWidget(packageCaption, 1, 0);
+    grid->addWidget(package_, 1, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 12);
+    layout->setSpacing(18);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+
+    setTabOrder(lubrication_, package_);
+    setTabOrder(package_, ok);
+    setTabOrder(ok, cancel);
+    withoutMaximizeButton();
+}
+
+void frmlezaj::showEvent(QShowEvent* event) {
+    Screen::showEvent(event);
+    lubrication_->setFocus();
+}
+
+void frmlezaj::confirm() {
+    const Outcome<BearingResult> outcome =
+        selectSupportBearing(context().record, lubrication_->currentText().toStdString(),
+                             package_->currentText().toStdString(), context().catalogue);
+    if (!outcome.done()) {
+        context().messages.show(warningMessage(QString::fromStdString(outcome.message)));
+        return;
+    }
+    handOverToResults();
+    emit transition(QStringLiteral("cmdok"));
+}
+
+// The chosen bearing and the system stiffness; the package as the text chosen.
+void frmlezaj::handOverToResults() {
+    const DesignRecord& r = context().record;
+    frmizlaz1& results = context().navigator->prepared<frmizlaz1>(ScreenId::Results);
+    results.setLabelText(QStringLiteral("Label48"), context().number(r.d));
+    results.setLabelText(QStringLiteral("Label49"), context().number(r.De));
+    results.setLabelText(QStringLiteral("Label50"), context().number(r.B));
+    results.setLabelText(QStringLiteral("Label45"), context().number(r.ngr));
+    results.setLabelText(QStringLiteral("Label64"), context().number(r.Rsis));
+    results.setLabelText(QStringLiteral("Label57"), QString::fromStdString(r.oznaka));
+    results.setLabelText(QStringLiteral("Label60"), QString::fromStdString(r.podmazivanje));
+    results.setLabelText(QStringLiteral("Label62"), package_->currentText());
+}
 
 } // namespace korvalis

@@ -1,7 +1,10 @@
-// Screen frmlezaj (placeholder until the screen is built).
+// The bearing screen: lubrication and package size of the support bearings;
+// chooses the bearing and the system stiffness, then shows the results.
 #pragma once
 
 #include "screens/Screen.h"
+
+class QComboBox;
 
 namespace korvalis {
 
@@ -9,6 +12,16 @@ class frmlezaj : public Screen {
     Q_OBJECT
 public:
     explicit frmlezaj(ScreenContext& context);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void confirm();
+    void handOverToResults();
+
+    QComboBox* lubrication_ = nullptr; // Combo1
+    QComboBox* package_ = nullptr;     // Combo2
 };
 
 } // namespace korvalis

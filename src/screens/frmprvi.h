@@ -1,7 +1,10 @@
-// Screen frmprvi (placeholder until the screen is built).
+// The chooser: new design, stiffness check of an existing screw, or the
+// catalogue's list of screws.
 #pragma once
 
 #include "screens/Screen.h"
+
+class QComboBox;
 
 namespace korvalis {
 
@@ -9,6 +12,14 @@ class frmprvi : public Screen {
     Q_OBJECT
 public:
     explicit frmprvi(ScreenContext& context);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void confirm();
+
+    QComboBox* choice_ = nullptr;
 };
 
 } // namespace korvalis

@@ -1,9 +1,231 @@
-// Screen frmulaz (placeholder until the screen is built).
+// The input screen of a new design.
 #include "screens/frmulaz.h"
 
+#include "design/SizeNewScrew.h"
+#include "screens/EditableChoice.h"
+#include "screens/MessageBoxes.h"
+#include "screens/Navigator.h"
+#include "screens/NumberFieldCheck.h"
+#include "screens/SvgPicture.h"
+#include "screens/frmizlaz1.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 namespace korvalis {
+namespace {
+
+const QStringList kConditions = {QStringLiteral("Miran rad bez udara"), QStringLiteral("Uobicajeni uslovi rada"),
+                                 QStringLiteral("Kretanje sa udarima")};
+const double kConditionFactors[] = {1.2, 1.5, 2.0};
+
+const QStringList kMountings = {QStringLiteral("uklještenje-uklještenje"), QStringLiteral("uklještenje-oslonac"),
+                                QStringLiteral("oslonac-oslonac"), QStringLiteral("uklještenje-slobodan kraj")};
+const char* const kMountingCodes[] = {"uu", "uo", "oo", "us"};
+
+const QStringList kFixings = {QStringLiteral("jedan"), QStringLiteral("oba")};
+const std::int16_t kFixingFactors[] = {1, 4};
+
+constexpr int kSketchWidth = 320;
+constexpr int kSketchFallbackHeight = 120;
+
+} // namespace
 
 frmulaz::frmulaz(ScreenContext& context)
-    : Screen(context, ScreenId::Input, QStringLiteral("frmulaz"), QStringLiteral("KORVALIS - ulazni podaci")) {}
+    : Screen(context, ScreenId::Input, QStringLiteral("frmulaz"), QStringLiteral("KORVALIS - ulazni podaci")) {
+    QWidget* frame = buildFrame();
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(sketch(QStringLiteral("Image3"), QStringLiteral(":/mounting-oo.svg"),
+                            QStringLiteral("Oslonac - Oslonac")));
+    right->addWidget(sketch(QStringLiteral("Image4"), QStringLiteral(":/mounting-us.svg"),
+                            QStringLiteral("Uklještenje - Slobodan kraj")));
+    right->addStretch(1);
+
+    auto* below = new QHBoxLayout;
+    below->addWidget(sketch(QStringLiteral("Image1"), QStringLiteral(":/mounting-uu.svg"),
+                            QStringLiteral("Uklještenje - Uklještenje")));
+    below->addWidget(sketch(QStringLiteral("Image2"), QStringLiteral(":/mounting-uo.svg"),
+                            QStringLiteral("Uklještenje - Oslonac")));
+    below->addStretch(1);
+
+    auto* ok = makeButton(QStringLiteral("cmdok"), QStringLiteral("&Ok"), QStringLiteral("Nastavak rada"));
+    auto* cancel = makeButton(QStringLiteral("cndcancel"), QStringLiteral("&Cancel"),
+                              QStringLiteral("Prekid rada programa"));
+    ok->setMinimumWidth(100);
+    cancel->setMinimumWidth(100);
+    connect(ok, &QPushButton::clicked, this, &frmulaz::confirm);
+    connect(cancel, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cndcancel")); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto* bottomRight = new QVBoxLayout;
+    bottomRight->addStretch(1);
+    bottomRight->addLayout(buttons);
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setHorizontalSpacing(16);
+    layout->setVerticalSpacing(12);
+    layout->addWidget(frame, 0, 0);
+    layout->addLayout(right, 0, 1);
+    layout->addLayout(below, 1, 0);
+    layout->addLayout(bottomRight, 1, 1);
+
+    // Tab goes through the rows in order, then the buttons.
+    const QList<QWidget*> order = {texts_[0], texts_[1], texts_[2], texts_[3], texts_[4], texts_[5],
+                                   conditions_, mounting_, texts_[6], fixing_, ok, cancel};
+    for (qsizetype k = 1; k < order.size(); ++k) setTabOrder(order[k - 1], order[k]);
+
+    centreOnScreen();
+}
+
+QWidget* frmulaz::buildFrame() {
+    auto* frame = new QGroupBox(QStringLiteral("Ulazni podaci"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto* grid = new QGridLayout(frame);
+    grid->setHorizontalSpacing(14);
+    grid->setVerticalSpacing(6);
+    grid->setColumnMinimumWidth(1, 210);
+
+    auto field = [this](int k) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QStringLiteral("Text%1").arg(k + 1));
+        texts_[k] = edit;
+        return edit;
+    };
+    conditions_ = new EditableChoice(QStringLiteral("Combo1"), kConditions, this);
+    mounting_ = new EditableChoice(QStringLiteral("Combo2"), kMountings, this);
+    fixing_ = new EditableChoice(QStringLiteral("Combo3"), kFixings, this);
+
+    struct Row {
+        const char* name;
+        QString caption;
+        QWidget* entry;
+    };
+    const Row rows[] = {
+        {"Label1", QStringLiteral("&Maksimalni hod klizača [mm]:"), field(0)},
+        {"Label2", QStringLiteral("&Brzina klizača u brzom hodu Vs(bh) [mm/min]"), field(1)},
+        {"Label3", QStringLiteral("&Maks. aksijalna (pritisna) sila u zavojnom vretenu  [daN]:"), field(2)},
+        {"Label4",
+         QStringLiteral("&Maksi. neoslonjena dužina zavojnog vretena za kriterijum maksimalne aksijalne sile  Lf [mm]:"),
+         field(3)},
+        {"Label5",
+         QStringLiteral("&Maksimalno rastojanje izmedju oslonaca u odnosu nagranični broj obrtaja vretena Ln [mm]:"),
+         field(4)},
+        {"Label6", QStringLiteral("&Željeni radni vek zavojnog vretena Lh [h]:"), field(5)},
+        {"Label7", QStringLiteral("&Uslovi rada:"), conditions_},
+        {"Label8", QStringLiteral("&Tip uležištenja zavojnog vretena"), mounting_},
+        {"Label9", QStringLiteral("Željeni stepen sigurnosti - preporuka 2 - 3"), field(6)},
+        {"Label10", QStringLiteral("Aksijalno fiksirani ležajevi"), fixing_},
+    };
+    int row = 0;
+    for (const Row& r : rows) {
+        QLabel* caption = makeLabel(QString::fromLatin1(r.name), r.caption);
+        caption->setBuddy(r.entry);
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(r.entry, row, 1);
+        ++row;
+    }
+    texts_[6]->setText(QStringLiteral("3"));
+    return frame;
+}
+
+QWidget* frmulaz::sketch(const QString& name, const QString& resource, const QString& caption) {
+    auto* box = new QWidget(this);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(new SvgPicture(name, resource, kSketchWidth, kSketchFallbackHeight, box), 0,
+                      Qt::AlignHCenter);
+    auto* label = makeLabel(name + QStringLiteral("Caption"), caption);
+    label->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(label);
+    return box;
+}
+
+void frmulaz::showEvent(QShowEvent* event) {
+    Screen::showEvent(event);
+    texts_[0]->setFocus();
+}
+
+void frmulaz::confirm() {
+    if (!storeNumbers()) return;
+    storeChoices();
+    if (!choicesMade()) return;
+
+    const Outcome<SizingResult> sizing = sizeNewScrew(context().record, context().catalogue);
+    if (!sizing.done()) {
+        context().messages.show(warningMessage(QString::fromStdString(sizing.message)));
+        return;
+    }
+    handOverToResults();
+    emit transition(QStringLiteral("cmdok"));
+}
+
+// The seven number fields in the order of the controls (Text7 is row 9).
+bool frmulaz::storeNumbers() {
+    DesignRecord& r = context().record;
+    double* targets[] = {&r.Hmax, &r.Vsbh, &r.Qmax, &r.Lf, &r.Ln, &r.Lh, &r.stepenSig};
+    const NumberFieldCheck check(context().messages);
+    for (std::size_t k = 0; k < texts_.size(); ++k)
+        if (check.check(*texts_[k], *targets[k]) != FieldCheckResult::Stored) return false;
+    return true;
+}
+
+// A text that is none of the items leaves its record fields as they are.
+void frmulaz::storeChoices() {
+    DesignRecord& r = context().record;
+    if (const qsizetype k = kConditions.indexOf(conditions_->currentText()); k >= 0) r.fw = kConditionFactors[k];
+    if (const qsizetype k = kMountings.indexOf(mounting_->currentText()); k >= 0) r.tipOslonca = kMountingCodes[k];
+    if (const qsizetype k = kFixings.indexOf(fixing_->currentText()); k >= 0) {
+        r.kFiks = kFixingFactors[k];
+        r.fiksniTekst = kFixings[k].toStdString();
+    }
+}
+
+// A choice never made in this run (only possible at the first design) would
+// size a screw on a missing factor or code; ask for it instead.
+bool frmulaz::choicesMade() {
+    const DesignRecord& r = context().record;
+    struct Missing {
+        bool missing;
+        QComboBox* box;
+        QString text;
+    };
+    const Missing checks[] = {
+        {r.fw == 0, conditions_, QStringLiteral("Nisu izabrani uslovi rada. Izabrati ih sa liste !")},
+        {r.tipOslonca.empty(), mounting_,
+         QStringLiteral("Nije izabran tip uležištenja zavojnog vretena. Izabrati ga sa liste !")},
+        {r.kFiks == 0, fixing_,
+         QStringLiteral("Nije izabran broj aksijalno fiksiranih ležajeva. Izabrati ga sa liste !")},
+    };
+    for (const Missing& c : checks) {
+        if (!c.missing) continue;
+        context().messages.show(warningMessage(c.text));
+        c.box->setFocus();
+        return false;
+    }
+    return true;
+}
+
+// The results screen, loaded hidden, receives the input texts exactly as typed.
+void frmulaz::handOverToResults() {
+    frmizlaz1& results = context().navigator->prepared<frmizlaz1>(ScreenId::Results);
+    results.setLabelText(QStringLiteral("Label9"), texts_[0]->text());
+    results.setLabelText(QStringLiteral("Label10"), texts_[1]->text());
+    results.setLabelText(QStringLiteral("Label11"), texts_[2]->text());
+    results.setLabelText(QStringLiteral("Label12"), texts_[4]->text());
+    results.setLabelText(QStringLiteral("Label13"), texts_[5]->text());
+    results.setLabelText(QStringLiteral("Label14"), conditions_->currentText());
+    results.setLabelText(QStringLiteral("Label15"), mounting_->currentText());
+}
 
 } // namespace korvalis
