@@ -1,15 +1,112 @@
-// Screen FRMPRIR (placeholder until the screen is built).
+// Screen FRMPRIR: dimensions of the ball nut.
 #include "screens/FRMPRIR.h"
 
+#include "dimensions/DimensionCaptions.h"
+#include "reports/NutReport.h"
+#include "screens/SvgPicture.h"
+
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QVBoxLayout>
+
 namespace korvalis {
+namespace {
+
+// Value labels of the nut rows: nine in the left column, eight in the right.
+const int kValueLabels[17] = {52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 64, 65, 66, 67, 68, 69};
+
+const QString kFrontDrawing = QStringLiteral(":/nut-front.svg");
+// A flange of shape "1" has six holes; its own drawing is used when there is one.
+const QString kFrontDrawingSixHoles = QStringLiteral(":/nut-front-6.svg");
+
+QString frontDrawingFor(const std::string& flangeShape) {
+    if (flangeShape == "1" && QFile::exists(kFrontDrawingSixHoles)) return kFrontDrawingSixHoles;
+    return kFrontDrawing;
+}
+
+} // namespace
 
 FRMPRIR::FRMPRIR(ScreenContext& context)
-    : Screen(context, ScreenId::Nut, QStringLiteral("FRMPRIR"), QStringLiteral("Izgled navrtke prema DIN 69051-5 (primer Warner Ecectric)")) {}
+    : Screen(context, ScreenId::Nut, QStringLiteral("FRMPRIR"),
+             QStringLiteral("Izgled navrtke prema DIN 69051-5 (primer Warner Ecectric)")) {
+    auto* side = new SvgPicture(QStringLiteral("Image1"), QStringLiteral(":/nut-side.svg"), 300, 260, this);
+    front_ = new SvgPicture(QStringLiteral("Image2"), kFrontDrawing, 360, 240, this);
 
-} // namespace korvalis
+    QPushButton* again =
+        makeButton(QStringLiteral("Command1"), QStringLiteral("&Novi proračun"), QStringLiteral("Novi proracun"));
+    QPushButton* print =
+        makeButton(QStringLiteral("Command2"), QStringLiteral("&Print"), QStringLiteral("Stampanje mera navrtke"));
+    QPushButton* end = makeButton(QStringLiteral("Command3"), QStringLiteral("&Kraj"), QStringLiteral("Prekid rada programa"));
+    auto* buttons = new QVBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* button : {again, print, end}) buttons->addWidget(button);
+    setTabOrder(again, print);
+    setTabOrder(print, end);
 
-namespace korvalis {
-void FRMPRIR::setNut(const QString&, const NutDimensions&) {}
-QString FRMPRIR::frameCaption() const { return {}; }
-NutDimensions FRMPRIR::nut() const { return {}; }
+    // The frame with the side view at its right, the front view below it.
+    auto* layout = new QGridLayout(this);
+    layout->setHorizontalSpacing(12);
+    layout->setVerticalSpacing(12);
+    layout->addWidget(makeFrame(), 0, 0, Qt::AlignTop);
+    layout->addWidget(side, 0, 1, Qt::AlignCenter);
+    layout->addWidget(front_, 1, 0, Qt::AlignCenter);
+    layout->addLayout(buttons, 1, 1, Qt::AlignRight | Qt::AlignBottom);
+
+    connect(again, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("Command1")); });
+    connect(end, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("Command3")); });
+    connect(print, &QPushButton::clicked, this,
+            [this] { printReport(buildNutReport(frameCaption().toStdString(), nut())); });
+
+    withoutMaximizeButton();
+    centreOnScreen();
+}
+
+QGroupBox* FRMPRIR::makeFrame() {
+    frame_ = new QGroupBox(this);
+    frame_->setObjectName(QStringLiteral("Frame1"));
+    auto* grid = new QGridLayout(frame_);
+    grid->setHorizontalSpacing(14);
+    grid->setVerticalSpacing(4);
+    for (std::size_t k = 0; k < kNutDimensionRows.size(); ++k) {
+        const bool left = k < kNutLeftRowCount;
+        const int row = static_cast<int>(left ? k : k - kNutLeftRowCount);
+        const int column = left ? 0 : 3;
+        QLabel* caption = makeLabel(QStringLiteral("Label%1").arg(35 + static_cast<int>(k)),
+                                    QString::fromUtf8(kNutDimensionRows[k].caption));
+        QLabel* value = makeLabel(QStringLiteral("Label%1").arg(kValueLabels[k]), QString());
+        value->setTextFormat(Qt::PlainText);
+        value->setMinimumWidth(56);
+        grid->addWidget(caption, row, column);
+        grid->addWidget(value, row, column + 1);
+        values_[k] = value;
+    }
+    grid->setColumnMinimumWidth(2, 16);
+    grid->setRowStretch(static_cast<int>(kNutLeftRowCount), 1);
+    return frame_;
+}
+
+void FRMPRIR::setNut(const QString& frameCaption, const NutDimensions& values) {
+    frame_->setTitle(frameCaption);
+    for (std::size_t k = 0; k < values_.size(); ++k)
+        values_[k]->setText(QString::fromStdString(values.*kNutDimensionRows[k].value));
+    const QString front = frontDrawingFor(values.tip);
+    if (QFile::exists(front)) {
+        front_->load(front);
+        front_->renderer()->setAspectRatioMode(Qt::KeepAspectRatio);
+    }
+}
+
+QString FRMPRIR::frameCaption() const { return frame_->title(); }
+
+NutDimensions FRMPRIR::nut() const {
+    NutDimensions values;
+    for (std::size_t k = 0; k < values_.size(); ++k)
+        values.*kNutDimensionRows[k].value = values_[k]->text().toStdString();
+    return values;
+}
+
 } // namespace korvalis

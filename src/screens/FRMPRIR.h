@@ -1,10 +1,18 @@
-// Screen FRMPRIR (placeholder until the screen is built).
+// Screen FRMPRIR: dimensions of the flanged ball nut after DIN 69051-5 that
+// matches the screw, beside drawings of the nut.
 #pragma once
 
-#include "screens/Screen.h"
 #include "dimensions/NutDimensions.h"
+#include "screens/Screen.h"
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
 
 namespace korvalis {
+
+class SvgPicture;
 
 class FRMPRIR : public Screen {
     Q_OBJECT
@@ -15,6 +23,14 @@ public:
     void setNut(const QString& frameCaption, const NutDimensions& values);
     QString frameCaption() const;
     NutDimensions nut() const;
+
+private:
+    QGroupBox* makeFrame();
+
+    QGroupBox* frame_ = nullptr;
+    SvgPicture* front_ = nullptr;
+    // Value labels in the order of the nut rows.
+    std::array<QLabel*, 17> values_{};
 };
 
 } // namespace korvalis

@@ -1,9 +1,122 @@
-// Screen frmdrugi (placeholder until the screen is built).
+// Screen frmdrugi: inputs of the stiffness check of an existing screw.
 #include "screens/frmdrugi.h"
 
-namespace korvalis {
+#include "existing/CheckExistingScrew.h"
+#include "screens/MessageBoxes.h"
+#include "screens/EditableChoice.h"
+#include "screens/Navigator.h"
+#include "screens/NumberFieldCheck.h"
+#include "screens/frmizlaz1.h"
 
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace korvalis {
 frmdrugi::frmdrugi(ScreenContext& context)
-    : Screen(context, ScreenId::Existing, QStringLiteral("frmdrugi"), QStringLiteral("KORVALIS - Parametri postojeceg vretena")) {}
+    : Screen(context, ScreenId::Existing, QStringLiteral("frmdrugi"),
+             QStringLiteral("KORVALIS - Parametri postojeceg vretena")) {
+    const QString captions[] = {
+        QStringLiteral("&Nazivni prečnik zavojnog vretena do [mm]"),
+        QStringLiteral("&Korak zavojnog vretena hzv [mm]"),
+        QStringLiteral("&Maksimalna aksijalna sila u zavojnom vretenu [ daN]"),
+        QStringLiteral("&Maksimalno rastojanje izmedju oslonaca Ln [mm]"),
+    };
+
+    auto* rows = new QGridLayout;
+    rows->setHorizontalSpacing(16);
+    for (int k = 0; k < 4; ++k) {
+        auto* field = new QLineEdit(this);
+        field->setObjectName(QStringLiteral("Text%1").arg(k + 1));
+        field->setFixedWidth(120);
+        QLabel* caption = makeLabel(QStringLiteral("Label%1").arg(k + 1), captions[k]);
+        caption->setBuddy(field);
+        rows->addWidget(caption, k, 0);
+        rows->addWidget(field, k, 1);
+        fields_[k] = field;
+    }
+
+    fixing_ = new EditableChoice(QStringLiteral("Combo1"), {QStringLiteral("jedan"), QStringLiteral("oba")}, this);
+    fixing_->setFixedWidth(120);
+    QLabel* fixingCaption = makeLabel(QStringLiteral("Label5"), QStringLiteral("Broj aksijalno fiksnih ležajeva"));
+    fixingCaption->setBuddy(fixing_);
+    rows->addWidget(fixingCaption, 4, 0);
+    rows->addWidget(fixing_, 4, 1);
+
+    QPushButton* cancel =
+        makeButton(QStringLiteral("Command2"), QStringLiteral("&Cancel"), QStringLiteral("Prekid rada programa"));
+    QPushButton* ok = makeButton(QStringLiteral("Command1"), QStringLiteral("&Ok"), QStringLiteral("Nastavak proracuna"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    buttons->addWidget(ok);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(rows);
+    layout->addSpacing(12);
+    layout->addLayout(buttons);
+
+    setTabOrder(fields_[0], fields_[1]);
+    setTabOrder(fields_[1], fields_[2]);
+    setTabOrder(fields_[2], fields_[3]);
+    setTabOrder(fields_[3], fixing_);
+    setTabOrder(fixing_, cancel);
+    setTabOrder(cancel, ok);
+
+    connect(ok, &QPushButton::clicked, this, &frmdrugi::confirm);
+    connect(cancel, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("Command2")); });
+
+    withoutMaximizeButton();
+    centreOnScreen();
+}
+
+void frmdrugi::showEvent(QShowEvent* event) {
+    Screen::showEvent(event);
+    fields_[0]->setFocus();
+}
+
+void frmdrugi::readAxialFixing() {
+    DesignRecord& record = context().record;
+    const QString choice = fixing_->currentText();
+    if (choice == QStringLiteral("jedan")) {
+        record.kFiks = 1;
+        record.fiksniTekst = "jedan";
+    } else if (choice == QStringLiteral("oba")) {
+        record.kFiks = 4;
+        record.fiksniTekst = "oba";
+    }
+}
+
+void frmdrugi::confirm() {
+    DesignRecord& record = context().record;
+    // Field by field: an empty one stops silently, a zero one with a warning;
+    // the fields accepted before it keep their stored values.
+    const NumberFieldCheck check(context().messages);
+    double* targets[] = {&record.d0, &record.hzv, &record.Qmax, &record.Ln};
+    for (std::size_t k = 0; k < fields_.size(); ++k)
+        if (check.check(*fields_[k], *targets[k]) != FieldCheckResult::Stored) return;
+    readAxialFixing();
+
+    const Outcome<ExistingScrewResult> outcome = checkExistingScrew(record, context().catalogue);
+    if (!outcome.done()) {
+        context().messages.show(warningMessage(QString::fromStdString(outcome.message)));
+        return;
+    }
+    prepareResults();
+    emit transition(QStringLiteral("Command1"));
+}
+
+void frmdrugi::prepareResults() {
+    Screen& results = context().navigator->prepared<frmizlaz1>(ScreenId::Results);
+    // No input texts and no duty cycle on this road.
+    for (int k = 9; k <= 15; ++k) results.setLabelText(QStringLiteral("Label%1").arg(k), QString());
+    for (int k = 18; k <= 35; ++k) results.setLabelText(QStringLiteral("Label%1").arg(k), QString());
+    results.setLabelText(QStringLiteral("Label38"), context().number(context().record.d0));
+    results.setLabelText(QStringLiteral("Label39"), context().number(context().record.hzv));
+}
 
 } // namespace korvalis

@@ -1,7 +1,13 @@
-// Screen frmdrugi (placeholder until the screen is built).
+// Screen frmdrugi: the screw, force, support distance and axial fixing of an
+// existing catalogue screw whose stiffness is to be checked.
 #pragma once
 
 #include "screens/Screen.h"
+
+#include <array>
+
+class QComboBox;
+class QLineEdit;
 
 namespace korvalis {
 
@@ -9,6 +15,18 @@ class frmdrugi : public Screen {
     Q_OBJECT
 public:
     explicit frmdrugi(ScreenContext& context);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void confirm();
+    void readAxialFixing();
+    // Writes the results screen's labels of this road, leaving it hidden.
+    void prepareResults();
+
+    std::array<QLineEdit*, 4> fields_{};
+    QComboBox* fixing_ = nullptr;
 };
 
 } // namespace korvalis

@@ -1,10 +1,18 @@
-// Screen frmkv (placeholder until the screen is built).
+// Screen frmkv: recommended dimensions of the screw ends at the fixed and at
+// the simple support, for every screw of the catalogue.
 #pragma once
 
-#include "screens/Screen.h"
 #include "dimensions/CatalogueListings.h"
+#include "screens/Screen.h"
+
+#include <string>
+#include <vector>
+
+class QGridLayout;
 
 namespace korvalis {
+
+class ReadOnlyList;
 
 class frmkv : public Screen {
     Q_OBJECT
@@ -13,6 +21,19 @@ public:
 
     // Fills the fourteen lists.
     void setListing(const EndListing& listing);
+
+private:
+    struct Column {
+        QString caption;
+        QString list;
+        std::vector<std::string> EndListing::*entries;
+    };
+
+    // One row of column captions and the lists under them, from the given grid row on.
+    void addGroup(QGridLayout* grid, int row, const std::vector<Column>& columns);
+    QWidget* makeDrawings();
+
+    std::vector<std::pair<ReadOnlyList*, std::vector<std::string> EndListing::*>> lists_;
 };
 
 } // namespace korvalis

@@ -1,8 +1,13 @@
-// Screen frmmere (placeholder until the screen is built).
+// Screen frmmere: recommended dimensions of the two machined ends of the
+// screw, beside drawings of both ends.
 #pragma once
 
-#include "screens/Screen.h"
 #include "dimensions/EndDimensions.h"
+#include "screens/Screen.h"
+
+#include <array>
+
+class QLabel;
 
 namespace korvalis {
 
@@ -15,6 +20,13 @@ public:
     void setDimensions(const EndDimensions& values);
     // The values as the screen shows them now.
     EndDimensions dimensions() const;
+
+private:
+    QWidget* makeFrame();
+    QWidget* makeDrawings();
+
+    // Value labels in the order of the end-dimension rows.
+    std::array<QLabel*, 17> values_{};
 };
 
 } // namespace korvalis

@@ -1,13 +1,75 @@
-// Screen frmvret (placeholder until the screen is built).
+// Screen frmvret: list of the catalogue's screws.
 #include "screens/frmvret.h"
+
+#include "screens/MessageBoxes.h"
+#include "screens/Navigator.h"
+#include "screens/ReadOnlyList.h"
+#include "screens/frmkv.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace korvalis {
 
 frmvret::frmvret(ScreenContext& context)
-    : Screen(context, ScreenId::ScrewList, QStringLiteral("frmvret"), QStringLiteral("KORVALIS - dimenzije vretena")) {}
+    : Screen(context, ScreenId::ScrewList, QStringLiteral("frmvret"), QStringLiteral("KORVALIS - dimenzije vretena")) {
+    constexpr int visibleLines = 2;
+    d0_ = new ReadOnlyList(QStringLiteral("List1"), visibleLines, this);
+    dj_ = new ReadOnlyList(QStringLiteral("List2"), visibleLines, this);
+    hzv_ = new ReadOnlyList(QStringLiteral("List3"), visibleLines, this);
+    C_ = new ReadOnlyList(QStringLiteral("List4"), visibleLines, this);
 
-} // namespace korvalis
+    // Columns from left to right: d0, hzv, dj, C.
+    const std::pair<QString, ReadOnlyList*> columns[] = {
+        {QStringLiteral("Nazivni prečnik d0 [mm]"), d0_},
+        {QStringLiteral("Korak vretena hzv [mm]"), hzv_},
+        {QStringLiteral("Prečnik dj [mm]"), dj_},
+        {QStringLiteral("Dinamička nosivost po navojku  C [N]"), C_},
+    };
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(4);
+    for (int k = 0; k < 4; ++k) {
+        grid->addWidget(new QLabel(columns[k].first, this), 0, k, Qt::AlignLeft | Qt::AlignBottom);
+        grid->addWidget(columns[k].second, 1, k);
+    }
 
-namespace korvalis {
-void frmvret::setListing(const ScrewListing&) {}
+    QPushButton* ends = makeButton(QStringLiteral("Command1"), QStringLiteral("&Krajevi vretena"));
+    QPushButton* end = makeButton(QStringLiteral("Command2"), QStringLiteral("&Kraj"));
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(ends);
+    buttons->addWidget(end);
+    buttons->addStretch();
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addSpacing(12);
+    layout->addLayout(buttons);
+
+    connect(ends, &QPushButton::clicked, this, &frmvret::showEndDimensions);
+    connect(end, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("Command2")); });
+
+    withoutMaximizeButton();
+    centreOnScreen();
+}
+
+void frmvret::setListing(const ScrewListing& listing) {
+    d0_->setEntries(listing.d0);
+    dj_->setEntries(listing.dj);
+    hzv_->setEntries(listing.hzv);
+    C_->setEntries(listing.C);
+}
+
+void frmvret::showEndDimensions() {
+    const EndListing listing = listEndDimensions(context().catalogue);
+    if (!listing.done()) {
+        context().messages.show(warningMessage(QString::fromStdString(listing.message)));
+        return;
+    }
+    context().navigator->prepared<frmkv>(ScreenId::EndList).setListing(listing);
+    emit transition(QStringLiteral("Command1"));
+}
+
 } // namespace korvalis

@@ -1,10 +1,13 @@
-// Screen frmvret (placeholder until the screen is built).
+// Screen frmvret: the screws of the catalogue with their nominal diameter,
+// lead, root diameter and dynamic load rating.
 #pragma once
 
-#include "screens/Screen.h"
 #include "dimensions/CatalogueListings.h"
+#include "screens/Screen.h"
 
 namespace korvalis {
+
+class ReadOnlyList;
 
 class frmvret : public Screen {
     Q_OBJECT
@@ -13,6 +16,14 @@ public:
 
     // Fills the four lists.
     void setListing(const ScrewListing& listing);
+
+private:
+    void showEndDimensions();
+
+    ReadOnlyList* d0_ = nullptr;  // List1
+    ReadOnlyList* dj_ = nullptr;  // List2
+    ReadOnlyList* hzv_ = nullptr; // List3
+    ReadOnlyList* C_ = nullptr;   // List4
 };
 
 } // namespace korvalis
