@@ -43,7 +43,7 @@ INSERT INTO tiposlon VALUES ('us', 0.25, 1.875);  -- fixed-free
 -- Stored by ascending dj, as the sizing takes the first adequate row.
 -- Screws of equal dj follow in ascending lead, i.e. in descending C, so that
 -- a look-up by dj lands on the strongest of them. The largest dj (80x10)
--- stands alone on the last row, which the catalogue listing needs.
+-- stands alone on the last row.
 -- Published rigidity [N/um] behind each ki is given at the end of the row.
 CREATE TABLE vretena (d0 REAL, hzv REAL, dj REAL, C REAL, i REAL, ki REAL, d REAL);
 INSERT INTO vretena VALUES (16, 16, 13.12, 6800, 2, 8.68, 12);  -- 16x16, R 170
@@ -143,10 +143,8 @@ INSERT INTO Navrtke VALUES (134300, 55.47, 63, 20, 'FDN 63x20-5', 92, 95, 73, 11
 -- Published: seat, thread, journal and its length, groove diameter and width,
 -- seat length of the simple end, range of total lengths. The lighter nuts get
 -- the smaller of the two published seats, the heavy ones the larger.
--- Stored by ascending d0, rows of one d0 by ascending lead. The two 63 rows
--- share the greatest d0, so the end-dimension listing, which stops at the
--- first row reaching the last row's d0, shows 63x20 but not 63x10; the
--- look-up by d0 and lead finds both.
+-- Stored by ascending d0, rows of one d0 by ascending lead; the listing and
+-- the look-up by d0 and lead both reach every row.
 CREATE TABLE krajv (d0 REAL, hzv REAL, dm REAL, d1 REAL, d11 REAL, d12 REAL, L REAL, L1 REAL,
                     L12 REAL, L2 REAL, L3 REAL, L5 REAL, L11 REAL, L13 REAL, d14 REAL, d15 REAL,
                     L4 REAL, L14 REAL, L15 REAL);
