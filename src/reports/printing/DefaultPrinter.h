@@ -1,4 +1,6 @@
-// Prints reports on the system's default printer.
+// Prints reports on the system's default printer, laid out by ReportPainter.
+// No default printer: NoPrinter. A document that cannot begin or end, or that
+// the printing system refuses: Failed.
 #pragma once
 
 #include "reports/printing/ReportPrinter.h"

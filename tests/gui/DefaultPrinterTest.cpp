@@ -1,0 +1,144 @@
+// The default printer through the real CUPS path: jobs go to the private
+// scheduler of scripts/cups-test-env and are read back from its spool. Without
+// that scheduler the CupsPrinting tests skip; the no-printer cases run anywhere.
+#include "CupsClientEnvironment.h"
+#include "CupsTestQueue.h"
+#include "PdfText.h"
+#include "SampleReports.h"
+
+#include "reports/printing/DefaultPrinter.h"
+#include "screens/MessageBoxes.h"
+#include "screens/Screen.h"
+
+#include <QLabel>
+#include <QPrinterInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace korvalis::testing {
+namespace {
+
+std::vector<std::string> printedLines(const QString& pdf) {
+    std::vector<std::string> lines;
+    for (const QString& page : PdfText::layoutPages(pdf))
+        for (const QString& line : PdfText::textLines(page)) lines.push_back(line.toStdString());
+    return lines;
+}
+
+class CupsPrinting : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QString whyNot;
+        if (!queue.acquire(whyNot)) GTEST_SKIP() << whyNot.toStdString();
+        const QString missing = PdfText::missingTools();
+        if (!missing.isEmpty()) GTEST_SKIP() << "needs " << missing.toStdString();
+        // Never print on a real printer: the test queue must be the default.
+        ASSERT_EQ(QPrinterInfo::defaultPrinterName(), queue.queue());
+    }
+
+    // The documents that reached the scheduler while `print` ran.
+    template <typename Print>
+    QStringList newDocuments(Print print) {
+        const QStringList before = queue.documents();
+        print();
+        QStringList added;
+        for (const QString& path : queue.documents())
+            if (!before.contains(path)) added << path;
+        return added;
+    }
+
+    CupsTestQueue queue;
+    DefaultPrinter printer;
+};
+
+class CupsPrintingReport : public CupsPrinting, public ::testing::WithParamInterface<SampleReport> {};
+
+TEST_P(CupsPrintingReport, ReachesTheSchedulerAsOneLandscapeDocument) {
+    PrintResult result{};
+    const QStringList documents = newDocuments([&] { result = printer.print(GetParam().report); });
+    EXPECT_EQ(result, PrintResult::Printed);
+    ASSERT_EQ(documents.size(), 1);
+    EXPECT_EQ(printedLines(documents.first()), expectedTextLines(GetParam().report));
+    EXPECT_EQ(PdfText::pageCount(documents.first()), GetParam().pagesOnLandscapeA4);
+    EXPECT_NEAR(PdfText::pageWidth(documents.first()), 842, 1) << "landscape A4";
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, CupsPrintingReport, ::testing::ValuesIn(sampleReports()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(CupsPrinting, PrintingTwiceGivesTwoCompleteDocuments) {
+    const Report report = sampleReports().at(1).report;
+    const QStringList documents = newDocuments([&] {
+        EXPECT_EQ(printer.print(report), PrintResult::Printed);
+        EXPECT_EQ(printer.print(report), PrintResult::Printed);
+    });
+    ASSERT_EQ(documents.size(), 2);
+    for (const QString& document : documents) EXPECT_EQ(printedLines(document), expectedTextLines(report));
+}
+
+TEST_F(CupsPrinting, AQueueThatRefusesJobsFails) {
+    CupsClientEnvironment defaultPrinter("LPDEST", queue.rejectingQueue().toUtf8());
+    ASSERT_EQ(QPrinterInfo::defaultPrinterName(), queue.rejectingQueue());
+    PrintResult result{};
+    const QStringList documents = newDocuments([&] { result = printer.print(sampleReports().at(2).report); });
+    EXPECT_EQ(result, PrintResult::Failed);
+    EXPECT_TRUE(documents.isEmpty());
+}
+
+// A scheduler that is not there: no printer at all, as on a machine without one.
+class NoDefaultPrinter : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    CupsClientEnvironment server{"CUPS_SERVER", dir.filePath(QStringLiteral("no-scheduler.sock")).toUtf8()};
+    DefaultPrinter printer;
+};
+
+TEST_F(NoDefaultPrinter, PrintingReportsNoPrinter) {
+    ASSERT_TRUE(QPrinterInfo::defaultPrinter().isNull());
+    EXPECT_EQ(printer.print(sampleReports().at(0).report), PrintResult::NoPrinter);
+    EXPECT_EQ(printer.print(sampleReports().at(0).report), PrintResult::NoPrinter) << "asked again";
+}
+
+class RecordedMessages : public MessageBoxes {
+public:
+    void show(const Message& message) override { shown.push_back(message); }
+    std::vector<Message> shown;
+};
+
+// The least of screens: one label, and its printing made callable.
+class PrintingScreen : public Screen {
+public:
+    explicit PrintingScreen(ScreenContext& context)
+        : Screen(context, ScreenId::Results, QStringLiteral("frmizlaz1"), QStringLiteral("KORVALIS")) {
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(makeLabel(QStringLiteral("Label9"), QStringLiteral("1200")));
+    }
+    using Screen::printReport;
+};
+
+TEST_F(NoDefaultPrinter, AScreenTellsTheUserOnceAndStaysAsItIs) {
+    DesignRecord record;
+    RecordedMessages messages;
+    ScreenContext context{record, CatalogueLocation{}, messages, printer};
+    auto* screen = new PrintingScreen(context);
+    screen->show();
+    QSignalSpy transitions(screen, &Screen::transition);
+    QSignalSpy closes(screen, &Screen::closedByUser);
+
+    screen->printReport(sampleReports().at(0).report);
+
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown.front(), (Message{QStringLiteral("Postoji problem sa štampacem."),
+                                               QStringLiteral("KORVALIS"), MessageIcon::None}));
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(screen->labelText(QStringLiteral("Label9")), QStringLiteral("1200"));
+    EXPECT_EQ(transitions.count(), 0);
+    EXPECT_EQ(closes.count(), 0);
+    delete screen;
+}
+
+} // namespace
+} // namespace korvalis::testing
