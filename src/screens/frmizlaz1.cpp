@@ -56,10 +56,10 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
     layout->setHorizontalSpacing(14);
     layout->setVerticalSpacing(10);
     layout->addWidget(buildInputFrame(), 0, 0);
-    layout->addWidget(buildDutyFrame(), 0, 1, 2, 1);
+    layout->addWidget(buildDutyFrame(), 0, 1);
     layout->addWidget(buildScrewFrame(), 1, 0);
     layout->addWidget(buildBearingFrame(), 2, 0);
-    layout->addWidget(buildDrawing(), 2, 1);
+    layout->addWidget(buildDrawing(), 1, 1, 2, 1);
     layout->addLayout(buttons, 0, 2, 3, 1);
 
     setTabOrder(print, dimensions);
@@ -75,6 +75,7 @@ QLabel* frmizlaz1::valueLabel(const QString& name) {
     value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     value->setMinimumWidth(90);
     value->setContentsMargins(4, 1, 4, 1);
+    value->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return value;
 }
 
@@ -169,7 +170,7 @@ QWidget* frmizlaz1::buildDrawing() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     layout->addStretch(1);
-    layout->addWidget(new SvgPicture(QStringLiteral("Image1"), QStringLiteral(":/bearing.svg"), 260, 200, box), 0,
+    layout->addWidget(new SvgPicture(QStringLiteral("Image1"), QStringLiteral(":/bearing.svg"), 260, 230, box), 0,
                       Qt::AlignHCenter);
     QLabel* caption = makeLabel(label(58), QStringLiteral("Geometrijske mere ležaja "));
     caption->setAlignment(Qt::AlignHCenter);

@@ -31,8 +31,8 @@ const char* const kMountingCodes[] = {"uu", "uo", "oo", "us"};
 const QStringList kFixings = {QStringLiteral("jedan"), QStringLiteral("oba")};
 const std::int16_t kFixingFactors[] = {1, 4};
 
-constexpr int kSketchWidth = 320;
-constexpr int kSketchFallbackHeight = 120;
+constexpr int kSketchWidth = 330;
+constexpr int kSketchFallbackHeight = 150;
 
 } // namespace
 
@@ -41,6 +41,7 @@ frmulaz::frmulaz(ScreenContext& context)
     QWidget* frame = buildFrame();
 
     auto* right = new QVBoxLayout;
+    right->setSpacing(16);
     right->addWidget(sketch(QStringLiteral("Image3"), QStringLiteral(":/mounting-oo.svg"),
                             QStringLiteral("Oslonac - Oslonac")));
     right->addWidget(sketch(QStringLiteral("Image4"), QStringLiteral(":/mounting-us.svg"),
@@ -48,6 +49,7 @@ frmulaz::frmulaz(ScreenContext& context)
     right->addStretch(1);
 
     auto* below = new QHBoxLayout;
+    below->setSpacing(24);
     below->addWidget(sketch(QStringLiteral("Image1"), QStringLiteral(":/mounting-uu.svg"),
                             QStringLiteral("Uklještenje - Uklještenje")));
     below->addWidget(sketch(QStringLiteral("Image2"), QStringLiteral(":/mounting-uo.svg"),

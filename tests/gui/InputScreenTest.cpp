@@ -1,0 +1,296 @@
+// The input screen: its load state, the check of the number fields, the three
+// drop-downs and the choices that must have been made once.
+#include "NewDesignRoad.h"
+
+#include "design/SizeNewScrew.h"
+#include "screens/frmizlaz1.h"
+
+#include <QComboBox>
+#include <QPointer>
+#include <QTest>
+
+namespace korvalis::testing {
+namespace {
+
+const Message kBadEntry = warningMessage("Nepravilno unet podatak. Ponoviti upis !");
+const Message kNoConditions = warningMessage("Nisu izabrani uslovi rada. Izabrati ih sa liste !");
+const Message kNoMounting = warningMessage("Nije izabran tip uležištenja zavojnog vretena. Izabrati ga sa liste !");
+const Message kNoFixing = warningMessage("Nije izabran broj aksijalno fiksiranih ležajeva. Izabrati ga sa liste !");
+
+// A record whose input fields hold values of an earlier design, so that a
+// field the check must not touch shows it.
+DesignRecord earlierDesign() {
+    DesignRecord r;
+    r.Hmax = 11;
+    r.Vsbh = 12;
+    r.Qmax = 13;
+    r.Lf = 14;
+    r.Ln = 15;
+    r.Lh = 16;
+    r.stepenSig = 17;
+    return r;
+}
+
+class InputScreenTest : public NewDesignRoad {
+protected:
+    void SetUp() override {
+        NewDesignRoad::SetUp();
+        record = earlierDesign();
+    }
+};
+
+TEST_F(InputScreenTest, OpensEmptyWithTheSafetyFactorThreeAndTheFocusOnTheStroke) {
+    openInput();
+    EXPECT_EQ(current()->windowTitle(), "KORVALIS - ulazni podaci");
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(fieldText(QStringLiteral("Text%1").arg(k)), "") << k;
+    EXPECT_EQ(fieldText("Text7"), "3");
+    const std::map<QString, QStringList> items = {
+        {"Combo1", {"Miran rad bez udara", "Uobicajeni uslovi rada", "Kretanje sa udarima"}},
+        {"Combo2",
+         {"uklještenje-uklještenje", "uklještenje-oslonac", "oslonac-oslonac", "uklještenje-slobodan kraj"}},
+        {"Combo3", {"jedan", "oba"}},
+    };
+    for (const auto& [name, expected] : items) {
+        auto* combo = child<QComboBox>(name);
+        ASSERT_NE(combo, nullptr);
+        QStringList shown;
+        for (int k = 0; k < combo->count(); ++k) shown << combo->itemText(k);
+        EXPECT_EQ(shown, expected) << name.toStdString();
+        EXPECT_EQ(combo->currentText(), "") << name.toStdString();
+        EXPECT_TRUE(combo->isEditable());
+    }
+    EXPECT_EQ(focusName(), "Text1");
+}
+
+TEST_F(InputScreenTest, TabGoesThroughTheRowsInOrderThenTheButtons) {
+    openInput();
+    const QStringList order = {"Text1",  "Text2", "Text3", "Text4", "Text5",     "Text6",
+                               "Combo1", "Combo2", "Text7", "Combo3", "cmdok", "cndcancel"};
+    for (qsizetype k = 1; k < order.size(); ++k) {
+        QTest::keyClick(current()->focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(focusName(), order[k]) << "after " << order[k - 1].toStdString();
+    }
+}
+
+TEST_F(InputScreenTest, ZeroStrokeBeforeAnEmptySpeedWarnsOnceThenStopsSilently) {
+    openInput();
+    Entries entries = defaultEntries();
+    entries["Text1"] = "0";
+    entries["Text2"] = "";
+    enter(entries);
+    click("cmdok");
+
+    EXPECT_EQ(messages.shown, std::vector<Message>{kBadEntry});
+    EXPECT_EQ(fieldText("Text1"), "");
+    EXPECT_EQ(focusName(), "Text1");
+    EXPECT_EQ(currentName(), "frmulaz");
+    EXPECT_EQ(record, earlierDesign());
+
+    click("cmdok");
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(currentName(), "frmulaz");
+    EXPECT_EQ(record, earlierDesign());
+}
+
+TEST_F(InputScreenTest, FirstZeroInTheOrderOfTheCheckIsWarnedTheRestIsNotChecked) {
+    openInput();
+    Entries entries = defaultEntries();
+    entries["Text3"] = "0";
+    entries["Text6"] = "0";
+    enter(entries);
+    click("cmdok");
+
+    EXPECT_EQ(messages.shown, std::vector<Message>{kBadEntry});
+    EXPECT_EQ(fieldText("Text3"), "");
+    EXPECT_EQ(focusName(), "Text3");
+    EXPECT_EQ(fieldText("Text6"), "0");
+    DesignRecord expected = earlierDesign();
+    expected.Hmax = 1500;
+    expected.Vsbh = 10000;
+    EXPECT_EQ(record, expected);
+    EXPECT_EQ(currentName(), "frmulaz");
+
+    setField("Text3", "1000");
+    click("cmdok");
+    EXPECT_EQ(messages.shown, (std::vector<Message>{kBadEntry, kBadEntry}));
+    EXPECT_EQ(fieldText("Text6"), "");
+    EXPECT_EQ(focusName(), "Text6");
+    EXPECT_EQ(record.Qmax, 1000);
+    EXPECT_EQ(record.Ln, 1200);
+    EXPECT_EQ(record.Lh, 16);
+    EXPECT_EQ(record.stepenSig, 17);
+}
+
+// A text that reads as 0 in a field: warned, emptied, focused, not stored.
+struct ZeroEntry {
+    const char* name;
+    const char* field;
+    const char* text;
+};
+void PrintTo(const ZeroEntry& c, std::ostream* os) { *os << c.name; }
+
+class ZeroEntryTest : public InputScreenTest, public ::testing::WithParamInterface<ZeroEntry> {};
+
+TEST_P(ZeroEntryTest, IsWarnedEmptiedAndFocused) {
+    const ZeroEntry& c = GetParam();
+    openInput();
+    Entries entries = defaultEntries();
+    entries[c.field] = QString::fromUtf8(c.text);
+    enter(entries);
+    click("cmdok");
+
+    EXPECT_EQ(messages.shown, std::vector<Message>{kBadEntry});
+    EXPECT_EQ(fieldText(c.field), "");
+    EXPECT_EQ(focusName(), c.field);
+    EXPECT_EQ(currentName(), "frmulaz");
+    EXPECT_EQ(record.Hmax, QString(c.field) == "Text1" ? 11 : 1500);
+    EXPECT_EQ(record.stepenSig, 17);
+}
+
+INSTANTIATE_TEST_SUITE_P(InputScreen, ZeroEntryTest,
+                         ::testing::Values(ZeroEntry{"Zero", "Text1", "0"},
+                                           ZeroEntry{"LettersOnly", "Text1", "mm"},
+                                           ZeroEntry{"BlanksOnly", "Text1", "   "},
+                                           ZeroEntry{"ZeroWithDecimals", "Text4", "0.000"},
+                                           ZeroEntry{"CommaBeforeDigits", "Text5", ",5"},
+                                           ZeroEntry{"ZeroSafetyFactor", "Text7", "0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A text that begins with a non-zero number passes; the leading number is stored.
+struct StoredEntry {
+    const char* name;
+    const char* text; // typed into the stroke, which no calculation reads
+    double stored;
+};
+void PrintTo(const StoredEntry& c, std::ostream* os) { *os << c.name; }
+
+class StoredEntryTest : public InputScreenTest, public ::testing::WithParamInterface<StoredEntry> {};
+
+TEST_P(StoredEntryTest, StoresTheLeadingNumberAndGoesOn) {
+    const StoredEntry& c = GetParam();
+    openInput();
+    Entries entries = defaultEntries();
+    entries["Text1"] = QString::fromUtf8(c.text);
+    enter(entries);
+    click("cmdok");
+
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(record.Hmax, c.stored);
+    ASSERT_EQ(currentName(), "frmkrit");
+    EXPECT_EQ(nav().prepared<frmizlaz1>(ScreenId::Results).labelText("Label9"), QString::fromUtf8(c.text));
+}
+
+INSTANTIATE_TEST_SUITE_P(InputScreen, StoredEntryTest,
+                         ::testing::Values(StoredEntry{"WithUnit", "1500 mm", 1500},
+                                           StoredEntry{"Negative", "-1500", -1500},
+                                           StoredEntry{"DecimalComma", "1,5", 1},
+                                           StoredEntry{"BlanksAround", "  12 5  ", 125},
+                                           StoredEntry{"Exponent", "1.5E3", 1500}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InputScreenTest, DropDownsSetTheirRecordFieldsByTheExactItem) {
+    openInput();
+    Entries entries = defaultEntries();
+    entries["Combo1"] = "Kretanje sa udarima";
+    entries["Combo2"] = "uklještenje-slobodan kraj";
+    entries["Combo3"] = "jedan";
+    enter(entries);
+    DesignRecord probe = record;
+    probe.Qmax = 1000;
+    probe.Lf = 1000;
+    probe.Vsbh = 10000;
+    probe.Ln = 1200;
+    probe.tipOslonca = "us";
+    const bool sizes = sizeNewScrew(probe, nav().context().catalogue).done();
+
+    click("cmdok");
+    EXPECT_EQ(record.fw, 2.0);
+    EXPECT_EQ(record.tipOslonca, "us");
+    EXPECT_EQ(record.kFiks, 1);
+    EXPECT_EQ(record.fiksniTekst, "jedan");
+    if (sizes) EXPECT_EQ(currentName(), "frmkrit");
+}
+
+// The first design of a run: a choice never made is asked for, one at a time.
+struct MissingChoice {
+    const char* name;
+    std::vector<const char*> leftEmpty; // or typed over with a near miss
+    const char* nearMiss;
+    Message warning;
+    const char* focused;
+};
+void PrintTo(const MissingChoice& c, std::ostream* os) { *os << c.name; }
+
+class MissingChoiceTest : public InputScreenTest, public ::testing::WithParamInterface<MissingChoice> {};
+
+TEST_P(MissingChoiceTest, IsWarnedAndFocusedAtTheFirstDesign) {
+    const MissingChoice& c = GetParam();
+    openInput();
+    Entries entries = defaultEntries();
+    for (const char* combo : c.leftEmpty) entries[combo] = QString::fromUtf8(c.nearMiss);
+    enter(entries);
+    click("cmdok");
+
+    EXPECT_EQ(messages.shown, std::vector<Message>{c.warning});
+    EXPECT_EQ(focusName(), c.focused);
+    EXPECT_EQ(currentName(), "frmulaz");
+    EXPECT_EQ(record.d0, 0);
+    EXPECT_FALSE(screenExists("frmizlaz1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InputScreen, MissingChoiceTest,
+    ::testing::Values(
+        MissingChoice{"AllThree", {"Combo1", "Combo2", "Combo3"}, "", kNoConditions, "Combo1"},
+        MissingChoice{"Conditions", {"Combo1"}, "", kNoConditions, "Combo1"},
+        MissingChoice{"MountingAndFixing", {"Combo2", "Combo3"}, "", kNoMounting, "Combo2"},
+        MissingChoice{"Fixing", {"Combo3"}, "", kNoFixing, "Combo3"},
+        MissingChoice{"ConditionsInLowerCase", {"Combo1"}, "uobicajeni uslovi rada", kNoConditions, "Combo1"},
+        MissingChoice{"MountingWithABlankMore", {"Combo2"}, "uklještenje-oslonac ", kNoMounting, "Combo2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InputScreenTest, SecondDesignReusesTheChoicesOfTheFirst) {
+    toResults();
+    const DesignRecord first = record;
+    click("CMDcancel");
+    ASSERT_EQ(currentName(), "frmulaz");
+    Entries entries = defaultEntries();
+    entries["Combo1"] = entries["Combo2"] = entries["Combo3"] = "";
+    enter(entries);
+    click("cmdok");
+
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(currentName(), "frmkrit");
+    EXPECT_EQ(record.fw, first.fw);
+    EXPECT_EQ(record.tipOslonca, first.tipOslonca);
+    EXPECT_EQ(record.kFiks, first.kFiks);
+    EXPECT_EQ(record.fiksniTekst, first.fiksniTekst);
+    auto& results = nav().prepared<frmizlaz1>(ScreenId::Results);
+    EXPECT_EQ(results.labelText("Label14"), "");
+    EXPECT_EQ(results.labelText("Label15"), "");
+    EXPECT_EQ(results.labelText("Label46"), "oba");
+}
+
+TEST_F(InputScreenTest, SizingRefusalIsWarnedAndTheEntriesStay) {
+    openInput();
+    Entries entries = defaultEntries();
+    entries["Text3"] = "-1000";
+    enter(entries);
+    DesignRecord probe = record;
+    probe.Qmax = -1000;
+    probe.Lf = 1000;
+    probe.tipOslonca = "uo";
+    const auto refusal = sizeNewScrew(probe, nav().context().catalogue);
+    ASSERT_FALSE(refusal.done());
+
+    click("cmdok");
+    EXPECT_EQ(messages.shown, std::vector<Message>{warningMessage(QString::fromStdString(refusal.message))});
+    EXPECT_EQ(currentName(), "frmulaz");
+    EXPECT_EQ(fieldText("Text3"), "-1000");
+    EXPECT_EQ(record.Qmax, -1000);
+    EXPECT_EQ(record.d0, 0);
+    EXPECT_FALSE(screenExists("frmizlaz1"));
+}
+
+} // namespace
+} // namespace korvalis::testing

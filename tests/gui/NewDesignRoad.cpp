@@ -1,0 +1,97 @@
+// The new-design road fixture.
+#include "NewDesignRoad.h"
+
+#include "design/SelectSupportBearing.h"
+#include "design/SizeNewScrew.h"
+#include "screens/Screen.h"
+
+#include <QApplication>
+
+namespace korvalis::testing {
+
+NewDesignRoad::Entries NewDesignRoad::defaultEntries() {
+    return {
+        {"Text1", "1500 mm"},
+        {"Text2", "10000"},
+        {"Text3", "1000"},
+        {"Text4", "1000"},
+        {"Text5", "1200"},
+        {"Text6", "20000"},
+        {"Text7", "3"},
+        {"Combo1", "Uobicajeni uslovi rada"},
+        {"Combo2", "uklještenje-oslonac"},
+        {"Combo3", "oba"},
+    };
+}
+
+DutyCycle NewDesignRoad::defaultDutyCycle() {
+    return {{{"400", "5000", "20"}, {"800", "1000", "50 %"}, {"1500", "200", "30"}, {}, {}, {}}};
+}
+
+void NewDesignRoad::openInput() {
+    startToChooser();
+    click(QStringLiteral("Command1"));
+    ASSERT_EQ(currentName(), "frmulaz");
+}
+
+void NewDesignRoad::enter(const Entries& entries) {
+    for (const auto& [name, text] : entries) setField(name, text);
+}
+
+void NewDesignRoad::enterDutyCycle(const DutyCycle& rows) {
+    for (int j = 1; j <= 6; ++j) {
+        const DutyRow& row = rows[std::size_t(j - 1)];
+        setField(QStringLiteral("Text%1").arg(j), QString::fromStdString(row.load));
+        setField(QStringLiteral("Text%1").arg(6 + j), QString::fromStdString(row.speed));
+        setField(QStringLiteral("Text%1").arg(12 + j), QString::fromStdString(row.share));
+    }
+}
+
+void NewDesignRoad::toResults() {
+    openInput();
+    enter(defaultEntries());
+    click(QStringLiteral("cmdok"));
+    ASSERT_EQ(currentName(), "frmkrit");
+    enterDutyCycle(defaultDutyCycle());
+    click(QStringLiteral("cmdok"));
+    ASSERT_EQ(currentName(), "frmlezaj");
+    setField(QStringLiteral("Combo1"), kLubrication);
+    setField(QStringLiteral("Combo2"), kPackage);
+    click(QStringLiteral("cmdok"));
+    ASSERT_EQ(currentName(), "frmizlaz1");
+}
+
+DesignRecord NewDesignRoad::expectedAfterRoad(DesignRecord r) {
+    const CatalogueLocation catalogue = nav().context().catalogue;
+    r.Hmax = 1500;
+    r.Vsbh = 10000;
+    r.Qmax = 1000;
+    r.Lf = 1000;
+    r.Ln = 1200;
+    r.Lh = 20000;
+    r.stepenSig = 3;
+    r.fw = 1.5;
+    r.tipOslonca = "uo";
+    r.kFiks = 4;
+    r.fiksniTekst = "oba";
+    EXPECT_TRUE(sizeNewScrew(r, catalogue).done());
+    EXPECT_TRUE(computeDutyCycle(r, defaultDutyCycle(), catalogue).done());
+    EXPECT_TRUE(selectSupportBearing(r, kLubrication.toStdString(), kPackage.toStdString(), catalogue).done());
+    return r;
+}
+
+QString NewDesignRoad::focusName() const {
+    Screen* screen = current();
+    QWidget* focus = screen ? screen->focusWidget() : nullptr;
+    if (!focus) return {};
+    if (auto* combo = qobject_cast<QComboBox*>(focus->parentWidget())) return combo->objectName();
+    return focus->objectName();
+}
+
+bool NewDesignRoad::screenExists(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name) return true;
+    return false;
+}
+
+} // namespace korvalis::testing

@@ -1,0 +1,319 @@
+// The new-design road on screen: inputs, duty cycle, bearings, results, and
+// what the results screen's buttons do.
+#include "NewDesignRoad.h"
+
+#include "common/NumberText.h"
+#include "design/SelectSupportBearing.h"
+#include "dimensions/FindEndAndNutDimensions.h"
+#include "reports/ResultsReport.h"
+#include "screens/FRMPRIR.h"
+#include "screens/frmizlaz1.h"
+#include "screens/frmmere.h"
+
+#include <QPointer>
+
+namespace korvalis::testing {
+namespace {
+
+class NewDesignRoadTest : public NewDesignRoad {
+protected:
+    QString number(double value) {
+        return QString::fromStdString(formatNumber(value, nav().context().catalogue.decimalSeparator));
+    }
+
+    // The texts the results screen must show after the default road.
+    ResultsTexts expectedTexts(const DesignRecord& e) {
+        ResultsTexts t;
+        t.label9 = "1500 mm";
+        t.label10 = "10000";
+        t.label11 = "1000";
+        t.label12 = "1200";
+        t.label13 = "20000";
+        t.label14 = "Uobicajeni uslovi rada";
+        t.label15 = "uklještenje-oslonac";
+        t.label46 = "oba";
+        t.load = {"400", "800", "1500", "", "", ""};
+        t.speed = {"5000", "1000", "200", "", "", ""};
+        t.share = {"20", "50 %", "30", "", "", ""};
+        t.label38 = number(e.d0).toStdString();
+        t.label39 = number(e.hzv).toStdString();
+        t.label64 = number(e.Rsis).toStdString();
+        t.label57 = e.oznaka;
+        t.label48 = number(e.d).toStdString();
+        t.label49 = number(e.De).toStdString();
+        t.label50 = number(e.B).toStdString();
+        t.label45 = number(e.ngr).toStdString();
+        t.label60 = "ulje";
+        t.label62 = "Tri lezaja u paketu";
+        return t;
+    }
+};
+
+TEST_F(NewDesignRoadTest, ResultsShowTheTypedTextsAndTheFiguresOfTheSteps) {
+    const DesignRecord expected = expectedAfterRoad(record);
+    toResults();
+
+    EXPECT_EQ(record, expected);
+    std::map<QString, QString> labels = {
+        {"Label9", "1500 mm"},
+        {"Label10", "10000"},
+        {"Label11", "1000"},
+        {"Label12", "1200"},
+        {"Label13", "20000"},
+        {"Label14", "Uobicajeni uslovi rada"},
+        {"Label15", "uklještenje-oslonac"},
+        {"Label46", "oba"},
+        {"Label8", " Qj [daN]"},
+        {"Label16", "Vs [mm/min]"},
+        {"Label17", "q [%]"},
+        {"Label18", "400"},
+        {"Label19", "800"},
+        {"Label20", "1500"},
+        {"Label24", "5000"},
+        {"Label25", "1000"},
+        {"Label26", "200"},
+        {"Label30", "20"},
+        {"Label31", "50 %"},
+        {"Label32", "30"},
+        {"Label38", number(expected.d0)},
+        {"Label39", number(expected.hzv)},
+        {"Label64", number(expected.Rsis)},
+        {"Label57", QString::fromStdString(expected.oznaka)},
+        {"Label48", number(expected.d)},
+        {"Label49", number(expected.De)},
+        {"Label50", number(expected.B)},
+        {"Label45", number(expected.ngr)},
+        {"Label60", "ulje"},
+        {"Label62", "Tri lezaja u paketu"},
+    };
+    for (int empty : {21, 22, 23, 27, 28, 29, 33, 34, 35}) labels[QStringLiteral("Label%1").arg(empty)] = QString();
+    for (const auto& [name, text] : labels) EXPECT_EQ(labelText(name), text) << name.toStdString();
+
+    EXPECT_EQ(current()->windowTitle(), "KORVALIS - izlazni podaci");
+    EXPECT_EQ(visibleScreenCount(), 1);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(NewDesignRoadTest, StrokeWithItsUnitIsStoredAsTheLeadingNumber) {
+    toResults();
+    EXPECT_EQ(record.Hmax, 1500);
+    EXPECT_EQ(labelText("Label9"), "1500 mm");
+}
+
+TEST_F(NewDesignRoadTest, ResultsScreenIsFilledHiddenUntilTheBearingStep) {
+    record.fiksniTekst = "jedan"; // left by an earlier design; this one chooses "oba"
+    openInput();
+    enter(defaultEntries());
+    click("cmdok");
+    ASSERT_EQ(currentName(), "frmkrit");
+    auto& results = nav().prepared<frmizlaz1>(ScreenId::Results);
+    EXPECT_FALSE(results.isVisible());
+    EXPECT_EQ(results.labelText("Label46"), "oba");
+    EXPECT_EQ(results.labelText("Label11"), "1000");
+    EXPECT_EQ(results.labelText("Label18"), "");
+    EXPECT_EQ(visibleScreenCount(), 1);
+}
+
+TEST_F(NewDesignRoadTest, SharesShortOf100ReopenTheDutyCycleScreenEmpty) {
+    openInput();
+    enter(defaultEntries());
+    click("cmdok");
+    ASSERT_EQ(currentName(), "frmkrit");
+    const DesignRecord before = record;
+    QPointer<Screen> first = current();
+
+    // 33.3 + 33.4 + 33.3 in the order of the check falls just short of 100.
+    enterDutyCycle({{{"400", "5000", "33.4"}, {"800", "1000", "33.3"}, {"1500", "200", "33.3"}, {}, {}, {}}});
+    click("cmdok");
+
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0],
+              warningMessage("Nepravilno unet podatak o procentualnom udelu j-tog rezima. Ponoviti upis !"));
+    EXPECT_TRUE(first.isNull());
+    ASSERT_EQ(currentName(), "frmkrit");
+    for (int k = 1; k <= 18; ++k) EXPECT_EQ(fieldText(QStringLiteral("Text%1").arg(k)), "") << k;
+    EXPECT_EQ(record, before);
+    EXPECT_EQ(nav().prepared<frmizlaz1>(ScreenId::Results).labelText("Label30"), "");
+    EXPECT_EQ(visibleScreenCount(), 1);
+
+    enterDutyCycle({{{"400", "5000", "33.3"}, {"800", "1000", "33.3"}, {"1500", "200", "33.4"}, {}, {}, {}}});
+    click("cmdok");
+    EXPECT_EQ(currentName(), "frmlezaj");
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+TEST_F(NewDesignRoadTest, DutyCycleWithoutMotionIsRefusedAndKeepsTheEntries) {
+    openInput();
+    enter(defaultEntries());
+    click("cmdok");
+    const DesignRecord before = record;
+    QPointer<Screen> screen = current();
+    const DutyCycle still{{{"500", "", "100"}, {}, {}, {}, {}, {}}};
+    DesignRecord probe = record;
+    const auto refusal = computeDutyCycle(probe, still, nav().context().catalogue);
+    ASSERT_FALSE(refusal.done());
+
+    enterDutyCycle(still);
+    click("cmdok");
+
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0], warningMessage(QString::fromStdString(refusal.message)));
+    EXPECT_EQ(current(), screen.data());
+    EXPECT_EQ(fieldText("Text1"), "500");
+    EXPECT_EQ(fieldText("Text13"), "100");
+    EXPECT_EQ(record, before);
+}
+
+TEST_F(NewDesignRoadTest, BearingStepRefusalKeepsTheBearingScreen) {
+    openInput();
+    enter(defaultEntries());
+    click("cmdok");
+    enterDutyCycle(defaultDutyCycle());
+    click("cmdok");
+    ASSERT_EQ(currentName(), "frmlezaj");
+    record.d = 1e6; // no bearing has such a bore
+    DesignRecord probe = record;
+    const auto refusal = selectSupportBearing(probe, kLubrication.toStdString(), kPackage.toStdString(),
+                                              nav().context().catalogue);
+    ASSERT_FALSE(refusal.done());
+
+    setField("Combo1", kLubrication);
+    setField("Combo2", kPackage);
+    click("cmdok");
+
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0], warningMessage(QString::fromStdString(refusal.message)));
+    EXPECT_EQ(currentName(), "frmlezaj");
+    EXPECT_EQ(fieldText("Combo2"), kPackage);
+}
+
+TEST_F(NewDesignRoadTest, NewDataOpensAnEmptyInputScreen) {
+    toResults();
+    click("CMDcancel");
+    ASSERT_EQ(currentName(), "frmulaz");
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(fieldText(QStringLiteral("Text%1").arg(k)), "") << k;
+    EXPECT_EQ(fieldText("Text7"), "3");
+    for (const char* combo : {"Combo1", "Combo2", "Combo3"}) EXPECT_EQ(fieldText(combo), "") << combo;
+    EXPECT_FALSE(screenExists("frmizlaz1"));
+    EXPECT_EQ(visibleScreenCount(), 1);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(NewDesignRoadTest, PrintSendsTheReportOfTheShownTexts) {
+    const DesignRecord expected = expectedAfterRoad(record);
+    toResults();
+    click("cmdprint");
+    click("cmdprint");
+
+    ASSERT_EQ(printer.printed.size(), 2u);
+    EXPECT_EQ(printer.printed[0], buildResultsReport(expectedTexts(expected)));
+    EXPECT_EQ(printer.printed[1], printer.printed[0]);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(currentName(), "frmizlaz1");
+}
+
+TEST_F(NewDesignRoadTest, FailingPrinterIsReportedOnceAndTheScreenStays) {
+    toResults();
+    auto* results = static_cast<frmizlaz1*>(current());
+    const Report before = buildResultsReport(results->texts());
+    printer.result = PrintResult::NoPrinter;
+    click("cmdprint");
+
+    EXPECT_EQ(messages.shown, std::vector<Message>{noticeMessage("Postoji problem sa štampacem.")});
+    ASSERT_EQ(current(), results);
+    EXPECT_EQ(buildResultsReport(results->texts()), before);
+}
+
+TEST_F(NewDesignRoadTest, DimensionsFillBothScreensAndOpenTheEndScreen) {
+    toResults();
+    const DimensionsLookup found = findEndAndNutDimensions(record.d0, record.hzv, nav().context().catalogue);
+    ASSERT_TRUE(found.done()) << found.message;
+    const std::string caption = nutFrameCaption(record.d0, nav().context().catalogue.decimalSeparator);
+
+    click("cmdmere");
+
+    ASSERT_EQ(currentName(), "frmmere");
+    EXPECT_EQ(static_cast<frmmere*>(current())->dimensions(), found.ends);
+    auto& nut = nav().prepared<FRMPRIR>(ScreenId::Nut);
+    EXPECT_FALSE(nut.isVisible());
+    EXPECT_EQ(nut.frameCaption(), QString::fromStdString(caption));
+    EXPECT_EQ(nut.nut(), found.nut);
+    EXPECT_FALSE(screenExists("frmizlaz1"));
+    EXPECT_EQ(visibleScreenCount(), 1);
+}
+
+TEST_F(NewDesignRoadTest, ScrewOutsideTheDimensionTablesGivesTheNoticeAndStays) {
+    toResults();
+    QPointer<Screen> results = current();
+    record.d0 = 200;
+    click("cmdmere");
+
+    EXPECT_EQ(messages.shown,
+              std::vector<Message>{noticeMessage("U bazi ne postoje podaci za proracunato vreteno")});
+    EXPECT_EQ(current(), results.data());
+    EXPECT_FALSE(screenExists("frmmere"));
+}
+
+// ---- the ways out of the road --------------------------------------------
+
+enum class Stage { Chooser, Input, DutyCycle, Bearings, Results };
+
+struct Ending {
+    const char* name;
+    Stage stage;
+    const char* control; // empty: the window's own close button
+    bool withMessage;
+};
+void PrintTo(const Ending& c, std::ostream* os) { *os << c.name; }
+
+class EndingTest : public NewDesignRoadTest, public ::testing::WithParamInterface<Ending> {
+protected:
+    void goTo(Stage stage) {
+        startToChooser();
+        if (stage == Stage::Chooser) return;
+        click("Command1");
+        if (stage == Stage::Input) return;
+        enter(defaultEntries());
+        click("cmdok");
+        if (stage == Stage::DutyCycle) return;
+        enterDutyCycle(defaultDutyCycle());
+        click("cmdok");
+        if (stage == Stage::Bearings) return;
+        setField("Combo1", kLubrication);
+        setField("Combo2", kPackage);
+        click("cmdok");
+    }
+};
+
+TEST_P(EndingTest, EndsTheProgram) {
+    const Ending& e = GetParam();
+    goTo(e.stage);
+    ASSERT_FALSE(nav().hasEnded());
+    if (*e.control) click(e.control);
+    else {
+        current()->close();
+        settle();
+    }
+    EXPECT_TRUE(nav().hasEnded());
+    EXPECT_EQ(visibleScreenCount(), 0);
+    if (e.withMessage)
+        EXPECT_EQ(messages.shown, std::vector<Message>{noticeMessage("Korisnicki prekid rada programa.")});
+    else
+        EXPECT_TRUE(messages.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Road, EndingTest,
+    ::testing::Values(Ending{"ChooserCloseButton", Stage::Chooser, "", false},
+                      Ending{"InputCancel", Stage::Input, "cndcancel", true},
+                      Ending{"InputCloseButton", Stage::Input, "", false},
+                      Ending{"DutyCycleCancel", Stage::DutyCycle, "cmdcancel", false},
+                      Ending{"DutyCycleCloseButton", Stage::DutyCycle, "", false},
+                      Ending{"BearingsCancel", Stage::Bearings, "cmdcancel", true},
+                      Ending{"BearingsCloseButton", Stage::Bearings, "", false},
+                      Ending{"ResultsKraj", Stage::Results, "cmdkraj", false},
+                      Ending{"ResultsCloseButton", Stage::Results, "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace korvalis::testing

@@ -1,0 +1,163 @@
+// Start-up: the splash screen's keys and clicks, and the chooser.
+#include "GuiTest.h"
+
+#include "screens/frmSplash.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QTest>
+
+namespace korvalis::testing {
+namespace {
+
+class SplashTest : public GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        nav().start();
+        ASSERT_EQ(currentName(), "frmSplash");
+    }
+    QWidget* named(const QString& name) const { return current()->findChild<QWidget*>(name); }
+    // A press inside `widget` at a point given in the splash window's coordinates.
+    void pressAt(const QPoint& windowPoint) {
+        QWidget* target = current()->childAt(windowPoint);
+        if (!target) target = current();
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(current(), windowPoint));
+        settle();
+    }
+};
+
+TEST_F(SplashTest, ShowsTheVersionAndTheTexts) {
+    EXPECT_EQ(labelText("lblVersion"), "Version 1.0.0");
+    EXPECT_EQ(labelText("lblProductName"), "KORVALIS");
+    EXPECT_EQ(labelText("lblPlatform"), "Designed for Windows 95");
+    EXPECT_EQ(named("Frame1")->toolTip(), "press any key to continue...");
+    const Qt::WindowFlags flags = current()->windowFlags();
+    EXPECT_TRUE(flags & Qt::FramelessWindowHint);
+    EXPECT_EQ(visibleScreenCount(), 1);
+}
+
+TEST_F(SplashTest, FrameCoversAllButANarrowMargin) {
+    const QRect frame = named("Frame1")->geometry();
+    const QRect window = current()->rect();
+    EXPECT_GT(frame.left(), 0);
+    EXPECT_GT(frame.top(), 0);
+    EXPECT_LT(frame.right(), window.right());
+    EXPECT_LT(frame.bottom(), window.bottom());
+    EXPECT_LE(window.width() - frame.width(), 30);
+    EXPECT_LE(window.height() - frame.height(), 30);
+}
+
+struct SplashKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool opensChooser;
+};
+void PrintTo(const SplashKey& c, std::ostream* os) { *os << c.name; }
+
+class SplashKeyTest : public SplashTest, public ::testing::WithParamInterface<SplashKey> {};
+
+TEST_P(SplashKeyTest, OnlyAKeyThatTypesACharacterOpensTheChooser) {
+    const SplashKey& k = GetParam();
+    QTest::keyClick(current(), k.key, k.modifiers);
+    settle();
+    EXPECT_EQ(currentName(), k.opensChooser ? "frmprvi" : "frmSplash");
+    EXPECT_FALSE(nav().hasEnded());
+    EXPECT_EQ(visibleScreenCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, SplashKeyTest,
+    ::testing::Values(SplashKey{"Letter", Qt::Key_A, Qt::NoModifier, true},
+                      SplashKey{"CapitalLetter", Qt::Key_K, Qt::ShiftModifier, true},
+                      SplashKey{"Digit", Qt::Key_7, Qt::NoModifier, true},
+                      SplashKey{"Punctuation", Qt::Key_Comma, Qt::NoModifier, true},
+                      SplashKey{"Space", Qt::Key_Space, Qt::NoModifier, true},
+                      SplashKey{"Enter", Qt::Key_Return, Qt::NoModifier, true},
+                      SplashKey{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, true},
+                      SplashKey{"Esc", Qt::Key_Escape, Qt::NoModifier, true},
+                      SplashKey{"Backspace", Qt::Key_Backspace, Qt::NoModifier, true},
+                      SplashKey{"ArrowLeft", Qt::Key_Left, Qt::NoModifier, false},
+                      SplashKey{"ArrowDown", Qt::Key_Down, Qt::NoModifier, false},
+                      SplashKey{"F1", Qt::Key_F1, Qt::NoModifier, false},
+                      SplashKey{"F10", Qt::Key_F10, Qt::NoModifier, false},
+                      SplashKey{"ShiftAlone", Qt::Key_Shift, Qt::ShiftModifier, false},
+                      SplashKey{"ControlAlone", Qt::Key_Control, Qt::ControlModifier, false},
+                      SplashKey{"AltAlone", Qt::Key_Alt, Qt::AltModifier, false},
+                      SplashKey{"Home", Qt::Key_Home, Qt::NoModifier, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SplashTest, ClickOnTheMarginEndsTheProgram) {
+    pressAt(QPoint(2, 2));
+    EXPECT_TRUE(nav().hasEnded());
+    EXPECT_EQ(visibleScreenCount(), 0);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(SplashTest, ClickOnTheFrameATextOrThePictureDoesNothing) {
+    const QRect frame = named("Frame1")->geometry();
+    for (const char* name : {"lblProductName", "lblVersion", "imgLogo"}) {
+        QWidget* w = named(name);
+        ASSERT_NE(w, nullptr) << name;
+        pressAt(w->mapTo(current(), w->rect().center()));
+    }
+    pressAt(frame.topLeft() + QPoint(3, 3));     // the frame's own area
+    pressAt(frame.bottomRight() - QPoint(3, 3)); // an empty corner of the frame
+    EXPECT_EQ(currentName(), "frmSplash");
+    EXPECT_FALSE(nav().hasEnded());
+}
+
+// ---- the chooser ---------------------------------------------------------
+
+class ChooserTest : public GuiTest {};
+
+TEST_F(ChooserTest, OpensShowingTheNewDesignWithTheThreeItems) {
+    startToChooser();
+    EXPECT_EQ(current()->windowTitle(), "KORVALIS");
+    auto* combo = child<QComboBox>("Combo1");
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentText(), "PRORAČUN NOVOG VRETENA");
+    ASSERT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->itemText(0), "PRORAČUN NOVOG VRETENA");
+    EXPECT_EQ(combo->itemText(1), "PRORAČUN KRUTOSTI POSTOJEĆEG VRETENA");
+    EXPECT_EQ(combo->itemText(2), "PRIKAZ DIMENZIJA POSTOJEĆIH VRETENA");
+    EXPECT_TRUE(combo->isEditable());
+    QWidget* focus = current()->focusWidget();
+    EXPECT_TRUE(focus == combo || focus == combo->lineEdit()) << (focus ? focus->metaObject()->className() : "none");
+    EXPECT_EQ(labelText("Label1"), "IZBOR TIPA PRORAČUNA");
+}
+
+struct Choice {
+    const char* name;
+    const char* text; // nullptr: Ok without touching the drop-down
+    const char* opens;
+};
+void PrintTo(const Choice& c, std::ostream* os) { *os << c.name; }
+
+class ChoiceTest : public ChooserTest, public ::testing::WithParamInterface<Choice> {};
+
+TEST_P(ChoiceTest, OkOpensTheScreenOfTheText) {
+    const Choice& c = GetParam();
+    startToChooser();
+    if (c.text) setField("Combo1", QString::fromUtf8(c.text));
+    click("Command1");
+    EXPECT_EQ(currentName(), c.opens);
+    EXPECT_EQ(visibleScreenCount(), 1);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, ChoiceTest,
+    ::testing::Values(Choice{"Untouched", nullptr, "frmulaz"},
+                      Choice{"NewDesign", "PRORAČUN NOVOG VRETENA", "frmulaz"},
+                      Choice{"LowerCase", "proračun krutosti postojećeg vretena", "frmulaz"},
+                      Choice{"Empty", "", "frmulaz"},
+                      Choice{"OtherText", "nesto", "frmulaz"},
+                      Choice{"ExistingScrew", "PRORAČUN KRUTOSTI POSTOJEĆEG VRETENA", "frmdrugi"},
+                      Choice{"ScrewList", "PRIKAZ DIMENZIJA POSTOJEĆIH VRETENA", "frmvret"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace korvalis::testing
