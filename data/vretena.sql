@@ -71,98 +71,110 @@ INSERT INTO vretena VALUES (80, 10, 74.91, 86200, 5, 29.74, 60);  -- 80x10, R 16
 
 -- ---------------------------------------------------------------------------
 -- Navrtke: the nut of every screw (same d0, hzv, dj; Ca = C of the screw).
--- Single-flange nut after DIN 69051-5, flange with two flats, drawn thus:
---   d1 (D1)  diameter of the ground fit of the nut body (g6)
---   D6       flange diameter          L7   flange width (flange at one end)
+-- Single-flange nut after DIN 69051-5, flange with two flats near one end and
+-- a short centring collar in front of it; along the axis, from the collar end
+-- face: collar L2, flange L7, body L1.
+--   D3       diameter of the centring collar
+--   L2       length of the collar
+--   d1 (D1)  diameter of the nut body (g6)
+--   D6       flange diameter          L7   flange width
+--   D7       width across the two flats of the flange
 --   D4       bolt circle              d5   (D5) diameter of the flange holes
---   L        overall nut length
---   L1       length of the body behind the flange, L1 = L - L7
---   L2       length of the ground fit D1, measured from the flange; the rest
---            of the body is relieved to the return system
---   d4max    largest diameter over the ball-return system (the relieved part
---            of the body), below D1 so that the nut enters its D1 bore
---   D3       diameter of the wiper-seal recess in both end faces
---   L10      depth of that recess
---   D7       lubrication port thread, radial in one flat of the flange
---   L8       position of the lubrication port from the flange end face (L7/2)
---   L11      width across the flats of the flange
---   L12      usable depth of the lubrication thread
+--   L        overall nut length, L = L2 + L7 + L1
+--   L1       length of the body from the flange to the far end face
+--   L8       collar end face to the axis of the lubrication hole, which runs
+--            radially into the flange through the top flat: L8 = L2 + L7/2
+--   d4max    largest diameter over the ball-return tube, taken as a
+--            diameter (twice the greatest radius over the tube): above D1,
+--            below D6
+--   L11      flange to the start of the return tube
+--   L10      length of the return tube
+--   L12      end of the return tube to the end face of the body,
+--            L1 = L11 + L10 + L12
 --   tip      '1' six flange holes (d0 up to 32), '2' eight holes (above)
--- Published: D1, D6, D4, D5, L7, width across flats, lubrication thread,
--- hole count (DIN 69051-5 table) and L (nut lengths; 16x5 estimated).
--- Derived: L1 = L - L7; L2 = half of L1, not below 10; d4max = D1 - 2
--- (D1 - 3 from D1 63 up); D3 = d0 + 0.3*(D1 - d0) rounded; L10 = 3 up to
--- d0 25, 4 for d0 32 and 40, 5 above; L8 = L7/2; L12 = 6 for M6, 8 for M8x1.
+-- Published: D1, D6, D4, D5, L7, width across flats D7, hole count (DIN
+-- 69051-5 table) and L (nut lengths; 16x5 estimated). The lubrication hole
+-- takes an M6 thread up to d0 32 and M8x1 above.
+-- Derived: D3 = D1 - 2 up to D1 40, D1 - 3 up to D1 75, D1 - 4 above;
+-- L2 = 5 up to d0 20, 6 for d0 25 and 32, 7 for 40 and 50, 8 above;
+-- L1 = L - L2 - L7; L8 = L2 + L7/2; d4max = D1 + (D6 - D1)/3 rounded;
+-- L11 = L12 = 3 up to d0 20, 4 for d0 25 and 32, 5 for 40 and 50, 6 above;
+-- L10 = L1 - L11 - L12.
 -- Stored by ascending Ca: the nut scan takes the first nut whose Ca exceeds
 -- the required capacity, so it finds the weakest nut that suffices.
 CREATE TABLE Navrtke (Ca REAL, dj REAL, d0 REAL, hzv REAL, model TEXT, d4max REAL, d1 REAL,
-                      D3 REAL, D4 REAL, d5 REAL, D6 REAL, D7 TEXT, L REAL, L1 REAL, L2 REAL,
+                      D3 REAL, D4 REAL, d5 REAL, D6 REAL, D7 REAL, L REAL, L1 REAL, L2 REAL,
                       L7 REAL, L8 REAL, L10 REAL, L11 REAL, L12 REAL, tip TEXT);
-INSERT INTO Navrtke VALUES (6800, 13.12, 16, 16, 'FDN 16x16-2', 26, 28, 20, 38, 5.5, 48, 'M6', 47, 37, 18, 10, 5, 3, 40, 6, '1');
-INSERT INTO Navrtke VALUES (7310, 13.32, 16, 5, 'FDN 16x5-3', 26, 28, 20, 38, 5.5, 48, 'M6', 40, 30, 15, 10, 5, 3, 40, 6, '1');
-INSERT INTO Navrtke VALUES (7600, 17.32, 20, 20, 'FDN 20x20-2', 34, 36, 25, 47, 6.6, 58, 'M6', 57, 47, 24, 10, 5, 3, 44, 6, '1');
-INSERT INTO Navrtke VALUES (8400, 22.32, 25, 25, 'FDN 25x25-2', 38, 40, 30, 51, 6.6, 62, 'M6', 69, 59, 30, 10, 5, 3, 48, 6, '1');
-INSERT INTO Navrtke VALUES (11300, 17.32, 20, 10, 'FDN 20x10-3', 34, 36, 25, 47, 6.6, 58, 'M6', 47, 37, 18, 10, 5, 3, 44, 6, '1');
-INSERT INTO Navrtke VALUES (12600, 22.32, 25, 20, 'FDN 25x20-3', 38, 40, 30, 51, 6.6, 62, 'M6', 80, 70, 35, 10, 5, 3, 48, 6, '1');
-INSERT INTO Navrtke VALUES (14900, 17.32, 20, 5, 'FDN 20x5-4', 34, 36, 25, 47, 6.6, 58, 'M6', 40, 30, 15, 10, 5, 3, 44, 6, '1');
-INSERT INTO Navrtke VALUES (16500, 22.32, 25, 5, 'FDN 25x5-4', 38, 40, 30, 51, 6.6, 62, 'M6', 43, 33, 16, 10, 5, 3, 48, 6, '1');
-INSERT INTO Navrtke VALUES (18400, 29.32, 32, 5, 'FDN 32x5-4', 48, 50, 37, 65, 9, 80, 'M6', 38, 26, 13, 12, 6, 4, 62, 6, '1');
-INSERT INTO Navrtke VALUES (19000, 28.74, 32, 20, 'FDN 32x20-3', 48, 50, 37, 65, 9, 80, 'M6', 87, 75, 38, 12, 6, 4, 62, 6, '1');
-INSERT INTO Navrtke VALUES (22100, 21.74, 25, 10, 'FDN 25x10-4', 38, 40, 30, 51, 6.6, 62, 'M6', 60, 50, 25, 10, 5, 3, 48, 6, '1');
-INSERT INTO Navrtke VALUES (24700, 37.32, 40, 5, 'FDN 40x5-5', 60, 63, 47, 78, 9, 93, 'M8x1', 45, 31, 16, 14, 7, 4, 70, 8, '2');
-INSERT INTO Navrtke VALUES (27000, 47.32, 50, 5, 'FDN 50x5-5', 72, 75, 58, 93, 11, 110, 'M8x1', 45, 29, 14, 16, 8, 5, 85, 8, '2');
-INSERT INTO Navrtke VALUES (51300, 34.91, 40, 20, 'FDN 40x20-4', 60, 63, 47, 78, 9, 93, 'M8x1', 110, 96, 48, 14, 7, 4, 70, 8, '2');
-INSERT INTO Navrtke VALUES (56400, 26.91, 32, 10, 'FDN 32x10-5', 48, 50, 37, 65, 9, 80, 'M6', 77, 65, 32, 12, 6, 4, 62, 6, '1');
-INSERT INTO Navrtke VALUES (63400, 34.91, 40, 10, 'FDN 40x10-5', 60, 63, 47, 78, 9, 93, 'M8x1', 83, 69, 34, 14, 7, 4, 70, 8, '2');
-INSERT INTO Navrtke VALUES (70500, 44.91, 50, 10, 'FDN 50x10-5', 72, 75, 58, 93, 11, 110, 'M8x1', 80, 64, 32, 16, 8, 5, 85, 8, '2');
-INSERT INTO Navrtke VALUES (77200, 57.91, 63, 10, 'FDN 63x10-5', 87, 90, 71, 108, 11, 125, 'M8x1', 84, 66, 33, 18, 9, 5, 95, 8, '2');
-INSERT INTO Navrtke VALUES (86200, 74.91, 80, 10, 'FDN 80x10-5', 102, 105, 88, 125, 13.5, 145, 'M8x1', 80, 60, 30, 20, 10, 5, 110, 8, '2');
-INSERT INTO Navrtke VALUES (98700, 42.47, 50, 20, 'FDN 50x20-4', 72, 75, 58, 93, 11, 110, 'M8x1', 120, 104, 52, 16, 8, 5, 85, 8, '2');
-INSERT INTO Navrtke VALUES (124000, 72.47, 80, 20, 'FDN 80x20-4', 122, 125, 94, 145, 13.5, 165, 'M8x1', 122, 97, 48, 25, 12.5, 5, 130, 8, '2');
-INSERT INTO Navrtke VALUES (134300, 55.47, 63, 20, 'FDN 63x20-5', 92, 95, 73, 115, 13.5, 135, 'M8x1', 140, 120, 60, 20, 10, 5, 100, 8, '2');
+INSERT INTO Navrtke VALUES (6800, 13.12, 16, 16, 'FDN 16x16-2', 35, 28, 26, 38, 5.5, 48, 40, 47, 32, 5, 10, 10, 26, 3, 3, '1');
+INSERT INTO Navrtke VALUES (7310, 13.32, 16, 5, 'FDN 16x5-3', 35, 28, 26, 38, 5.5, 48, 40, 40, 25, 5, 10, 10, 19, 3, 3, '1');
+INSERT INTO Navrtke VALUES (7600, 17.32, 20, 20, 'FDN 20x20-2', 43, 36, 34, 47, 6.6, 58, 44, 57, 42, 5, 10, 10, 36, 3, 3, '1');
+INSERT INTO Navrtke VALUES (8400, 22.32, 25, 25, 'FDN 25x25-2', 47, 40, 38, 51, 6.6, 62, 48, 69, 53, 6, 10, 11, 45, 4, 4, '1');
+INSERT INTO Navrtke VALUES (11300, 17.32, 20, 10, 'FDN 20x10-3', 43, 36, 34, 47, 6.6, 58, 44, 47, 32, 5, 10, 10, 26, 3, 3, '1');
+INSERT INTO Navrtke VALUES (12600, 22.32, 25, 20, 'FDN 25x20-3', 47, 40, 38, 51, 6.6, 62, 48, 80, 64, 6, 10, 11, 56, 4, 4, '1');
+INSERT INTO Navrtke VALUES (14900, 17.32, 20, 5, 'FDN 20x5-4', 43, 36, 34, 47, 6.6, 58, 44, 40, 25, 5, 10, 10, 19, 3, 3, '1');
+INSERT INTO Navrtke VALUES (16500, 22.32, 25, 5, 'FDN 25x5-4', 47, 40, 38, 51, 6.6, 62, 48, 43, 27, 6, 10, 11, 19, 4, 4, '1');
+INSERT INTO Navrtke VALUES (18400, 29.32, 32, 5, 'FDN 32x5-4', 60, 50, 47, 65, 9, 80, 62, 38, 20, 6, 12, 12, 12, 4, 4, '1');
+INSERT INTO Navrtke VALUES (19000, 28.74, 32, 20, 'FDN 32x20-3', 60, 50, 47, 65, 9, 80, 62, 87, 69, 6, 12, 12, 61, 4, 4, '1');
+INSERT INTO Navrtke VALUES (22100, 21.74, 25, 10, 'FDN 25x10-4', 47, 40, 38, 51, 6.6, 62, 48, 60, 44, 6, 10, 11, 36, 4, 4, '1');
+INSERT INTO Navrtke VALUES (24700, 37.32, 40, 5, 'FDN 40x5-5', 73, 63, 60, 78, 9, 93, 70, 45, 24, 7, 14, 14, 14, 5, 5, '2');
+INSERT INTO Navrtke VALUES (27000, 47.32, 50, 5, 'FDN 50x5-5', 87, 75, 72, 93, 11, 110, 85, 45, 22, 7, 16, 15, 12, 5, 5, '2');
+INSERT INTO Navrtke VALUES (51300, 34.91, 40, 20, 'FDN 40x20-4', 73, 63, 60, 78, 9, 93, 70, 110, 89, 7, 14, 14, 79, 5, 5, '2');
+INSERT INTO Navrtke VALUES (56400, 26.91, 32, 10, 'FDN 32x10-5', 60, 50, 47, 65, 9, 80, 62, 77, 59, 6, 12, 12, 51, 4, 4, '1');
+INSERT INTO Navrtke VALUES (63400, 34.91, 40, 10, 'FDN 40x10-5', 73, 63, 60, 78, 9, 93, 70, 83, 62, 7, 14, 14, 52, 5, 5, '2');
+INSERT INTO Navrtke VALUES (70500, 44.91, 50, 10, 'FDN 50x10-5', 87, 75, 72, 93, 11, 110, 85, 80, 57, 7, 16, 15, 47, 5, 5, '2');
+INSERT INTO Navrtke VALUES (77200, 57.91, 63, 10, 'FDN 63x10-5', 102, 90, 86, 108, 11, 125, 95, 84, 58, 8, 18, 17, 46, 6, 6, '2');
+INSERT INTO Navrtke VALUES (86200, 74.91, 80, 10, 'FDN 80x10-5', 118, 105, 101, 125, 13.5, 145, 110, 80, 52, 8, 20, 18, 40, 6, 6, '2');
+INSERT INTO Navrtke VALUES (98700, 42.47, 50, 20, 'FDN 50x20-4', 87, 75, 72, 93, 11, 110, 85, 120, 97, 7, 16, 15, 87, 5, 5, '2');
+INSERT INTO Navrtke VALUES (124000, 72.47, 80, 20, 'FDN 80x20-4', 138, 125, 121, 145, 13.5, 165, 130, 122, 89, 8, 25, 20.5, 77, 6, 6, '2');
+INSERT INTO Navrtke VALUES (134300, 55.47, 63, 20, 'FDN 63x20-5', 108, 95, 91, 115, 13.5, 135, 100, 140, 112, 8, 20, 18, 100, 6, 6, '2');
 
 -- ---------------------------------------------------------------------------
 -- krajv: recommended machined ends for d0 25..63, one row per screw.
--- Fixed end (carries a set of 60-degree thrust bearings), from the end face:
---   d12 x L3   drive journal for the pulley, keyed (DIN 6885 key, keyway of
---              length L13 starting L11 from the end face)
---   d1  x L5   thread undercut (DIN 76) between lock-nut thread and seat:
---              d1 = d11 - 1.6 for pitch 1, d11 - 2.3 for pitch 1.5
+-- Fixed end (carries a set of 60-degree thrust bearings), from the end face
+-- inwards:
+--   d12 x L13  drive journal for the pulley, keyed: DIN 6885 keyway of
+--              length L11, starting L5 from the end face
 --   d11 x L1   lock-nut thread, fine M-thread of the seat diameter
 --              (M17x1, M20x1, M25x1.5, M30x1.5, M40x1.5, M50x1.5)
---   dm  x L    bearing seat (h5), L = width of a pair of the widest bearing
---              of that bore in NIPPON; each further bearing of a set of three
---              or four adds its width B
---   L2         end face to bearing seat, L2 = L3 + L1 + L5
---   L12        total length of the end, L12 = L2 + L
--- Simple-support end (one bearing held by a circlip DIN 471):
---   d14 x L4   bearing seat, L4 from the shoulder to the circlip groove
---   d15 x L15  circlip groove diameter and width
---   L14        total length, L14 = L4 + L15 + an outer land of 2 mm
---              (3 mm from seat 40 up)
--- Published: seat, thread, journal and its length, groove diameter and width,
--- seat length of the simple end, range of total lengths. The lighter nuts get
--- the smaller of the two published seats, the heavy ones the larger.
+--   d1  x L2   thread relief (undercut, DIN 76) between the thread and the
+--              bearing seat: d1 = d11 - 1.6 for pitch 1, d11 - 2.3 for 1.5
+--   dm  x L    bearing seat (h5), shown as d; L = width of a pair of the
+--              widest bearing of that bore in NIPPON; each further bearing of
+--              a set of three or four adds its width B
+--   L12        end face to the shoulder of the screw body,
+--              L12 = L13 + L1 + L2 + L
+--   L3         plain unthreaded shoulder of the body (diameter d0) between
+--              the bearing seat and the start of the ball track,
+--              L3 = 5 + 5*(d0 - 25)/38 rounded: 5 at d0 25 to 10 at d0 63
+-- Simple-support end (one bearing held by a circlip DIN 471), from the end
+-- face inwards:
+--   d15 x L15  outer journal
+--   d14 x L4   bearing seat, with the circlip groove at its outer end
+--   L14        total length of the end, L14 = L15 + L4
+-- Published: seat, thread, journal and its length, seat length of the simple
+-- end, range of total lengths; the outer journal d15 takes the published
+-- circlip-groove diameter of the seat. The lighter nuts get the smaller of
+-- the two published seats, the heavy ones the larger.
 -- Stored by ascending d0, rows of one d0 by ascending lead; the listing and
 -- the look-up by d0 and lead both reach every row.
 CREATE TABLE krajv (d0 REAL, hzv REAL, dm REAL, d1 REAL, d11 REAL, d12 REAL, L REAL, L1 REAL,
                     L12 REAL, L2 REAL, L3 REAL, L5 REAL, L11 REAL, L13 REAL, d14 REAL, d15 REAL,
                     L4 REAL, L14 REAL, L15 REAL);
-INSERT INTO krajv VALUES (25, 5, 17, 15.4, 17, 14, 30, 14, 77, 47, 30, 3, 4, 22, 17, 16.2, 16, 19.1, 1.1);
-INSERT INTO krajv VALUES (25, 10, 20, 18.4, 20, 17, 30, 14, 77, 47, 30, 3, 4, 22, 20, 19, 19, 22.35, 1.35);
-INSERT INTO krajv VALUES (25, 20, 17, 15.4, 17, 14, 30, 14, 77, 47, 30, 3, 4, 22, 17, 16.2, 16, 19.1, 1.1);
-INSERT INTO krajv VALUES (25, 25, 17, 15.4, 17, 14, 30, 14, 77, 47, 30, 3, 4, 22, 17, 16.2, 16, 19.1, 1.1);
-INSERT INTO krajv VALUES (32, 5, 20, 18.4, 20, 17, 30, 14, 77, 47, 30, 3, 4, 22, 20, 19, 19, 22.35, 1.35);
-INSERT INTO krajv VALUES (32, 10, 25, 22.7, 25, 20, 30, 15, 89, 59, 40, 4, 4, 32, 25, 23.9, 20, 23.35, 1.35);
-INSERT INTO krajv VALUES (32, 20, 20, 18.4, 20, 17, 30, 14, 77, 47, 30, 3, 4, 22, 20, 19, 19, 22.35, 1.35);
-INSERT INTO krajv VALUES (40, 5, 25, 22.7, 25, 20, 30, 15, 99, 69, 50, 4, 5, 40, 25, 23.9, 20, 23.35, 1.35);
-INSERT INTO krajv VALUES (40, 10, 30, 27.7, 30, 25, 30, 16, 110, 80, 60, 4, 5, 50, 30, 28.6, 21, 24.75, 1.75);
-INSERT INTO krajv VALUES (40, 20, 30, 27.7, 30, 25, 30, 16, 110, 80, 60, 4, 5, 50, 30, 28.6, 21, 24.75, 1.75);
-INSERT INTO krajv VALUES (50, 5, 40, 37.7, 40, 32, 40, 18, 142, 102, 80, 4, 5, 70, 40, 38, 23, 27.95, 1.95);
-INSERT INTO krajv VALUES (50, 10, 40, 37.7, 40, 35, 40, 18, 142, 102, 80, 4, 5, 70, 40, 38, 23, 27.95, 1.95);
-INSERT INTO krajv VALUES (50, 20, 40, 37.7, 40, 35, 40, 18, 142, 102, 80, 4, 5, 70, 40, 38, 23, 27.95, 1.95);
-INSERT INTO krajv VALUES (63, 10, 50, 47.7, 50, 40, 40, 18, 162, 122, 100, 4, 5, 90, 50, 47, 25, 30.15, 2.15);
-INSERT INTO krajv VALUES (63, 20, 50, 47.7, 50, 40, 40, 18, 162, 122, 100, 4, 5, 90, 50, 47, 25, 30.15, 2.15);
+INSERT INTO krajv VALUES (25, 5, 17, 15.4, 17, 14, 30, 14, 77, 3, 5, 4, 22, 30, 17, 16.2, 16, 19.1, 3.1);
+INSERT INTO krajv VALUES (25, 10, 20, 18.4, 20, 17, 30, 14, 77, 3, 5, 4, 22, 30, 20, 19, 19, 22.35, 3.35);
+INSERT INTO krajv VALUES (25, 20, 17, 15.4, 17, 14, 30, 14, 77, 3, 5, 4, 22, 30, 17, 16.2, 16, 19.1, 3.1);
+INSERT INTO krajv VALUES (25, 25, 17, 15.4, 17, 14, 30, 14, 77, 3, 5, 4, 22, 30, 17, 16.2, 16, 19.1, 3.1);
+INSERT INTO krajv VALUES (32, 5, 20, 18.4, 20, 17, 30, 14, 77, 3, 6, 4, 22, 30, 20, 19, 19, 22.35, 3.35);
+INSERT INTO krajv VALUES (32, 10, 25, 22.7, 25, 20, 30, 15, 89, 4, 6, 4, 32, 40, 25, 23.9, 20, 23.35, 3.35);
+INSERT INTO krajv VALUES (32, 20, 20, 18.4, 20, 17, 30, 14, 77, 3, 6, 4, 22, 30, 20, 19, 19, 22.35, 3.35);
+INSERT INTO krajv VALUES (40, 5, 25, 22.7, 25, 20, 30, 15, 99, 4, 7, 5, 40, 50, 25, 23.9, 20, 23.35, 3.35);
+INSERT INTO krajv VALUES (40, 10, 30, 27.7, 30, 25, 30, 16, 110, 4, 7, 5, 50, 60, 30, 28.6, 21, 24.75, 3.75);
+INSERT INTO krajv VALUES (40, 20, 30, 27.7, 30, 25, 30, 16, 110, 4, 7, 5, 50, 60, 30, 28.6, 21, 24.75, 3.75);
+INSERT INTO krajv VALUES (50, 5, 40, 37.7, 40, 32, 40, 18, 142, 4, 8, 5, 70, 80, 40, 38, 23, 27.95, 4.95);
+INSERT INTO krajv VALUES (50, 10, 40, 37.7, 40, 35, 40, 18, 142, 4, 8, 5, 70, 80, 40, 38, 23, 27.95, 4.95);
+INSERT INTO krajv VALUES (50, 20, 40, 37.7, 40, 35, 40, 18, 142, 4, 8, 5, 70, 80, 40, 38, 23, 27.95, 4.95);
+INSERT INTO krajv VALUES (63, 10, 50, 47.7, 50, 40, 40, 18, 162, 4, 10, 5, 90, 100, 50, 47, 25, 30.15, 5.15);
+INSERT INTO krajv VALUES (63, 20, 50, 47.7, 50, 40, 40, 18, 162, 4, 10, 5, 90, 100, 50, 47, 25, 30.15, 5.15);
 
 -- ---------------------------------------------------------------------------
 -- NIPPON: 60-degree angular-contact thrust ball bearings for screw supports,

@@ -108,10 +108,10 @@ TEST(ShippedCatalogueDesignTest, CompleteNewDesign) {
     // The screw's ends and nut, numbers with the locale's comma.
     auto dims = findEndAndNutDimensions(r.d0, r.hzv, catalogue);
     ASSERT_TRUE(dims.done()) << dims.message;
-    EXPECT_EQ(dims.ends, (EndDimensions{"30", "27,7", "30", "25", "30", "16", "80", "60", "4", "5", "110", "50",
-                                        "30", "28,6", "21", "24,75", "1,75"}));
-    EXPECT_EQ(dims.nut, (NutDimensions{"FDN 40x10-5", "60", "63", "47", "78", "9", "93", "M8x1", "83", "69",
-                                       "34", "14", "7", "4", "70", "8", "2"}));
+    EXPECT_EQ(dims.ends, (EndDimensions{"30", "27,7", "30", "25", "30", "16", "4", "7", "5", "50", "110", "60",
+                                        "30", "28,6", "21", "24,75", "3,75"}));
+    EXPECT_EQ(dims.nut, (NutDimensions{"FDN 40x10-5", "73", "63", "60", "78", "9", "93", "70", "83", "62",
+                                       "7", "14", "14", "52", "5", "5", "2"}));
     EXPECT_EQ(nutFrameCaption(r.d0, ","), "preporucene mere navrtke za vreteno nazivnog precnika d0 40");
 
     // The printed results carry the figures as the results screen shows them.

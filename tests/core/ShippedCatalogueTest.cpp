@@ -40,9 +40,9 @@ struct Row {
 };
 
 const std::vector<std::string> kScrewNumbers = {"d0", "hzv", "dj", "C", "i", "ki", "d"};
-const std::vector<std::string> kNutNumbers = {"Ca", "dj", "d0", "hzv", "d4max", "d1", "D3",  "D4",  "d5",
-                                              "D6", "L",  "L1", "L2",  "L7",    "L8", "L10", "L11", "L12"};
-const std::vector<std::string> kNutTexts = {"model", "D7", "tip"};
+const std::vector<std::string> kNutNumbers = {"Ca", "dj", "d0", "hzv", "d4max", "d1", "D3",  "D4",  "d5", "D6",
+                                              "D7", "L",  "L1", "L2",  "L7",    "L8", "L10", "L11", "L12"};
+const std::vector<std::string> kNutTexts = {"model", "tip"};
 const std::vector<std::string> kEndNumbers = {"d0",  "hzv", "dm", "d1",  "d11", "d12", "L",
                                               "L1",  "L12", "L2", "L3",  "L5",  "L11", "L13",
                                               "d14", "d15", "L4", "L14", "L15"};
@@ -340,28 +340,31 @@ TEST(ShippedCatalogueTest, ScrewsAreConsistent) {
                });
 }
 
+// The nut from its collar end face: centring collar D3 x L2, flange D6 x L7
+// with two flats D7, body D1 x L1; along the body the return tube (L11 from
+// the flange, L10 long, L12 short of the end face) stands out to d4max.
 TEST(ShippedCatalogueTest, NutsAreConsistent) {
     checkRules(
         "Navrtke", readRows("Navrtke", kNutNumbers, kNutTexts),
         {
             {"body D1 above d0", [](const Row& r) { return r["d1"] > r["d0"]; }},
+            {"centring collar between screw and body (d0 < D3 < D1)",
+             [](const Row& r) { return r["d0"] < r["D3"] && r["D3"] < r["d1"]; }},
             {"D6 > D4 > D1", [](const Row& r) { return r["D6"] > r["D4"] && r["D4"] > r["d1"]; }},
             {"holes clear the body (D4 - D5 > D1)", [](const Row& r) { return r["D4"] - r["d5"] > r["d1"]; }},
             {"holes inside the flange (D4 + D5 < D6)",
              [](const Row& r) { return r["D4"] + r["d5"] < r["D6"]; }},
-            {"d0 < D3 < d4max < D1",
-             [](const Row& r) { return r["d0"] < r["D3"] && r["D3"] < r["d4max"] && r["d4max"] < r["d1"]; }},
-            {"flats between body and flange rim (D1 < L11 < D6)",
-             [](const Row& r) { return r["d1"] < r["L11"] && r["L11"] < r["D6"]; }},
-            {"body behind the flange L1 = L - L7",
-             [](const Row& r) { return same(r["L1"], r["L"] - r["L7"]); }},
-            {"fit length L2 within the body", [](const Row& r) { return r["L2"] < r["L1"]; }},
-            {"lubrication port in the flange (L8 < L7)", [](const Row& r) { return r["L8"] < r["L7"]; }},
-            {"seal recess shallower than the body", [](const Row& r) { return r["L10"] < r["L2"]; }},
-            {"lubrication thread within the wall at the flat",
-             [](const Row& r) { return r["L12"] < (r["L11"] - r["d0"]) / 2; }},
-            {"lubrication port is a metric thread",
-             [](const Row& r) { return r.text.at("D7").rfind("M", 0) == 0; }},
+            {"flats between body and flange rim (D1 < D7 < D6)",
+             [](const Row& r) { return r["d1"] < r["D7"] && r["D7"] < r["D6"]; }},
+            {"return tube over the body, under the flange rim (D1 < d4max < D6)",
+             [](const Row& r) { return r["d1"] < r["d4max"] && r["d4max"] < r["D6"]; }},
+            {"nut length L = L2 + L7 + L1",
+             [](const Row& r) { return same(r["L"], r["L2"] + r["L7"] + r["L1"]); }},
+            {"body length L1 = L11 + L10 + L12",
+             [](const Row& r) { return same(r["L1"], r["L11"] + r["L10"] + r["L12"]); }},
+            {"collar shorter than the flange (L2 < L7)", [](const Row& r) { return r["L2"] < r["L7"]; }},
+            {"lubrication hole in mid-flange (L8 = L2 + L7/2)",
+             [](const Row& r) { return same(r["L8"], r["L2"] + r["L7"] / 2); }},
             {"six holes up to d0 32, eight above",
              [](const Row& r) { return r.text.at("tip") == (r["d0"] <= 32 ? "1" : "2"); }},
             {"model names the screw",
@@ -371,25 +374,30 @@ TEST(ShippedCatalogueTest, NutsAreConsistent) {
         });
 }
 
+// The fixed end from its face: keyed journal d12 x L13 (keyway L11 long,
+// L5 from the face), lock-nut thread d11 x L1, relief d1 x L2, bearing seat
+// dm x L, then the plain shoulder L3 of the body. The simple end: journal
+// d15 x L15, then the seat d14 x L4.
 TEST(ShippedCatalogueTest, ScrewEndsAreConsistent) {
     checkRules(
         "krajv", readRows("krajv", kEndNumbers),
         {
-            {"seat below d0 (dm < d0)", [](const Row& r) { return r["dm"] < r["d0"]; }},
+            {"journal below seat below d0 (d12 < dm < d0)",
+             [](const Row& r) { return r["d12"] < r["dm"] && r["dm"] < r["d0"]; }},
             {"lock-nut thread of the seat diameter (d11 = dm)",
              [](const Row& r) { return r["d11"] == r["dm"]; }},
-            {"journal below undercut below thread (d12 < d1 < d11)",
+            {"journal below relief below thread (d12 < d1 < d11)",
              [](const Row& r) { return r["d12"] < r["d1"] && r["d1"] < r["d11"]; }},
-            {"end face to seat L2 = L3 + L1 + L5",
-             [](const Row& r) { return same(r["L2"], r["L3"] + r["L1"] + r["L5"]); }},
-            {"total length L12 = L2 + L", [](const Row& r) { return same(r["L12"], r["L2"] + r["L"]); }},
-            {"keyway within the journal (L11 + L13 < L3)",
-             [](const Row& r) { return r["L11"] + r["L13"] < r["L3"]; }},
+            {"end face to body shoulder L12 = L13 + L1 + L2 + L",
+             [](const Row& r) { return same(r["L12"], r["L13"] + r["L1"] + r["L2"] + r["L"]); }},
+            {"keyway within the journal (L5 + L11 < L13)",
+             [](const Row& r) { return r["L5"] + r["L11"] < r["L13"]; }},
+            {"relief narrower than the thread (L2 < L1)", [](const Row& r) { return r["L2"] < r["L1"]; }},
+            {"body shoulder shorter than the seat (L3 < L)", [](const Row& r) { return r["L3"] < r["L"]; }},
             {"simple end d15 < d14 < d0",
              [](const Row& r) { return r["d15"] < r["d14"] && r["d14"] < r["d0"]; }},
-            {"simple end L14 > L4 + L15 (land beyond the groove)",
-             [](const Row& r) { return r["L14"] > r["L4"] + r["L15"]; }},
-            {"groove narrower than the seat", [](const Row& r) { return r["L15"] < r["L4"]; }},
+            {"simple end length L14 = L15 + L4",
+             [](const Row& r) { return same(r["L14"], r["L15"] + r["L4"]); }},
         });
 }
 
