@@ -1,20 +1,15 @@
 // The default printer through the real CUPS path: jobs go to the private
 // scheduler of scripts/cups-test-env and are read back from its spool. Without
-// that scheduler the CupsPrinting tests skip; the no-printer cases run anywhere.
+// that scheduler the CupsPrinting tests skip; the no-printer case runs anywhere.
 #include "CupsClientEnvironment.h"
 #include "CupsTestQueue.h"
 #include "PdfText.h"
 #include "SampleReports.h"
 
 #include "reports/printing/DefaultPrinter.h"
-#include "screens/MessageBoxes.h"
-#include "screens/Screen.h"
 
-#include <QLabel>
 #include <QPrinterInfo>
-#include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -100,44 +95,6 @@ TEST_F(NoDefaultPrinter, PrintingReportsNoPrinter) {
     ASSERT_TRUE(QPrinterInfo::defaultPrinter().isNull());
     EXPECT_EQ(printer.print(sampleReports().at(0).report), PrintResult::NoPrinter);
     EXPECT_EQ(printer.print(sampleReports().at(0).report), PrintResult::NoPrinter) << "asked again";
-}
-
-class RecordedMessages : public MessageBoxes {
-public:
-    void show(const Message& message) override { shown.push_back(message); }
-    std::vector<Message> shown;
-};
-
-// The least of screens: one label, and its printing made callable.
-class PrintingScreen : public Screen {
-public:
-    explicit PrintingScreen(ScreenContext& context)
-        : Screen(context, ScreenId::Results, QStringLiteral("frmizlaz1"), QStringLiteral("KORVALIS")) {
-        auto* layout = new QVBoxLayout(this);
-        layout->addWidget(makeLabel(QStringLiteral("Label9"), QStringLiteral("1200")));
-    }
-    using Screen::printReport;
-};
-
-TEST_F(NoDefaultPrinter, AScreenTellsTheUserOnceAndStaysAsItIs) {
-    DesignRecord record;
-    RecordedMessages messages;
-    ScreenContext context{record, CatalogueLocation{}, messages, printer};
-    auto* screen = new PrintingScreen(context);
-    screen->show();
-    QSignalSpy transitions(screen, &Screen::transition);
-    QSignalSpy closes(screen, &Screen::closedByUser);
-
-    screen->printReport(sampleReports().at(0).report);
-
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown.front(), (Message{QStringLiteral("Postoji problem sa štampacem."),
-                                               QStringLiteral("KORVALIS"), MessageIcon::None}));
-    EXPECT_TRUE(screen->isVisible());
-    EXPECT_EQ(screen->labelText(QStringLiteral("Label9")), QStringLiteral("1200"));
-    EXPECT_EQ(transitions.count(), 0);
-    EXPECT_EQ(closes.count(), 0);
-    delete screen;
 }
 
 } // namespace

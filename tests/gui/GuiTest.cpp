@@ -38,7 +38,8 @@ void GuiTest::checkForModalDialog() {
 }
 
 Navigator& GuiTest::nav() {
-    if (!navigator_) navigator_ = std::make_unique<Navigator>(record, catalogue_, messages, printer);
+    if (!navigator_) navigator_ = std::make_unique<Navigator>(record, catalogue_, messages,
+                                                                printerInUse_ ? *printerInUse_ : printer);
     return *navigator_;
 }
 

@@ -50,6 +50,8 @@ protected:
     // The navigator, created on first use on the given (default: shipped) catalogue.
     Navigator& nav();
     void useCatalogue(const CatalogueLocation& location) { catalogue_ = location; }
+    // The screens print on this printer instead of the recorder; before nav() is first used.
+    void usePrinter(ReportPrinter& printer) { printerInUse_ = &printer; }
 
     // Starts the program and presses a key on the splash screen.
     void startToChooser();
@@ -81,6 +83,7 @@ private:
     void checkForModalDialog();
 
     CatalogueLocation catalogue_;
+    ReportPrinter* printerInUse_ = nullptr;
     std::unique_ptr<Navigator> navigator_;
     QTimer watchdog_;
 };
