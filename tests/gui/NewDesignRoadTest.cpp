@@ -11,6 +11,7 @@
 #include "screens/frmmere.h"
 
 #include <QPointer>
+#include <QTest>
 
 namespace korvalis::testing {
 namespace {
@@ -140,6 +141,30 @@ TEST_F(NewDesignRoadTest, SharesShortOf100ReopenTheDutyCycleScreenEmpty) {
     click("cmdok");
     EXPECT_EQ(currentName(), "frmlezaj");
     EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+TEST_F(NewDesignRoadTest, DutyCycleAndBearingScreensTabRowByRowThenTheButtons) {
+    auto walk = [this](const QStringList& order) {
+        EXPECT_EQ(focusName(), order.front()) << currentName().toStdString();
+        for (qsizetype k = 1; k < order.size(); ++k) {
+            QTest::keyClick(current()->focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(focusName(), order[k]) << "after " << order[k - 1].toStdString();
+        }
+    };
+    openInput();
+    enter(defaultEntries());
+    click("cmdok");
+    ASSERT_EQ(currentName(), "frmkrit");
+    QStringList duty;
+    for (int j = 1; j <= 6; ++j)
+        duty << QStringLiteral("Text%1").arg(j) << QStringLiteral("Text%1").arg(6 + j)
+             << QStringLiteral("Text%1").arg(12 + j);
+    walk(duty << "cmdok" << "cmdcancel");
+
+    enterDutyCycle(defaultDutyCycle());
+    click("cmdok");
+    ASSERT_EQ(currentName(), "frmlezaj");
+    walk({"Combo1", "Combo2", "cmdok", "cmdcancel"});
 }
 
 TEST_F(NewDesignRoadTest, DutyCycleWithoutMotionIsRefusedAndKeepsTheEntries) {
