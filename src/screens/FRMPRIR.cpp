@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -33,28 +34,38 @@ QString frontDrawingFor(const std::string& flangeShape) {
 FRMPRIR::FRMPRIR(ScreenContext& context)
     : Screen(context, ScreenId::Nut, QStringLiteral("FRMPRIR"),
              QStringLiteral("Izgled navrtke prema DIN 69051-5 (primer Warner Ecectric)")) {
-    auto* side = new SvgPicture(QStringLiteral("Image1"), QStringLiteral(":/nut-side.svg"), 300, 260, this);
-    front_ = new SvgPicture(QStringLiteral("Image2"), kFrontDrawing, 360, 240, this);
+    auto* side = new SvgPicture(QStringLiteral("Image1"), QStringLiteral(":/nut-side.svg"), 420, 200, this);
+    front_ = new SvgPicture(QStringLiteral("Image2"), kFrontDrawing, 320, 240, this);
 
     QPushButton* again =
         makeButton(QStringLiteral("Command1"), QStringLiteral("&Novi proračun"), QStringLiteral("Novi proracun"));
     QPushButton* print =
         makeButton(QStringLiteral("Command2"), QStringLiteral("&Print"), QStringLiteral("Stampanje mera navrtke"));
     QPushButton* end = makeButton(QStringLiteral("Command3"), QStringLiteral("&Kraj"), QStringLiteral("Prekid rada programa"));
-    auto* buttons = new QVBoxLayout;
+    auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (QPushButton* button : {again, print, end}) buttons->addWidget(button);
+    for (QPushButton* button : {again, print, end}) {
+        button->setMinimumWidth(button->sizeHint().width() + 16);
+        buttons->addWidget(button);
+    }
     setTabOrder(again, print);
     setTabOrder(print, end);
 
-    // The frame with the side view at its right, the front view below it.
-    auto* layout = new QGridLayout(this);
-    layout->setHorizontalSpacing(12);
-    layout->setVerticalSpacing(12);
-    layout->addWidget(makeFrame(), 0, 0, Qt::AlignTop);
-    layout->addWidget(side, 0, 1, Qt::AlignCenter);
-    layout->addWidget(front_, 1, 0, Qt::AlignCenter);
-    layout->addLayout(buttons, 1, 1, Qt::AlignRight | Qt::AlignBottom);
+    // The frame with the front view below it; the side view at the right of
+    // the frame, the buttons under it.
+    auto* left = new QVBoxLayout;
+    left->addWidget(makeFrame());
+    left->addSpacing(8);
+    left->addWidget(front_, 0, Qt::AlignHCenter);
+    left->addStretch();
+    auto* right = new QVBoxLayout;
+    right->addWidget(side, 0, Qt::AlignHCenter);
+    right->addStretch();
+    right->addLayout(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->setSpacing(16);
+    layout->addLayout(left);
+    layout->addLayout(right);
 
     connect(again, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("Command1")); });
     connect(end, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("Command3")); });

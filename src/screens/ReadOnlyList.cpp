@@ -1,6 +1,8 @@
 // A list of catalogue texts for reading only.
 #include "screens/ReadOnlyList.h"
 
+#include <QScrollBar>
+
 namespace korvalis {
 
 ReadOnlyList::ReadOnlyList(const QString& name, int visibleLines, QWidget* parent) : QListWidget(parent) {
@@ -10,9 +12,11 @@ ReadOnlyList::ReadOnlyList(const QString& name, int visibleLines, QWidget* paren
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUniformItemSizes(true);
-    // One entry per line of the font, with the item view's small margins.
-    const int line = fontMetrics().height() + 2;
-    setFixedHeight(visibleLines * line + 2 * frameWidth() + 2);
+    // The height of exactly that many entries: one sample entry is measured.
+    addItem(QStringLiteral("0"));
+    const int line = sizeHintForRow(0);
+    clear();
+    setFixedHeight(visibleLines * line + 2 * frameWidth());
 }
 
 void ReadOnlyList::setEntries(const std::vector<std::string>& texts) {
@@ -20,10 +24,12 @@ void ReadOnlyList::setEntries(const std::vector<std::string>& texts) {
     for (const std::string& text : texts) addItem(QString::fromStdString(text));
 }
 
-QStringList ReadOnlyList::entries() const {
-    QStringList texts;
-    for (int row = 0; row < count(); ++row) texts << item(row)->text();
-    return texts;
+QSize ReadOnlyList::sizeHint() const {
+    // Wide enough for a catalogue number such as 134300 or 24.75 beside the scroll bar.
+    const int text = fontMetrics().horizontalAdvance(QStringLiteral("0000000"));
+    return {text + verticalScrollBar()->sizeHint().width() + 2 * frameWidth() + 8, height()};
 }
+
+QSize ReadOnlyList::minimumSizeHint() const { return sizeHint(); }
 
 } // namespace korvalis

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QListWidget>
-#include <QStringList>
 
 #include <string>
 #include <vector>
@@ -17,7 +16,8 @@ public:
 
     // Replaces the entries by the given texts, in their order.
     void setEntries(const std::vector<std::string>& texts);
-    QStringList entries() const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 };
 
 } // namespace korvalis

@@ -52,8 +52,10 @@ frmdrugi::frmdrugi(ScreenContext& context)
     QPushButton* ok = makeButton(QStringLiteral("Command1"), QStringLiteral("&Ok"), QStringLiteral("Nastavak proracuna"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(cancel);
-    buttons->addWidget(ok);
+    for (QPushButton* button : {cancel, ok}) {
+        button->setMinimumWidth(button->sizeHint().width() + 16);
+        buttons->addWidget(button);
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(rows);

@@ -60,8 +60,10 @@ frmkv::frmkv(ScreenContext& context)
     QPushButton* again = makeButton(QStringLiteral("Command1"), QStringLiteral("&Novi proračun"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(end);
-    buttons->addWidget(again);
+    for (QPushButton* button : {end, again}) {
+        button->setMinimumWidth(button->sizeHint().width() + 16);
+        buttons->addWidget(button);
+    }
     grid->addLayout(buttons, 6, 6, 1, 2, Qt::AlignBottom);
 
     auto* layout = new QVBoxLayout(this);
@@ -72,6 +74,8 @@ frmkv::frmkv(ScreenContext& context)
     connect(again, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("Command1")); });
     connect(end, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("Command2")); });
 
+    // The lists start without a current entry, so nothing looks selected.
+    firstButton_ = again;
     withoutMaximizeButton();
     centreOnScreen();
 }
@@ -79,7 +83,6 @@ frmkv::frmkv(ScreenContext& context)
 void frmkv::addGroup(QGridLayout* grid, int row, const std::vector<Column>& columns) {
     for (std::size_t k = 0; k < columns.size(); ++k) {
         auto* list = new ReadOnlyList(columns[k].list, kVisibleLines, this);
-        list->setMinimumWidth(80);
         grid->addWidget(new QLabel(columns[k].caption, this), row, static_cast<int>(k), Qt::AlignLeft | Qt::AlignBottom);
         grid->addWidget(list, row + 1, static_cast<int>(k));
         lists_.emplace_back(list, columns[k].entries);
@@ -103,6 +106,11 @@ QWidget* frmkv::makeDrawings() {
         row->addLayout(column);
     }
     return drawings;
+}
+
+void frmkv::showEvent(QShowEvent* event) {
+    Screen::showEvent(event);
+    firstButton_->setFocus();
 }
 
 void frmkv::setListing(const EndListing& listing) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QGridLayout;
+class QPushButton;
 
 namespace korvalis {
 
@@ -22,6 +23,9 @@ public:
     // Fills the fourteen lists.
     void setListing(const EndListing& listing);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     struct Column {
         QString caption;
@@ -33,6 +37,7 @@ private:
     void addGroup(QGridLayout* grid, int row, const std::vector<Column>& columns);
     QWidget* makeDrawings();
 
+    QPushButton* firstButton_ = nullptr;
     std::vector<std::pair<ReadOnlyList*, std::vector<std::string> EndListing::*>> lists_;
 };
 

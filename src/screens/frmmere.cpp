@@ -54,7 +54,10 @@ frmmere::frmmere(ScreenContext& context)
     QPushButton* print = makeButton(QStringLiteral("CMDPRINT"), QStringLiteral("&Print"),
                                     QStringLiteral("Stampanje mere kraja vretena"));
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {end, again, nut, print}) buttons->addWidget(button);
+    for (QPushButton* button : {end, again, nut, print}) {
+        button->setMinimumWidth(button->sizeHint().width() + 16);
+        buttons->addWidget(button);
+    }
     buttons->addStretch();
     setTabOrder(end, again);
     setTabOrder(again, nut);

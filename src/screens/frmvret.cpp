@@ -39,8 +39,10 @@ frmvret::frmvret(ScreenContext& context)
     QPushButton* ends = makeButton(QStringLiteral("Command1"), QStringLiteral("&Krajevi vretena"));
     QPushButton* end = makeButton(QStringLiteral("Command2"), QStringLiteral("&Kraj"));
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ends);
-    buttons->addWidget(end);
+    for (QPushButton* button : {ends, end}) {
+        button->setMinimumWidth(button->sizeHint().width() + 16);
+        buttons->addWidget(button);
+    }
     buttons->addStretch();
 
     auto* layout = new QHBoxLayout(this);
@@ -51,8 +53,15 @@ frmvret::frmvret(ScreenContext& context)
     connect(ends, &QPushButton::clicked, this, &frmvret::showEndDimensions);
     connect(end, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("Command2")); });
 
+    // The lists start without a current entry, so nothing looks selected.
+    firstButton_ = ends;
     withoutMaximizeButton();
     centreOnScreen();
+}
+
+void frmvret::showEvent(QShowEvent* event) {
+    Screen::showEvent(event);
+    firstButton_->setFocus();
 }
 
 void frmvret::setListing(const ScrewListing& listing) {

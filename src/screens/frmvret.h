@@ -5,6 +5,8 @@
 #include "dimensions/CatalogueListings.h"
 #include "screens/Screen.h"
 
+class QPushButton;
+
 namespace korvalis {
 
 class ReadOnlyList;
@@ -17,9 +19,13 @@ public:
     // Fills the four lists.
     void setListing(const ScrewListing& listing);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void showEndDimensions();
 
+    QPushButton* firstButton_ = nullptr;
     ReadOnlyList* d0_ = nullptr;  // List1
     ReadOnlyList* dj_ = nullptr;  // List2
     ReadOnlyList* hzv_ = nullptr; // List3
