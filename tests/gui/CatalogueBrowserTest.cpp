@@ -5,6 +5,8 @@
 #include "support/FixtureCatalogue.h"
 
 #include <QListWidget>
+#include <QSvgRenderer>
+#include <QSvgWidget>
 #include <QTest>
 
 namespace korvalis::testing {
@@ -102,6 +104,11 @@ TEST_F(CatalogueBrowserTest, TheEndListShowsEveryRowOnceInBothGroups) {
     expectColumns(kEndColumns);
     expectLeftToRight({"List1", "List2", "List5", "List6", "List7", "List3", "List4", "List8"});
     expectLeftToRight({"List15", "List14", "List9", "List10", "List11", "List12"});
+    for (const char* name : {"Image1", "Image2"}) {
+        auto* drawing = child<QSvgWidget>(name);
+        ASSERT_NE(drawing, nullptr) << name;
+        EXPECT_TRUE(drawing->renderer()->isValid()) << name;
+    }
     EXPECT_EQ(current()->windowTitle(), "KORVALIS - preporucene mere krajeva vretena");
     EXPECT_EQ(visibleScreenCount(), 1);
 }

@@ -9,6 +9,8 @@
 #include "support/FixtureCatalogue.h"
 
 #include <QGroupBox>
+#include <QSvgRenderer>
+#include <QSvgWidget>
 
 namespace korvalis::testing {
 namespace {
@@ -109,6 +111,14 @@ protected:
             EXPECT_EQ(labelText(row.valueLabel), QString::fromUtf8(row.value)) << row.valueLabel;
         }
     }
+    // Both drawings of the screen are loaded from the program's resources.
+    void expectDrawings() {
+        for (const char* name : {"Image1", "Image2"}) {
+            auto* drawing = child<QSvgWidget>(name);
+            ASSERT_NE(drawing, nullptr) << name;
+            EXPECT_TRUE(drawing->renderer()->isValid()) << name;
+        }
+    }
     QString nutFrameTitle() const {
         auto* frame = child<QGroupBox>("Frame1");
         return frame ? frame->title() : QString();
@@ -120,6 +130,7 @@ protected:
 TEST_F(DimensionScreensTest, MereShowsTheEndDimensionsOfTheFirstMatchingRow) {
     toEndScreen();
     expectShown(kEndScreen);
+    expectDrawings();
     EXPECT_EQ(current()->windowTitle(), "KORVALIS - mere kraja vretena i navrtke");
     EXPECT_EQ(visibleScreenCount(), 1);
     EXPECT_FALSE(screenExists("frmizlaz1"));
@@ -129,6 +140,7 @@ TEST_F(DimensionScreensTest, MereShowsTheEndDimensionsOfTheFirstMatchingRow) {
 TEST_F(DimensionScreensTest, TheNutScreenShowsWhatMereFilledIn) {
     toNutScreen();
     expectShown(kNutScreen);
+    expectDrawings();
     EXPECT_EQ(nutFrameTitle(), kNutCaption);
     EXPECT_TRUE(nutFrameTitle().endsWith(QStringLiteral("d0 40")));
     EXPECT_EQ(child<QLabel>("Label63"), nullptr);
