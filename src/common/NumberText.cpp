@@ -1,10 +1,10 @@
 // Leading-number parse and general number format.
 #include "common/NumberText.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
+#include <system_error>
 
 namespace korvalis {
 namespace {
@@ -64,20 +64,30 @@ double parseLeadingNumber(std::string_view text) {
         while (e < s.size() && s[e] >= '0' && s[e] <= '9') { exponent.push_back(s[e++]); expDigit = true; }
         if (expDigit) number += exponent;
     }
-    // strtod honours the C locale's '.', which the program never changes.
-    double v = std::strtod(number.c_str(), nullptr);
-    if (!std::isfinite(v)) return 0.0;
+    // from_chars reads the point whatever the locale: the toolkit sets the
+    // process locale from the user's settings, where the separator may be a comma.
+    const char* first = number.data();
+    if (*first == '+') ++first;
+    double v = 0;
+    const auto [end, ec] = std::from_chars(first, number.data() + number.size(), v);
+    if (ec != std::errc() || !std::isfinite(v)) return 0.0; // out of range
     return v;
 }
 
 std::string formatNumber(double value, std::string_view decimalSeparator) {
     if (!std::isfinite(value)) return {};
     if (value == 0) value = 0; // drops the sign of -0
+    // Rounding to 15 digits carries the largest magnitudes past the largest
+    // double, a text that would read back as nothing; those are cut instead.
+    constexpr double kLargestShown = 1.79769313486231e308;
+    if (std::fabs(value) > kLargestShown) value = std::copysign(kLargestShown, value);
+    // to_chars writes '.' whatever the locale, as printf's %.15G would in "C".
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15G", value);
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
     std::string out;
-    for (const char* p = buf; *p; ++p) {
+    for (const char* p = buf; ec == std::errc() && p != end; ++p) {
         if (*p == '.') out += decimalSeparator;
+        else if (*p == 'e') out.push_back('E');
         else out.push_back(*p);
     }
     return out;

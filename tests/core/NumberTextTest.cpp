@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"HexadecimalLowerCase", "&hff", 255}, ParseCase{"Octal", "&O17", 15},
         ParseCase{"OctalStopsAtEight", "&O78", 7}, ParseCase{"AmpersandAlone", "&", 0},
         ParseCase{"AmpersandOther", "&X1", 0}, ParseCase{"OverflowReadsZero", "1E400", 0},
-        ParseCase{"UnderflowReadsZero", "1E-400", 0}, ParseCase{"DecimalsKept", "178.339", 178.339}),
+        ParseCase{"UnderflowReadsZero", "1E-400", 0}, ParseCase{"DecimalsKept", "178.339", 178.339},
+        ParseCase{"LargestShownNumberReadsBack", "-1.79769313486231E+308", -1.79769313486231e308}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FormatCase {
@@ -64,7 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"LargeExponent", 1e15, ".", "1E+15"},
         FormatCase{"LargestPlain", 999999999999999.0, ".", "999999999999999"},
         FormatCase{"MultiByteSeparator", 2.5, "\xD9\xAB", "2\xD9\xAB" "5"},
-        FormatCase{"Infinity", INFINITY, ".", ""}, FormatCase{"NotANumber", NAN, ".", ""}),
+        FormatCase{"Infinity", INFINITY, ".", ""}, FormatCase{"NotANumber", NAN, ".", ""},
+        FormatCase{"LargestDoubleIsCutNotRoundedUp", 1.7976931348623157e308, ".", "1.79769313486231E+308"},
+        FormatCase{"NegativeLargestDoubleIsCut", -1.7976931348623157e308, ",", "-1,79769313486231E+308"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

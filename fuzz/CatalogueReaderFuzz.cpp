@@ -1,0 +1,175 @@
+// The catalogue module on damaged catalogue files. The shipped catalogue is
+// changed at random (see CatalogueMutator), written to a temporary file and
+// read through the program's own catalogue module: every table opened, every
+// field read on every row, the scans, and all the steps that read it. Each
+// either gives valid values or a CatalogueError / a refusal with a message;
+// nothing crashes or hangs, and the file on disk is byte-identical afterwards
+// with nothing written beside it.
+#include "CatalogueMutator.h"
+#include "FuzzCheck.h"
+#include "ReadOnlyCatalogueCopy.h"
+#include "SameRecord.h"
+#include "ScreenSteps.h"
+
+#include "catalogue/CatalogueTable.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+using namespace korvalis;
+using namespace korvalis::fuzz;
+
+namespace {
+
+struct KnownTable {
+    const char* name;
+    std::vector<const char*> fields;
+};
+
+const std::vector<KnownTable> kTables = {
+    {"tiposlon", {"oslonci", "lambdaf", "lambdan"}},
+    {"vretena", {"d0", "hzv", "dj", "C", "i", "ki", "d"}},
+    {"Navrtke", {"Ca", "dj", "d0", "hzv", "model", "d4max", "d1", "D3", "D4", "d5", "D6", "D7", "L", "L1", "L2",
+                 "L7", "L8", "L10", "L11", "L12", "tip"}},
+    {"krajv", {"d0", "hzv", "dm", "d1", "d11", "d12", "L", "L1", "L12", "L2", "L3", "L5", "L11", "L13", "d14",
+               "d15", "L4", "L14", "L15"}},
+    {"NIPPON", {"d", "De", "B", "d1", "d2", "De1", "De2", "oznaka", "ngu", "ngm", "CB2", "CB3", "CB4"}},
+};
+
+// Records that reach each step on a sound catalogue: the worked example of a
+// new design, and a 40x10 screw on the existing-screw road.
+struct SoundRecords {
+    DesignRecord entered, sized, dutyDone, existing;
+    DutyCycle duty;
+};
+
+const SoundRecords& soundRecords() {
+    static const SoundRecords records = [] {
+        const CatalogueLocation& shipped = ReadOnlyCatalogueCopy::instance().location();
+        SoundRecords r;
+        InputEntries input{{"1500", "10000", "1500", "1000", "1200", "20000", "3"},
+                           "Uobicajeni uslovi rada", "uklještenje-oslonac", "oba"};
+        require(storeInputEntries(r.entered, input) == EntryEnd::Stored, "sound entries refused");
+        r.sized = r.entered;
+        require(runSizing(r.sized, shipped, CatalogueKind::Shipped) == StepEnd::Completed, "sound sizing refused");
+        r.duty = {DutyRow{"400", "5000", "20"}, DutyRow{"800", "1000", "50"}, DutyRow{"1500", "200", "30"}};
+        r.dutyDone = r.sized;
+        require(runDutyCycle(r.dutyDone, r.duty, shipped, CatalogueKind::Shipped) == StepEnd::Completed,
+                "sound duty cycle refused");
+        ExistingScrewEntries existing{{"40", "10", "1500", "1000"}, "oba"};
+        require(storeExistingScrewEntries(r.existing, existing) == EntryEnd::Stored, "sound screw refused");
+        return r;
+    }();
+    return records;
+}
+
+template <typename Read>
+void tryRead(Read read) {
+    try {
+        read();
+    } catch (const CatalogueError& e) {
+        require(*e.what() != '\0', "a CatalogueError without a message");
+    }
+}
+
+// Opens the table and reads every known field of every row, runs the scans
+// and the listing, checking what each scan promises.
+void readWholeTable(const CatalogueLocation& catalogue, const std::string& tableName,
+                    const std::vector<const char*>& fields, FuzzedDataProvider& input) {
+    tryRead([&] {
+        CatalogueTable table = openCatalogueTable(catalogue, tableName);
+        for (table.moveFirst(); !table.atEnd(); table.moveNext())
+            for (const char* field : fields) {
+                tryRead([&] { require(std::isfinite(table.readNumber(field)), "readNumber gave a non-finite value"); });
+                tryRead([&] { (void)table.readText(field); });
+            }
+        tryRead([&] { (void)table.readNumber("no such field"); });
+        table.moveLast();
+        if (!table.atEnd()) tryRead([&] { (void)table.readText(fields.front()); });
+
+        const char* field = fields[input.ConsumeIntegralInRange<std::size_t>(0, fields.size() - 1)];
+        const double x = input.ConsumeFloatingPoint<double>();
+        tryRead([&] {
+            if (table.findAtLeast(field, x)) require(!(x > table.readNumber(field)), "findAtLeast stopped short");
+            else require(table.atEnd(), "findAtLeast found nothing but left a row");
+        });
+        tryRead([&] {
+            if (table.findAbove(field, x)) require(x < table.readNumber(field), "findAbove stopped short");
+            else require(table.atEnd(), "findAbove found nothing but left a row");
+        });
+        tryRead([&] {
+            const std::string s = input.ConsumeRandomLengthString(8);
+            if (table.findText(field, s)) require(table.readText(field) == s, "findText stopped short");
+        });
+        tryRead([&] {
+            const double d0 = input.ConsumeFloatingPoint<double>();
+            if (table.findD0Hzv(d0, 10)) require(table.readNumber("d0") == d0, "findD0Hzv stopped short");
+        });
+        tryRead([&] {
+            std::size_t visits = 0;
+            table.listToLast(field, [&](CatalogueTable& row) {
+                ++visits;
+                tryRead([&] { (void)row.readText(field); });
+            });
+            require(visits <= table.rowCount() + 1, "listToLast visited more rows than the table holds");
+        });
+    });
+}
+
+void runEverything(const CatalogueLocation& catalogue, FuzzedDataProvider& input) {
+    for (const KnownTable& t : kTables) readWholeTable(catalogue, t.name, t.fields, input);
+    readWholeTable(catalogue, "navrtke", kTables[2].fields, input);
+
+    const SoundRecords& sound = soundRecords();
+    DesignRecord record = sound.entered;
+    runSizing(record, catalogue, CatalogueKind::Damaged);
+    record = sound.sized;
+    runDutyCycle(record, sound.duty, catalogue, CatalogueKind::Damaged);
+    record = sound.dutyDone;
+    runBearing(record, "Podmazivanje uljem", "Tri lezaja u paketu", catalogue, CatalogueKind::Damaged);
+    record = sound.existing;
+    runExistingScrew(record, catalogue, CatalogueKind::Damaged);
+    runDimensions(40, 10, catalogue, CatalogueKind::Damaged);
+    runDimensions(input.ConsumeIntegralInRange(25, 63), input.ConsumeIntegralInRange(4, 20), catalogue,
+                  CatalogueKind::Damaged);
+    runListings(catalogue, CatalogueKind::Damaged);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const std::filesystem::path directory = [] {
+        static std::filesystem::path* made = new std::filesystem::path(makeFuzzDirectory());
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(*made, ec);
+        });
+        return *made;
+    }();
+    static const CatalogueLocation catalogue{directory / kCatalogueFileName, "."};
+    const std::string& shipped = ReadOnlyCatalogueCopy::instance().bytes();
+    (void)soundRecords();
+
+    FuzzedDataProvider input(data, size);
+    CatalogueMutator mutator(input);
+    std::string bytes = shipped;
+    const int mode = input.ConsumeIntegralInRange(0, 2);
+    if (mode != 1) bytes = mutator.changeWithSql(bytes);
+    if (mode != 0) bytes = mutator.changeBytes(std::move(bytes));
+    {
+        std::ofstream out(catalogue.file, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), std::streamsize(bytes.size()));
+        require(bool(out), "cannot write the damaged catalogue");
+    }
+
+    runEverything(catalogue, input);
+
+    require(readFileBytes(catalogue.file) == bytes, "the catalogue file was changed by reading it");
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        require(entry.path() == catalogue.file, "a file appeared beside the catalogue: " + entry.path().string());
+    return 0;
+}

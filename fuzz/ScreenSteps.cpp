@@ -1,0 +1,203 @@
+// The steps as the screens drive them, with the rule checked after each.
+#include "ScreenSteps.h"
+
+#include "FuzzCheck.h"
+#include "SameRecord.h"
+
+#include "common/NumberText.h"
+#include "design/SelectSupportBearing.h"
+#include "design/SizeNewScrew.h"
+#include "dimensions/CatalogueListings.h"
+#include "dimensions/DimensionCaptions.h"
+#include "dimensions/FindEndAndNutDimensions.h"
+#include "existing/CheckExistingScrew.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace korvalis::fuzz {
+namespace {
+
+struct NumberLabel {
+    const char* label;
+    double DesignRecord::*field;
+};
+
+// The field check of a number entry: empty stops silently, 0 is refused (the
+// record field keeps its value), any other number is stored.
+EntryEnd storeNumbers(std::initializer_list<std::pair<const std::string*, double*>> fields) {
+    for (const auto& [text, target] : fields) {
+        if (text->empty()) return EntryEnd::Stopped;
+        const double value = parseLeadingNumber(*text);
+        require(std::isfinite(value), "the number parse gave a non-finite value for \"" + *text + "\"");
+        if (value == 0) return EntryEnd::Stopped;
+        *target = value;
+    }
+    return EntryEnd::Stored;
+}
+
+void requireDisplayNumber(const std::string& where, double value) {
+    for (const char* separator : {".", ","}) {
+        const std::string text = formatNumber(value, separator);
+        require(isDisplayNumber(text), where + " would show \"" + text + "\"");
+    }
+}
+
+// The rule after one step. reasonIsCatalogueFault tells a refusal for a
+// catalogue that could not be read.
+StepEnd settle(const char* step, const DesignRecord& before, const DesignRecord& after, bool done,
+               bool reasonIsCatalogueFault, const std::string& message, CatalogueKind kind,
+               std::initializer_list<NumberLabel> labels) {
+    const std::string context = std::string(step) + "\n  before: " + describe(before) + "\n  after:  " +
+                                describe(after) + "\n  message: " + message;
+    const std::string nonFinite = nonFiniteFields(after);
+    require(nonFinite.empty(), std::string(step) + " left non-finite fields: " + nonFinite + "\n" + context);
+    if (!done) {
+        require(sameRecord(before, after), std::string(step) + " refused but changed the record\n" + context);
+        require(!message.empty(), std::string(step) + " refused without a message\n" + context);
+        require(!mentionsNonNumber(message), std::string(step) + " refused with a non-number\n" + context);
+        require(!(reasonIsCatalogueFault && kind == CatalogueKind::Shipped),
+                std::string(step) + " found a fault in the shipped catalogue\n" + context);
+        return StepEnd::Refused;
+    }
+    require(message.empty(), std::string(step) + " completed with a message\n" + context);
+    for (const NumberLabel& l : labels)
+        requireDisplayNumber(std::string(step) + ": " + l.label + "\n" + context, after.*l.field);
+    return StepEnd::Completed;
+}
+
+} // namespace
+
+EntryEnd storeInputEntries(DesignRecord& r, const InputEntries& e) {
+    const auto& t = e.texts;
+    if (storeNumbers({{&t[0], &r.Hmax}, {&t[1], &r.Vsbh}, {&t[2], &r.Qmax}, {&t[3], &r.Lf}, {&t[4], &r.Ln},
+                      {&t[5], &r.Lh}, {&t[6], &r.stepenSig}}) == EntryEnd::Stopped)
+        return EntryEnd::Stopped;
+    if (e.conditions == "Miran rad bez udara") r.fw = 1.2;
+    else if (e.conditions == "Uobicajeni uslovi rada") r.fw = 1.5;
+    else if (e.conditions == "Kretanje sa udarima") r.fw = 2.0;
+    if (e.mounting == "uklještenje-uklještenje") r.tipOslonca = "uu";
+    else if (e.mounting == "uklještenje-oslonac") r.tipOslonca = "uo";
+    else if (e.mounting == "oslonac-oslonac") r.tipOslonca = "oo";
+    else if (e.mounting == "uklještenje-slobodan kraj") r.tipOslonca = "us";
+    if (e.fixing == "jedan") {
+        r.kFiks = 1;
+        r.fiksniTekst = "jedan";
+    } else if (e.fixing == "oba") {
+        r.kFiks = 4;
+        r.fiksniTekst = "oba";
+    }
+    return EntryEnd::Stored;
+}
+
+EntryEnd storeExistingScrewEntries(DesignRecord& r, const ExistingScrewEntries& e) {
+    const auto& t = e.texts;
+    if (storeNumbers({{&t[0], &r.d0}, {&t[1], &r.hzv}, {&t[2], &r.Qmax}, {&t[3], &r.Ln}}) == EntryEnd::Stopped)
+        return EntryEnd::Stopped;
+    if (e.fixing == "jedan") {
+        r.kFiks = 1;
+        r.fiksniTekst = "jedan";
+    } else if (e.fixing == "oba") {
+        r.kFiks = 4;
+        r.fiksniTekst = "oba";
+    }
+    return EntryEnd::Stored;
+}
+
+StepEnd runSizing(DesignRecord& record, const CatalogueLocation& catalogue, CatalogueKind kind) {
+    const DesignRecord before = record;
+    const auto outcome = sizeNewScrew(record, catalogue);
+    const StepEnd end = settle("sizeNewScrew", before, record, outcome.done(),
+                               outcome.reason == SizingResult::CatalogueFault, outcome.message, kind, {});
+    if (end == StepEnd::Completed)
+        require(record.kriterijum == "1" || record.kriterijum == "2",
+                "sizeNewScrew wrote kriterijum \"" + record.kriterijum + "\"");
+    return end;
+}
+
+StepEnd runDutyCycle(DesignRecord& record, const DutyCycle& rows, const CatalogueLocation& catalogue,
+                     CatalogueKind kind) {
+    const DesignRecord before = record;
+    const auto outcome = computeDutyCycle(record, rows, catalogue);
+    return settle("computeDutyCycle", before, record, outcome.done(),
+                  outcome.reason == DutyCycleResult::CatalogueFault, outcome.message, kind,
+                  {{"Label38", &DesignRecord::d0}, {"Label39", &DesignRecord::hzv}});
+}
+
+StepEnd runBearing(DesignRecord& record, const std::string& lubrication, const std::string& package,
+                   const CatalogueLocation& catalogue, CatalogueKind kind) {
+    const DesignRecord before = record;
+    const auto outcome = selectSupportBearing(record, lubrication, package, catalogue);
+    return settle("selectSupportBearing", before, record, outcome.done(),
+                  outcome.reason == BearingResult::CatalogueFault, outcome.message, kind,
+                  {{"Label48", &DesignRecord::d},
+                   {"Label49", &DesignRecord::De},
+                   {"Label50", &DesignRecord::B},
+                   {"Label45", &DesignRecord::ngr},
+                   {"Label64", &DesignRecord::Rsis}});
+}
+
+StepEnd runExistingScrew(DesignRecord& record, const CatalogueLocation& catalogue, CatalogueKind kind) {
+    const DesignRecord before = record;
+    const auto outcome = checkExistingScrew(record, catalogue);
+    return settle("checkExistingScrew", before, record, outcome.done(),
+                  outcome.reason == ExistingScrewResult::CatalogueFault, outcome.message, kind,
+                  {{"Label38", &DesignRecord::d0}, {"Label39", &DesignRecord::hzv}});
+}
+
+StepEnd runDimensions(double d0, double hzv, const CatalogueLocation& catalogue, CatalogueKind kind) {
+    const DimensionsLookup found = findEndAndNutDimensions(d0, hzv, catalogue);
+    const std::string where = "findEndAndNutDimensions(" + formatNumber(d0) + ", " + formatNumber(hzv) + ")";
+    if (!found.done()) {
+        require(!found.message.empty(), where + " refused without a message");
+        require(found.ends == EndDimensions{} && found.nut == NutDimensions{},
+                where + " refused but filled dimensions");
+        require(found.reason != DimensionsResult::NoData || found.message == kNoDimensionsMessage,
+                where + " gave no data with \"" + found.message + "\"");
+        require(!(found.reason == DimensionsResult::CatalogueFault && kind == CatalogueKind::Shipped),
+                where + " found a fault in the shipped catalogue: " + found.message);
+        return StepEnd::Refused;
+    }
+    require(d0 >= 25 && d0 <= 63, where + " gave dimensions outside 25..63");
+    if (kind == CatalogueKind::Shipped) {
+        for (const EndDimensionRow& row : kEndDimensionRows)
+            require(isDisplayNumber(found.ends.*row.value), where + ": " + row.caption);
+        for (const NutDimensionRow& row : kNutDimensionRows)
+            require(!(found.nut.*row.value).empty(), where + ": " + row.caption);
+    }
+    const std::string caption = nutFrameCaption(d0, catalogue.decimalSeparator);
+    require(isDisplayNumber(caption.substr(caption.rfind(' ') + 1)), where + " caption \"" + caption + "\"");
+    return StepEnd::Completed;
+}
+
+void runListings(const CatalogueLocation& catalogue, CatalogueKind kind) {
+    const ScrewListing screws = listCatalogueScrews(catalogue);
+    if (screws.done()) {
+        const std::size_t n = screws.d0.size();
+        require(n > 0 && screws.dj.size() == n && screws.hzv.size() == n && screws.C.size() == n,
+                "listCatalogueScrews gave lists of unequal length");
+        if (kind == CatalogueKind::Shipped)
+            for (const auto* list : {&screws.d0, &screws.dj, &screws.hzv, &screws.C})
+                for (const std::string& text : *list) require(isDisplayNumber(text), "screw list: " + text);
+    } else {
+        require(!screws.message.empty(), "listCatalogueScrews refused without a message");
+        require(kind == CatalogueKind::Damaged, "listCatalogueScrews on the shipped catalogue: " + screws.message);
+    }
+
+    const EndListing ends = listEndDimensions(catalogue);
+    if (ends.done()) {
+        const std::size_t n = ends.d0.size();
+        for (const auto* list : {&ends.d0, &ends.hzv, &ends.L, &ends.L1, &ends.dm, &ends.d11, &ends.d12,
+                                 &ends.L12, &ends.L4, &ends.L14, &ends.d15, &ends.d14, &ends.hzvLower,
+                                 &ends.d0Lower}) {
+            require(n > 0 && list->size() == n, "listEndDimensions gave lists of unequal length");
+            if (kind == CatalogueKind::Shipped)
+                for (const std::string& text : *list) require(isDisplayNumber(text), "end list: " + text);
+        }
+    } else {
+        require(!ends.message.empty(), "listEndDimensions refused without a message");
+        require(kind == CatalogueKind::Damaged, "listEndDimensions on the shipped catalogue: " + ends.message);
+    }
+}
+
+} // namespace korvalis::fuzz

@@ -1,0 +1,57 @@
+// The steps as the screens drive them, each followed by the check of the
+// rule every step must keep: it completes with finite values in every record
+// field and a proper number in every label it fills, or it refuses with a
+// message and leaves the whole record exactly as it was.
+#pragma once
+
+#include "catalogue/CatalogueLocation.h"
+#include "design/ComputeDutyCycle.h"
+#include "record/DesignRecord.h"
+
+#include <array>
+#include <string>
+
+namespace korvalis::fuzz {
+
+// On the shipped catalogue a catalogue fault is itself a failure; on a damaged
+// one it is the expected refusal.
+enum class CatalogueKind { Shipped, Damaged };
+
+enum class StepEnd { Completed, Refused };
+
+enum class EntryEnd {
+    Stored,  // every number field held a non-zero number; the drop-downs were read
+    Stopped, // an empty field, or one that reads as 0, ended the confirmation
+};
+
+// frmulaz: Text1 to Text7 and the drop-downs Combo1 to Combo3.
+struct InputEntries {
+    std::array<std::string, 7> texts;
+    std::string conditions, mounting, fixing;
+};
+
+// frmdrugi: Text1 to Text4 and Combo1.
+struct ExistingScrewEntries {
+    std::array<std::string, 4> texts;
+    std::string fixing;
+};
+
+// The confirmation of each screen up to its calculation step: the field check
+// stores what it accepts, in order, and the drop-downs set their fields.
+EntryEnd storeInputEntries(DesignRecord& record, const InputEntries& entries);
+EntryEnd storeExistingScrewEntries(DesignRecord& record, const ExistingScrewEntries& entries);
+
+StepEnd runSizing(DesignRecord& record, const CatalogueLocation& catalogue, CatalogueKind kind);
+StepEnd runDutyCycle(DesignRecord& record, const DutyCycle& rows, const CatalogueLocation& catalogue,
+                     CatalogueKind kind);
+StepEnd runBearing(DesignRecord& record, const std::string& lubrication, const std::string& package,
+                   const CatalogueLocation& catalogue, CatalogueKind kind);
+StepEnd runExistingScrew(DesignRecord& record, const CatalogueLocation& catalogue, CatalogueKind kind);
+
+// "Mere" of the results screen for the given screw: both dimension screens'
+// texts and the nut frame's caption.
+StepEnd runDimensions(double d0, double hzv, const CatalogueLocation& catalogue, CatalogueKind kind);
+// The catalogue browser's two lists.
+void runListings(const CatalogueLocation& catalogue, CatalogueKind kind);
+
+} // namespace korvalis::fuzz
