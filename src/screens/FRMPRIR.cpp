@@ -7,8 +7,8 @@
 
 #include <QFile>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSvgRenderer>
@@ -37,11 +37,12 @@ FRMPRIR::FRMPRIR(ScreenContext& context)
     auto* side = new SvgPicture(QStringLiteral("Image1"), QStringLiteral(":/nut-side.svg"), 420, 200, this);
     front_ = new SvgPicture(QStringLiteral("Image2"), kFrontDrawing, 320, 240, this);
 
-    QPushButton* again =
-        makeButton(QStringLiteral("Command1"), QStringLiteral("&Novi proračun"), QStringLiteral("Novi proracun"));
-    QPushButton* print =
-        makeButton(QStringLiteral("Command2"), QStringLiteral("&Print"), QStringLiteral("Stampanje mera navrtke"));
-    QPushButton* end = makeButton(QStringLiteral("Command3"), QStringLiteral("&Kraj"), QStringLiteral("Prekid rada programa"));
+    QPushButton* again = makeButton(QStringLiteral("Command1"), QStringLiteral("&Novi proračun"),
+                                    QStringLiteral("Novi proracun"));
+    QPushButton* print = makeButton(QStringLiteral("Command2"), QStringLiteral("&Print"),
+                                    QStringLiteral("Stampanje mera navrtke"));
+    QPushButton* end = makeButton(QStringLiteral("Command3"), QStringLiteral("&Kraj"),
+                                  QStringLiteral("Prekid rada programa"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* button : {again, print, end}) {
@@ -111,7 +112,9 @@ void FRMPRIR::setNut(const QString& frameCaption, const NutDimensions& values) {
     }
 }
 
-QString FRMPRIR::frameCaption() const { return frame_->title(); }
+QString FRMPRIR::frameCaption() const {
+    return frame_->title();
+}
 
 NutDimensions FRMPRIR::nut() const {
     NutDimensions values;

@@ -21,7 +21,8 @@ ReadOnlyList::ReadOnlyList(const QString& name, int visibleLines, QWidget* paren
 
 void ReadOnlyList::setEntries(const std::vector<std::string>& texts) {
     clear();
-    for (const std::string& text : texts) addItem(QString::fromStdString(text));
+    for (const std::string& text : texts)
+        addItem(QString::fromStdString(text));
 }
 
 QSize ReadOnlyList::sizeHint() const {
@@ -30,6 +31,8 @@ QSize ReadOnlyList::sizeHint() const {
     return {text + verticalScrollBar()->sizeHint().width() + 2 * frameWidth() + 8, height()};
 }
 
-QSize ReadOnlyList::minimumSizeHint() const { return sizeHint(); }
+QSize ReadOnlyList::minimumSizeHint() const {
+    return sizeHint();
+}
 
 } // namespace korvalis

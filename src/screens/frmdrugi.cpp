@@ -2,8 +2,8 @@
 #include "screens/frmdrugi.h"
 
 #include "existing/CheckExistingScrew.h"
-#include "screens/MessageBoxes.h"
 #include "screens/EditableChoice.h"
+#include "screens/MessageBoxes.h"
 #include "screens/Navigator.h"
 #include "screens/NumberFieldCheck.h"
 #include "screens/frmizlaz1.h"
@@ -40,16 +40,19 @@ frmdrugi::frmdrugi(ScreenContext& context)
         fields_[k] = field;
     }
 
-    fixing_ = new EditableChoice(QStringLiteral("Combo1"), {QStringLiteral("jedan"), QStringLiteral("oba")}, this);
+    fixing_ =
+        new EditableChoice(QStringLiteral("Combo1"), {QStringLiteral("jedan"), QStringLiteral("oba")}, this);
     fixing_->setFixedWidth(120);
-    QLabel* fixingCaption = makeLabel(QStringLiteral("Label5"), QStringLiteral("Broj aksijalno fiksnih ležajeva"));
+    QLabel* fixingCaption =
+        makeLabel(QStringLiteral("Label5"), QStringLiteral("Broj aksijalno fiksnih ležajeva"));
     fixingCaption->setBuddy(fixing_);
     rows->addWidget(fixingCaption, 4, 0);
     rows->addWidget(fixing_, 4, 1);
 
-    QPushButton* cancel =
-        makeButton(QStringLiteral("Command2"), QStringLiteral("&Cancel"), QStringLiteral("Prekid rada programa"));
-    QPushButton* ok = makeButton(QStringLiteral("Command1"), QStringLiteral("&Ok"), QStringLiteral("Nastavak proracuna"));
+    QPushButton* cancel = makeButton(QStringLiteral("Command2"), QStringLiteral("&Cancel"),
+                                     QStringLiteral("Prekid rada programa"));
+    QPushButton* ok =
+        makeButton(QStringLiteral("Command1"), QStringLiteral("&Ok"), QStringLiteral("Nastavak proracuna"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* button : {cancel, ok}) {
@@ -115,8 +118,10 @@ void frmdrugi::confirm() {
 void frmdrugi::prepareResults() {
     Screen& results = context().navigator->prepared<frmizlaz1>(ScreenId::Results);
     // No input texts and no duty cycle on this road.
-    for (int k = 9; k <= 15; ++k) results.setLabelText(QStringLiteral("Label%1").arg(k), QString());
-    for (int k = 18; k <= 35; ++k) results.setLabelText(QStringLiteral("Label%1").arg(k), QString());
+    for (int k = 9; k <= 15; ++k)
+        results.setLabelText(QStringLiteral("Label%1").arg(k), QString());
+    for (int k = 18; k <= 35; ++k)
+        results.setLabelText(QStringLiteral("Label%1").arg(k), QString());
     results.setLabelText(QStringLiteral("Label38"), context().number(context().record.d0));
     results.setLabelText(QStringLiteral("Label39"), context().number(context().record.hzv));
 }

@@ -46,9 +46,10 @@ frmmere::frmmere(ScreenContext& context)
     top->addSpacing(8);
     top->addWidget(makeDrawings());
 
-    QPushButton* end = makeButton(QStringLiteral("cmdcancel"), QStringLiteral("&Kraj"), QStringLiteral("Prekid rada programa"));
-    QPushButton* again =
-        makeButton(QStringLiteral("cmdnovi"), QStringLiteral("&Novi proračun"), QStringLiteral("Novi proracun"));
+    QPushButton* end = makeButton(QStringLiteral("cmdcancel"), QStringLiteral("&Kraj"),
+                                  QStringLiteral("Prekid rada programa"));
+    QPushButton* again = makeButton(QStringLiteral("cmdnovi"), QStringLiteral("&Novi proračun"),
+                                    QStringLiteral("Novi proracun"));
     QPushButton* nut = makeButton(QStringLiteral("Command1"), QStringLiteral("&Izgled  i mere navrtke"),
                                   QStringLiteral("Izgled i mere navrtke"));
     QPushButton* print = makeButton(QStringLiteral("CMDPRINT"), QStringLiteral("&Print"),
@@ -71,7 +72,8 @@ frmmere::frmmere(ScreenContext& context)
     connect(end, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdcancel")); });
     connect(again, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdnovi")); });
     connect(nut, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("Command1")); });
-    connect(print, &QPushButton::clicked, this, [this] { printReport(buildEndDimensionsReport(dimensions())); });
+    connect(print, &QPushButton::clicked, this,
+            [this] { printReport(buildEndDimensionsReport(dimensions())); });
 
     withoutMaximizeButton();
     centreOnScreen();
@@ -86,7 +88,8 @@ QWidget* frmmere::makeFrame() {
     // Columns: fixed-end caption and value, the dividing line, simple-end caption and value.
     QLabel* fixedHeading = makeLabel(QStringLiteral("Heading0"), QStringLiteral("Na mestu uklještenja"));
     QLabel* simpleHeading = makeLabel(QStringLiteral("Heading1"), QStringLiteral("Na mestu oslonca"));
-    for (QLabel* heading : {fixedHeading, simpleHeading}) heading->setFont(arial(7.8));
+    for (QLabel* heading : {fixedHeading, simpleHeading})
+        heading->setFont(arial(7.8));
     grid->addWidget(fixedHeading, 0, 0, 1, 2);
     grid->addWidget(simpleHeading, 0, 3, 1, 2);
     grid->addWidget(line(QFrame::HLine, frame), 1, 0, 1, 2);
@@ -117,11 +120,16 @@ QWidget* frmmere::makeDrawings() {
     auto* column = new QVBoxLayout(drawings);
     column->setContentsMargins(0, 0, 0, 0);
     constexpr int width = 420;
-    auto* fixedEnd = new SvgPicture(QStringLiteral("Image1"), QStringLiteral(":/end-fixed.svg"), width, 170, drawings);
-    auto* simpleEnd = new SvgPicture(QStringLiteral("Image2"), QStringLiteral(":/end-simple.svg"), width, 150, drawings);
-    QLabel* fixedCaption = makeLabel(QStringLiteral("Label1_1"), QStringLiteral("Kraj zavojnog vretena na mestu uklještenja"));
-    QLabel* simpleCaption = makeLabel(QStringLiteral("Label2_1"), QStringLiteral("Kraj zavojnog vretena na mestu oslonca"));
-    for (QLabel* caption : {fixedCaption, simpleCaption}) caption->setFont(arial(10.2));
+    auto* fixedEnd =
+        new SvgPicture(QStringLiteral("Image1"), QStringLiteral(":/end-fixed.svg"), width, 170, drawings);
+    auto* simpleEnd =
+        new SvgPicture(QStringLiteral("Image2"), QStringLiteral(":/end-simple.svg"), width, 150, drawings);
+    QLabel* fixedCaption =
+        makeLabel(QStringLiteral("Label1_1"), QStringLiteral("Kraj zavojnog vretena na mestu uklještenja"));
+    QLabel* simpleCaption =
+        makeLabel(QStringLiteral("Label2_1"), QStringLiteral("Kraj zavojnog vretena na mestu oslonca"));
+    for (QLabel* caption : {fixedCaption, simpleCaption})
+        caption->setFont(arial(10.2));
     column->addWidget(fixedEnd, 0, Qt::AlignHCenter);
     column->addWidget(fixedCaption, 0, Qt::AlignHCenter);
     column->addSpacing(10);

@@ -14,7 +14,8 @@
 namespace korvalis {
 
 frmvret::frmvret(ScreenContext& context)
-    : Screen(context, ScreenId::ScrewList, QStringLiteral("frmvret"), QStringLiteral("KORVALIS - dimenzije vretena")) {
+    : Screen(context, ScreenId::ScrewList, QStringLiteral("frmvret"),
+             QStringLiteral("KORVALIS - dimenzije vretena")) {
     constexpr int visibleLines = 2;
     d0_ = new ReadOnlyList(QStringLiteral("List1"), visibleLines, this);
     dj_ = new ReadOnlyList(QStringLiteral("List2"), visibleLines, this);

@@ -42,11 +42,11 @@ const std::vector<ListColumn> kScrewColumns = {
 };
 
 const std::vector<ListColumn> kEndColumns = {
-    {"List1", {"25", "32", "40"}},     {"List2", {"5", "10", "20"}},      {"List3", {"105", "205", "305"}},
-    {"List4", {"106", "206", "306"}},  {"List5", {"101", "201", "301"}},  {"List6", {"103", "203", "303"}},
-    {"List7", {"104", "204", "304"}},  {"List8", {"107", "207", "307"}},  {"List9", {"115", "215", "315"}},
+    {"List1", {"25", "32", "40"}},       {"List2", {"5", "10", "20"}},      {"List3", {"105", "205", "305"}},
+    {"List4", {"106", "206", "306"}},    {"List5", {"101", "201", "301"}},  {"List6", {"103", "203", "303"}},
+    {"List7", {"104", "204", "304"}},    {"List8", {"107", "207", "307"}},  {"List9", {"115", "215", "315"}},
     {"List10", {"116.5", "216", "316"}}, {"List11", {"114", "214", "314"}}, {"List12", {"113", "213", "313"}},
-    {"List14", {"5", "10", "20"}},     {"List15", {"25", "32", "40"}},
+    {"List14", {"5", "10", "20"}},       {"List15", {"25", "32", "40"}},
 };
 
 class CatalogueBrowserTest : public GuiTest {
@@ -71,11 +71,13 @@ protected:
         EXPECT_NE(widget, nullptr) << list;
         QStringList texts;
         if (widget)
-            for (int row = 0; row < widget->count(); ++row) texts << widget->item(row)->text();
+            for (int row = 0; row < widget->count(); ++row)
+                texts << widget->item(row)->text();
         return texts;
     }
     void expectColumns(const std::vector<ListColumn>& columns) {
-        for (const ListColumn& column : columns) EXPECT_EQ(entries(column.list), column.entries) << column.list;
+        for (const ListColumn& column : columns)
+            EXPECT_EQ(entries(column.list), column.entries) << column.list;
     }
     // The x position of each named widget, in the given order, must increase.
     void expectLeftToRight(const std::vector<const char*>& names) {
@@ -145,8 +147,10 @@ struct EndCase {
 class CatalogueBrowserEndTest : public CatalogueBrowserTest, public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(CatalogueBrowserEndTest, KrajEndsTheProgram) {
-    if (GetParam().fromEndList) toEndList();
-    else toScrewList();
+    if (GetParam().fromEndList)
+        toEndList();
+    else
+        toScrewList();
     click("Command2");
     EXPECT_TRUE(nav().hasEnded());
     EXPECT_EQ(visibleScreenCount(), 0);

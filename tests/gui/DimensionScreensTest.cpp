@@ -64,22 +64,14 @@ const std::vector<Shown> kEndScreen = {
 
 // FRMPRIR for the first 40x10 row of navrtke.
 const std::vector<Shown> kNutScreen = {
-    {"Label35", "Model", "Label52", "FDN 40x10-5"},
-    {"Label36", "d4max [mm]", "Label53", "601"},
-    {"Label37", "D1         [mm]", "Label54", "602"},
-    {"Label38", "D3         [mm]", "Label55", "603"},
-    {"Label39", "D4         [mm]", "Label56", "604"},
-    {"Label40", "D5         [mm]", "Label57", "605.5"},
-    {"Label41", "D6         [mm]", "Label58", "606"},
-    {"Label42", "D7         [mm]", "Label59", "M8x1"},
-    {"Label43", "L            [mm]", "Label60", "608"},
-    {"Label44", "L1   [mm]", "Label61", "609"},
-    {"Label45", "L2   [mm]", "Label62", "610"},
-    {"Label46", "L7   [mm]", "Label64", "611"},
-    {"Label47", "L8   [mm]", "Label65", "612"},
-    {"Label48", "L10 [mm]", "Label66", "613"},
-    {"Label49", "L11 [mm]", "Label67", "614"},
-    {"Label50", "L12 [mm]", "Label68", "615"},
+    {"Label35", "Model", "Label52", "FDN 40x10-5"},     {"Label36", "d4max [mm]", "Label53", "601"},
+    {"Label37", "D1         [mm]", "Label54", "602"},   {"Label38", "D3         [mm]", "Label55", "603"},
+    {"Label39", "D4         [mm]", "Label56", "604"},   {"Label40", "D5         [mm]", "Label57", "605.5"},
+    {"Label41", "D6         [mm]", "Label58", "606"},   {"Label42", "D7         [mm]", "Label59", "M8x1"},
+    {"Label43", "L            [mm]", "Label60", "608"}, {"Label44", "L1   [mm]", "Label61", "609"},
+    {"Label45", "L2   [mm]", "Label62", "610"},         {"Label46", "L7   [mm]", "Label64", "611"},
+    {"Label47", "L8   [mm]", "Label65", "612"},         {"Label48", "L10 [mm]", "Label66", "613"},
+    {"Label49", "L11 [mm]", "Label67", "614"},          {"Label50", "L12 [mm]", "Label68", "615"},
     {"Label51", "Oblik prirubnice", "Label69", "2"},
 };
 
@@ -169,7 +161,8 @@ TEST_P(DimensionRangeTest, OnlyScrewsFrom25To63AreLookedUp) {
         EXPECT_EQ(labelText("Label18"), c.firstEndValue);
     } else {
         ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0], noticeMessage(QStringLiteral("U bazi ne postoje podaci za proracunato vreteno")));
+        EXPECT_EQ(messages.shown[0],
+                  noticeMessage(QStringLiteral("U bazi ne postoje podaci za proracunato vreteno")));
         EXPECT_EQ(currentName(), "frmizlaz1");
         EXPECT_FALSE(screenExists("frmmere"));
         EXPECT_FALSE(screenExists("FRMPRIR"));
@@ -208,12 +201,15 @@ struct NewCalculationCase {
     const char* button;
 };
 
-class NewCalculationTest : public DimensionScreensTest, public ::testing::WithParamInterface<NewCalculationCase> {};
+class NewCalculationTest : public DimensionScreensTest,
+                           public ::testing::WithParamInterface<NewCalculationCase> {};
 
 TEST_P(NewCalculationTest, OpensTheChooserOnANewDesign) {
     const NewCalculationCase& c = GetParam();
-    if (c.fromNutScreen) toNutScreen();
-    else toEndScreen();
+    if (c.fromNutScreen)
+        toNutScreen();
+    else
+        toEndScreen();
     click(c.button);
     ASSERT_EQ(currentName(), "frmprvi");
     EXPECT_EQ(fieldText("Combo1"), QStringLiteral("PRORAČUN NOVOG VRETENA"));
@@ -273,12 +269,15 @@ struct PrintFailureCase {
     const char* button;
 };
 
-class PrintFailureTest : public DimensionScreensTest, public ::testing::WithParamInterface<PrintFailureCase> {};
+class PrintFailureTest : public DimensionScreensTest,
+                         public ::testing::WithParamInterface<PrintFailureCase> {};
 
 TEST_P(PrintFailureTest, TellsTheUserOnceAndLeavesTheScreenAsItWas) {
     const PrintFailureCase& c = GetParam();
-    if (c.nutScreen) toNutScreen();
-    else toEndScreen();
+    if (c.nutScreen)
+        toNutScreen();
+    else
+        toEndScreen();
     printer.result = PrintResult::Failed;
     click(c.button);
     ASSERT_EQ(messages.shown.size(), 1u);

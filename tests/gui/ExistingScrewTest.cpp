@@ -26,7 +26,9 @@ protected:
         expected.fiksniTekst = fiksniTekst;
         const CatalogueLocation& catalogue = nav().context().catalogue;
         EXPECT_TRUE(checkExistingScrew(expected, catalogue).done());
-        EXPECT_TRUE(selectSupportBearing(expected, kLubrication.toStdString(), kPackage.toStdString(), catalogue).done());
+        EXPECT_TRUE(
+            selectSupportBearing(expected, kLubrication.toStdString(), kPackage.toStdString(), catalogue)
+                .done());
         return expected;
     }
 
@@ -48,8 +50,10 @@ TEST_P(ExistingScrewFixingTest, ReachesTheResultsWithTheScrewAndNoDesignInputs) 
     const DesignRecord expected = coreResult(40, 10, 1500, 1000, c.kFiks, c.choice);
     EXPECT_EQ(record.Rs, expected.Rs);
     EXPECT_EQ(record.kFiks, c.kFiks);
-    for (int k = 9; k <= 15; ++k) EXPECT_EQ(labelText(QStringLiteral("Label%1").arg(k)), "") << k;
-    for (int k = 18; k <= 35; ++k) EXPECT_EQ(labelText(QStringLiteral("Label%1").arg(k)), "") << k;
+    for (int k = 9; k <= 15; ++k)
+        EXPECT_EQ(labelText(QStringLiteral("Label%1").arg(k)), "") << k;
+    for (int k = 18; k <= 35; ++k)
+        EXPECT_EQ(labelText(QStringLiteral("Label%1").arg(k)), "") << k;
     EXPECT_EQ(labelText("Label43"), QStringLiteral("Broj aksijalno fiksnih ležajeva"));
     EXPECT_EQ(labelText("Label46"), c.choice);
     EXPECT_EQ(labelText("Label38"), "40");
@@ -66,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Fixing, ExistingScrewFixingTest,
 
 TEST_F(ExistingScrewTest, OpensEmptyWithTheFirstFieldFocused) {
     openExistingScrew();
-    for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Combo1"}) EXPECT_EQ(fieldText(name), "") << name;
+    for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Combo1"})
+        EXPECT_EQ(fieldText(name), "") << name;
     auto* combo = child<QComboBox>("Combo1");
     ASSERT_NE(combo, nullptr);
     ASSERT_EQ(combo->count(), 2);
@@ -163,7 +168,8 @@ struct RefusalCase {
     std::vector<const char*> messageHas; // parts the warning must name
 };
 
-class ExistingScrewRefusalTest : public ExistingScrewTest, public ::testing::WithParamInterface<RefusalCase> {};
+class ExistingScrewRefusalTest : public ExistingScrewTest,
+                                 public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(ExistingScrewRefusalTest, WarnsAndStaysWithTheEntriesKept) {
     const RefusalCase& c = GetParam();
@@ -175,7 +181,8 @@ TEST_P(ExistingScrewRefusalTest, WarnsAndStaysWithTheEntriesKept) {
     const Message& shown = messages.shown[0];
     EXPECT_EQ(shown.title, "Upozorenje");
     EXPECT_EQ(shown.icon, MessageIcon::Exclamation);
-    for (const char* part : c.messageHas) EXPECT_TRUE(shown.text.contains(QString::fromUtf8(part))) << part;
+    for (const char* part : c.messageHas)
+        EXPECT_TRUE(shown.text.contains(QString::fromUtf8(part))) << part;
     EXPECT_EQ(currentName(), "frmdrugi");
     EXPECT_EQ(fieldText("Text1"), c.entries.d0);
     EXPECT_EQ(fieldText("Text2"), c.entries.hzv);
