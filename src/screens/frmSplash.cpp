@@ -124,7 +124,6 @@ bool frmSplash::producesCharacter(const QKeyEvent& event) {
     case Qt::Key_Enter:
     case Qt::Key_Escape:
     case Qt::Key_Backspace:
-    case Qt::Key_Tab:
         return true;
     case Qt::Key_Delete:
         return false;

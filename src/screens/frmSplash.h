@@ -17,8 +17,8 @@ public:
     // "Version major.minor.revision" of the program.
     static QString versionText();
     // A key that types a character: letters, digits, punctuation, space,
-    // Enter, Esc, Backspace, Tab and Ctrl+letter; not arrows, function keys
-    // or a modifier on its own.
+    // Enter, Esc, Backspace and Ctrl+letter; not arrows, function keys, Tab,
+    // Delete or a modifier on its own.
     static bool producesCharacter(const QKeyEvent& event);
 
 protected:

@@ -49,6 +49,11 @@ void NewDesignRoad::enterDutyCycle(const DutyCycle& rows) {
 
 void NewDesignRoad::toResults() {
     openInput();
+    toResultsFromInput();
+}
+
+void NewDesignRoad::toResultsFromInput() {
+    ASSERT_EQ(currentName(), "frmulaz");
     enter(defaultEntries());
     click(QStringLiteral("cmdok"));
     ASSERT_EQ(currentName(), "frmkrit");

@@ -23,6 +23,8 @@ protected:
     void enterDutyCycle(const DutyCycle& rows);
     // The whole road with the default entries, ending on the results screen.
     void toResults();
+    // The same from frmulaz on.
+    void toResultsFromInput();
 
     // What the record holds after the three steps ran on `start` with the
     // default entries (the steps themselves, not the screens).

@@ -11,6 +11,8 @@
 #include "screens/frmmere.h"
 
 #include <QPointer>
+#include <QSvgRenderer>
+#include <QSvgWidget>
 #include <QTest>
 
 namespace korvalis::testing {
@@ -93,6 +95,24 @@ TEST_F(NewDesignRoadTest, ResultsShowTheTypedTextsAndTheFiguresOfTheSteps) {
     EXPECT_EQ(current()->windowTitle(), "KORVALIS - izlazni podaci");
     EXPECT_EQ(visibleScreenCount(), 1);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(NewDesignRoadTest, DrawingsOfTheRoadAreLoaded) {
+    auto expectDrawings = [this](const QStringList& names) {
+        for (const QString& name : names) {
+            auto* drawing = child<QSvgWidget>(name);
+            ASSERT_NE(drawing, nullptr) << name.toStdString();
+            EXPECT_TRUE(drawing->renderer()->isValid()) << currentName().toStdString() << " " << name.toStdString();
+        }
+    };
+    nav().start();
+    expectDrawings({"imgLogo"});
+    QTest::keyClick(current(), Qt::Key_Space);
+    settle();
+    click("Command1");
+    expectDrawings({"Image1", "Image2", "Image3", "Image4"});
+    toResultsFromInput();
+    expectDrawings({"Image1"});
 }
 
 TEST_F(NewDesignRoadTest, StrokeWithItsUnitIsStoredAsTheLeadingNumber) {
