@@ -153,6 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const CatalogueLocation catalogue{directory / kCatalogueFileName, "."};
     const std::string& shipped = ReadOnlyCatalogueCopy::instance().bytes();
     (void)soundRecords();
+    reportStepTallyAtExit();
 
     FuzzedDataProvider input(data, size);
     CatalogueMutator mutator(input);

@@ -19,6 +19,7 @@ using namespace korvalis::fuzz;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static DesignRecord record;
+    reportStepTallyAtExit();
     const CatalogueLocation& catalogue = ReadOnlyCatalogueCopy::instance().location();
 
     InputLines lines(data, size);

@@ -13,10 +13,24 @@
 #include "existing/CheckExistingScrew.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
+#include <map>
 
 namespace korvalis::fuzz {
 namespace {
+
+// Completed and refused counts per step.
+std::map<std::string, std::pair<long, long>>& tally() {
+    static auto* counts = new std::map<std::string, std::pair<long, long>>;
+    return *counts;
+}
+
+void count(const std::string& step, bool completed) {
+    auto& c = tally()[step];
+    (completed ? c.first : c.second) += 1;
+}
 
 struct NumberLabel {
     const char* label;
@@ -50,6 +64,7 @@ StepEnd settle(const char* step, const DesignRecord& before, const DesignRecord&
                std::initializer_list<NumberLabel> labels) {
     const std::string context = std::string(step) + "\n  before: " + describe(before) + "\n  after:  " +
                                 describe(after) + "\n  message: " + message;
+    count(step, done);
     const std::string nonFinite = nonFiniteFields(after);
     require(nonFinite.empty(), std::string(step) + " left non-finite fields: " + nonFinite + "\n" + context);
     if (!done) {
@@ -148,6 +163,7 @@ StepEnd runExistingScrew(DesignRecord& record, const CatalogueLocation& catalogu
 StepEnd runDimensions(double d0, double hzv, const CatalogueLocation& catalogue, CatalogueKind kind) {
     const DimensionsLookup found = findEndAndNutDimensions(d0, hzv, catalogue);
     const std::string where = "findEndAndNutDimensions(" + formatNumber(d0) + ", " + formatNumber(hzv) + ")";
+    count("findEndAndNutDimensions", found.done());
     if (!found.done()) {
         require(!found.message.empty(), where + " refused without a message");
         require(found.ends == EndDimensions{} && found.nut == NutDimensions{},
@@ -170,8 +186,19 @@ StepEnd runDimensions(double d0, double hzv, const CatalogueLocation& catalogue,
     return StepEnd::Completed;
 }
 
+void reportStepTallyAtExit() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    std::atexit([] {
+        for (const auto& [step, c] : tally())
+            std::fprintf(stderr, "KORVALIS step %s: %ld completed, %ld refused\n", step.c_str(), c.first, c.second);
+    });
+}
+
 void runListings(const CatalogueLocation& catalogue, CatalogueKind kind) {
     const ScrewListing screws = listCatalogueScrews(catalogue);
+    count("listCatalogueScrews", screws.done());
     if (screws.done()) {
         const std::size_t n = screws.d0.size();
         require(n > 0 && screws.dj.size() == n && screws.hzv.size() == n && screws.C.size() == n,
@@ -185,6 +212,7 @@ void runListings(const CatalogueLocation& catalogue, CatalogueKind kind) {
     }
 
     const EndListing ends = listEndDimensions(catalogue);
+    count("listEndDimensions", ends.done());
     if (ends.done()) {
         const std::size_t n = ends.d0.size();
         for (const auto* list : {&ends.d0, &ends.hzv, &ends.L, &ends.L1, &ends.dm, &ends.d11, &ends.d12,

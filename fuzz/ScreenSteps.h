@@ -54,4 +54,8 @@ StepEnd runDimensions(double d0, double hzv, const CatalogueLocation& catalogue,
 // The catalogue browser's two lists.
 void runListings(const CatalogueLocation& catalogue, CatalogueKind kind);
 
+// Prints, at the end of the fuzzing process, how often each step completed
+// and was refused, to show how deep the inputs reached.
+void reportStepTallyAtExit();
+
 } // namespace korvalis::fuzz

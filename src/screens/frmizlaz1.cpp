@@ -215,7 +215,10 @@ void frmizlaz1::showDimensions() {
     const DesignRecord& r = context().record;
     const DimensionsLookup found = findEndAndNutDimensions(r.d0, r.hzv, context().catalogue);
     if (!found.done()) {
-        context().messages.show(noticeMessage(QString::fromStdString(found.message)));
+        // No data for the screw is a plain notice; a catalogue that cannot be read is a warning.
+        const QString text = QString::fromStdString(found.message);
+        context().messages.show(found.reason == DimensionsResult::CatalogueFault ? warningMessage(text)
+                                                                                 : noticeMessage(text));
         return;
     }
     context().navigator->prepared<frmmere>(ScreenId::EndDimensions).setDimensions(found.ends);

@@ -1,0 +1,23 @@
+# The shipped catalogue is only ever read: a CTest fixture records its SHA-256
+# before the test suites run and compares it after they have all ended.
+#   cmake -DMODE=record|compare -DCATALOGUE=<file> -DHASH_FILE=<file> -P CatalogueHash.cmake
+if(NOT EXISTS "${CATALOGUE}")
+  message(FATAL_ERROR "No catalogue at ${CATALOGUE}")
+endif()
+file(SHA256 "${CATALOGUE}" hash)
+if(MODE STREQUAL "record")
+  file(WRITE "${HASH_FILE}" "${hash}")
+  message(STATUS "Catalogue ${CATALOGUE} before the tests: ${hash}")
+elseif(MODE STREQUAL "compare")
+  if(NOT EXISTS "${HASH_FILE}")
+    message(FATAL_ERROR "No hash was recorded before the tests (${HASH_FILE})")
+  endif()
+  file(READ "${HASH_FILE}" before)
+  file(REMOVE "${HASH_FILE}")
+  if(NOT hash STREQUAL before)
+    message(FATAL_ERROR "The tests changed the catalogue ${CATALOGUE}: SHA-256 ${before} before, ${hash} after")
+  endif()
+  message(STATUS "Catalogue unchanged by the tests: ${hash}")
+else()
+  message(FATAL_ERROR "MODE must be record or compare")
+endif()
