@@ -197,7 +197,7 @@ std::string CatalogueMutator::changeBytes(std::string bytes) {
     const int changes = input_.ConsumeIntegralInRange(1, 4);
     for (int n = 0; n < changes && !bytes.empty(); ++n) {
         const std::size_t size = bytes.size();
-        switch (input_.ConsumeIntegralInRange(0, 5)) {
+        switch (input_.ConsumeIntegralInRange(0, 6)) {
         case 0: // one byte anywhere
             bytes[input_.ConsumeIntegralInRange<std::size_t>(0, size - 1)] ^= char(input_.ConsumeIntegral<unsigned char>() | 1);
             break;
@@ -214,6 +214,11 @@ std::string CatalogueMutator::changeBytes(std::string bytes) {
         case 3: bytes.resize(input_.ConsumeIntegralInRange<std::size_t>(0, size)); break;
         case 4: bytes.resize(size / 2); break;
         case 5: bytes += input_.ConsumeRandomLengthString(64); break;
+        case 6: { // a small value into a field of the 100-byte file header (19 = 2: WAL mode)
+            const std::size_t at = input_.ConsumeIntegralInRange<std::size_t>(0, std::min<std::size_t>(size, 100) - 1);
+            bytes[at] = char(input_.ConsumeIntegralInRange(0, 4));
+            break;
+        }
         }
     }
     return bytes;

@@ -2,7 +2,8 @@
 // columns dropped or renamed, cells emptied or holding text, blobs or
 // out-of-range numbers where numbers belong, rows removed or added (all done
 // with SQL on an in-memory copy), then raw bytes flipped, overwritten,
-// truncated or appended. Every choice is taken from the fuzz input.
+// truncated or appended, or header fields set to small values. Every choice
+// is taken from the fuzz input.
 #pragma once
 
 #include <fuzzer/FuzzedDataProvider.h>

@@ -31,6 +31,19 @@ std::string quoteIdentifier(std::string_view name) {
     return q;
 }
 
+// "file:" URI of the path, every byte outside the unreserved set percent-encoded.
+std::string immutableUri(const std::filesystem::path& file) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : file.string()) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
+                           c == '.' || c == '_' || c == '-' || c == '~';
+        if (plain) uri.push_back(char(c));
+        else uri += {'%', hex[c >> 4], hex[c & 15]};
+    }
+    return uri + "?immutable=1";
+}
+
 struct DbCloser {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 };
@@ -47,8 +60,12 @@ public:
         if (!std::filesystem::exists(file, ec))
             throw CatalogueError(CatalogueFault::FileMissing,
                                  "Katalog " + fileName_ + " nije pronađen u direktorijumu programa.");
+        // Immutable: SQLite then never writes, locks or creates anything beside
+        // the file. A plain read-only open of a catalogue whose header says WAL
+        // mode leaves -wal and -shm files in the program's directory. The
+        // table is read whole at once, so no lock is needed against a writer.
         sqlite3* raw = nullptr;
-        int rc = sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+        int rc = sqlite3_open_v2(immutableUri(file).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
         db_.reset(raw);
         if (rc != SQLITE_OK)
             throw CatalogueError(CatalogueFault::FileUnreadable,

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace korvalis {
@@ -172,6 +174,52 @@ INSTANTIATE_TEST_SUITE_P(
                     "CB2", CatalogueFault::NotANumber, "U tabeli NIPPON kataloga polje CB2 ne sadrži broj."},
         FailureCase{"NoRowUnderCursor", "CREATE TABLE NIPPON (CB2 REAL);", "NIPPON", "CB2",
                     CatalogueFault::NoCurrentRow, "U tabeli NIPPON kataloga nema tekućeg reda."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Reading leaves the catalogue's bytes and its directory exactly as they were.
+struct UntouchedCase {
+    const char* name;
+    const char* sql;
+    const char* directory; // the catalogue's directory, inside a temporary one
+};
+
+class CatalogueUntouchedTest : public ::testing::TestWithParam<UntouchedCase> {};
+
+std::string fileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_P(CatalogueUntouchedTest, ReadingWritesNothing) {
+    const UntouchedCase& c = GetParam();
+    FixtureCatalogue made(c.sql);
+    const auto root = testing::makeTempDirectory();
+    const auto directory = root / c.directory;
+    std::filesystem::create_directories(directory);
+    const CatalogueLocation location{directory / kCatalogueFileName, "."};
+    std::filesystem::copy_file(made.location().file, location.file);
+    const std::string before = fileBytes(location.file);
+
+    EXPECT_EQ(openCatalogueTable(location, "vretena").rowCount(), 1u);
+
+    EXPECT_EQ(fileBytes(location.file), before);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{kCatalogueFileName});
+    std::filesystem::remove_all(root);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CatalogueUntouchedTest,
+    ::testing::Values(
+        UntouchedCase{"Plain", "CREATE TABLE vretena (dj REAL); INSERT INTO vretena VALUES (1);", "program"},
+        // A header that says WAL mode made a read-only open create -wal and -shm beside the file.
+        UntouchedCase{"WalModeHeader",
+                      "PRAGMA journal_mode = WAL; CREATE TABLE vretena (dj REAL); INSERT INTO vretena VALUES (1);",
+                      "program"},
+        UntouchedCase{"DirectoryWithUriCharacters", "CREATE TABLE vretena (dj REAL); INSERT INTO vretena VALUES (1);",
+                      "a dir?x=1#y%20%z&immutable=0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CatalogueTableTest, EveryOpeningReadsTheFileAfresh) {
