@@ -1,6 +1,6 @@
 // The catalogue module on damaged catalogue files. The shipped catalogue is
 // changed at random (see CatalogueMutator), written to a temporary file and
-// read through the program's own catalogue module: every table opened, every
+// read through the program's own catalogue module: tables opened and every
 // field read on every row, the scans, and all the steps that read it. Each
 // either gives valid values or a CatalogueError / a refusal with a message;
 // nothing crashes or hangs, and the file on disk is byte-identical afterwards
@@ -121,8 +121,13 @@ void readWholeTable(const CatalogueLocation& catalogue, const std::string& table
 }
 
 void runEverything(const CatalogueLocation& catalogue, FuzzedDataProvider& input) {
-    for (const KnownTable& t : kTables) readWholeTable(catalogue, t.name, t.fields, input);
-    readWholeTable(catalogue, "navrtke", kTables[2].fields, input);
+    // Two tables read through directly (the nut table also by its other
+    // spelling); the steps below read all five.
+    for (int k = 0; k < 2; ++k) {
+        const std::size_t which = input.ConsumeIntegralInRange<std::size_t>(0, kTables.size());
+        if (which == kTables.size()) readWholeTable(catalogue, "navrtke", kTables[2].fields, input);
+        else readWholeTable(catalogue, kTables[which].name, kTables[which].fields, input);
+    }
 
     const SoundRecords& sound = soundRecords();
     DesignRecord record = sound.entered;
