@@ -8,7 +8,6 @@
 #include "catalogue/CatalogueTable.h"
 #include "support/FixtureCatalogue.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -38,7 +37,7 @@ struct Step {
     const char* screen;
     const char* button;
     const char* next;
-    const char* table; // the table the step reads first, dropped for TableMissing
+    const char* table; // dropped for TableMissing; the warning is the one for this table
 };
 
 std::string readBytes(const fs::path& file) {
@@ -89,7 +88,6 @@ public:
     }
 
     // The roads to each step's screen, on a sound catalogue.
-    void toChooser() { startToChooser(); }
     void toInput() {
         startToChooser();
         click(QStringLiteral("Command1"));
