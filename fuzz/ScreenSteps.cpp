@@ -5,6 +5,7 @@
 #include "SameRecord.h"
 
 #include "common/NumberText.h"
+#include "design/InputChoices.h"
 #include "design/SelectSupportBearing.h"
 #include "design/SizeNewScrew.h"
 #include "dimensions/CatalogueListings.h"
@@ -88,20 +89,9 @@ EntryEnd storeInputEntries(DesignRecord& r, const InputEntries& e) {
     if (storeNumbers({{&t[0], &r.Hmax}, {&t[1], &r.Vsbh}, {&t[2], &r.Qmax}, {&t[3], &r.Lf}, {&t[4], &r.Ln},
                       {&t[5], &r.Lh}, {&t[6], &r.stepenSig}}) == EntryEnd::Stopped)
         return EntryEnd::Stopped;
-    if (e.conditions == "Miran rad bez udara") r.fw = 1.2;
-    else if (e.conditions == "Uobicajeni uslovi rada") r.fw = 1.5;
-    else if (e.conditions == "Kretanje sa udarima") r.fw = 2.0;
-    if (e.mounting == "uklještenje-uklještenje") r.tipOslonca = "uu";
-    else if (e.mounting == "uklještenje-oslonac") r.tipOslonca = "uo";
-    else if (e.mounting == "oslonac-oslonac") r.tipOslonca = "oo";
-    else if (e.mounting == "uklještenje-slobodan kraj") r.tipOslonca = "us";
-    if (e.fixing == "jedan") {
-        r.kFiks = 1;
-        r.fiksniTekst = "jedan";
-    } else if (e.fixing == "oba") {
-        r.kFiks = 4;
-        r.fiksniTekst = "oba";
-    }
+    chooseOperatingConditions(r, e.conditions);
+    chooseMountingType(r, e.mounting);
+    chooseAxialFixing(r, e.fixing);
     return EntryEnd::Stored;
 }
 
@@ -109,13 +99,7 @@ EntryEnd storeExistingScrewEntries(DesignRecord& r, const ExistingScrewEntries& 
     const auto& t = e.texts;
     if (storeNumbers({{&t[0], &r.d0}, {&t[1], &r.hzv}, {&t[2], &r.Qmax}, {&t[3], &r.Ln}}) == EntryEnd::Stopped)
         return EntryEnd::Stopped;
-    if (e.fixing == "jedan") {
-        r.kFiks = 1;
-        r.fiksniTekst = "jedan";
-    } else if (e.fixing == "oba") {
-        r.kFiks = 4;
-        r.fiksniTekst = "oba";
-    }
+    chooseAxialFixing(r, e.fixing);
     return EntryEnd::Stored;
 }
 

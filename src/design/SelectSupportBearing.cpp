@@ -2,6 +2,8 @@
 // bearing package, cut down to two decimals.
 #include "design/SelectSupportBearing.h"
 
+#include "design/InputChoices.h"
+
 #include "catalogue/CatalogueTable.h"
 #include "common/NumberText.h"
 
@@ -34,13 +36,13 @@ Result selectSupportBearing(DesignRecord& record, std::string_view lubrication, 
                             const CatalogueLocation& catalogue) {
     // Keywords: a text that is no item keeps the former keyword.
     std::string podmazivanje = record.podmazivanje;
-    if (lubrication == "Podmazivanje uljem") podmazivanje = "ulje";
-    else if (lubrication == "Podmazivanje mascu") podmazivanje = "mast";
+    if (lubrication == kLubrications[0]) podmazivanje = "ulje";
+    else if (lubrication == kLubrications[1]) podmazivanje = "mast";
 
     std::string brojLezaja = record.brojLezaja;
-    if (package == "Dva lezaja u paketu") brojLezaja = "dva";
-    else if (package == "Tri lezaja u paketu") brojLezaja = "tri";
-    else if (package == "Cetiri lezaja u paketu") brojLezaja = "cetiri";
+    if (package == kBearingPackages[0]) brojLezaja = "dva";
+    else if (package == kBearingPackages[1]) brojLezaja = "tri";
+    else if (package == kBearingPackages[2]) brojLezaja = "cetiri";
 
     try {
         auto nippon = openCatalogueTable(catalogue, "NIPPON");

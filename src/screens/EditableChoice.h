@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QStringList>
 
+#include <array>
+
 namespace korvalis {
 
 class EditableChoice : public QComboBox {
@@ -12,6 +14,14 @@ class EditableChoice : public QComboBox {
 public:
     // Opens with an empty text; the items in the given order.
     EditableChoice(const QString& name, const QStringList& items, QWidget* parent);
+
+    // The items of a core list of choices (UTF-8 texts).
+    template <std::size_t N>
+    static QStringList items(const std::array<const char*, N>& texts) {
+        QStringList list;
+        for (const char* t : texts) list << QString::fromUtf8(t);
+        return list;
+    }
 };
 
 } // namespace korvalis

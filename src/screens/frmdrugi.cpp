@@ -1,6 +1,8 @@
 // Screen frmdrugi: inputs of the stiffness check of an existing screw.
 #include "screens/frmdrugi.h"
 
+#include "design/InputChoices.h"
+
 #include "existing/CheckExistingScrew.h"
 #include "screens/EditableChoice.h"
 #include "screens/MessageBoxes.h"
@@ -41,7 +43,7 @@ frmdrugi::frmdrugi(ScreenContext& context)
     }
 
     fixing_ =
-        new EditableChoice(QStringLiteral("Combo1"), {QStringLiteral("jedan"), QStringLiteral("oba")}, this);
+        new EditableChoice(QStringLiteral("Combo1"), EditableChoice::items(kAxialFixings), this);
     fixing_->setFixedWidth(120);
     QLabel* fixingCaption =
         makeLabel(QStringLiteral("Label5"), QStringLiteral("Broj aksijalno fiksnih ležajeva"));
@@ -84,18 +86,6 @@ void frmdrugi::showEvent(QShowEvent* event) {
     fields_[0]->setFocus();
 }
 
-void frmdrugi::readAxialFixing() {
-    DesignRecord& record = context().record;
-    const QString choice = fixing_->currentText();
-    if (choice == QStringLiteral("jedan")) {
-        record.kFiks = 1;
-        record.fiksniTekst = "jedan";
-    } else if (choice == QStringLiteral("oba")) {
-        record.kFiks = 4;
-        record.fiksniTekst = "oba";
-    }
-}
-
 void frmdrugi::confirm() {
     DesignRecord& record = context().record;
     // Field by field: an empty one stops silently, a zero one with a warning;
@@ -104,7 +94,7 @@ void frmdrugi::confirm() {
     double* targets[] = {&record.d0, &record.hzv, &record.Qmax, &record.Ln};
     for (std::size_t k = 0; k < fields_.size(); ++k)
         if (check.check(*fields_[k], *targets[k]) != FieldCheckResult::Stored) return;
-    readAxialFixing();
+    chooseAxialFixing(record, fixing_->currentText().toStdString());
 
     const Outcome<ExistingScrewResult> outcome = checkExistingScrew(record, context().catalogue);
     if (!outcome.done()) {

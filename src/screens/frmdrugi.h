@@ -21,7 +21,6 @@ protected:
 
 private:
     void confirm();
-    void readAxialFixing();
     // Writes the results screen's labels of this road, leaving it hidden.
     void prepareResults();
 

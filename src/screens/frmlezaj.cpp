@@ -1,6 +1,8 @@
 // The bearing screen.
 #include "screens/frmlezaj.h"
 
+#include "design/InputChoices.h"
+
 #include "design/SelectSupportBearing.h"
 #include "screens/EditableChoice.h"
 #include "screens/MessageBoxes.h"
@@ -17,12 +19,8 @@ namespace korvalis {
 
 frmlezaj::frmlezaj(ScreenContext& context)
     : Screen(context, ScreenId::Bearings, QStringLiteral("frmlezaj"), QStringLiteral("KORVALIS - izbor ulezistenja")) {
-    lubrication_ = new EditableChoice(
-        QStringLiteral("Combo1"), {QStringLiteral("Podmazivanje uljem"), QStringLiteral("Podmazivanje mascu")}, this);
-    package_ = new EditableChoice(QStringLiteral("Combo2"),
-                                  {QStringLiteral("Dva lezaja u paketu"), QStringLiteral("Tri lezaja u paketu"),
-                                   QStringLiteral("Cetiri lezaja u paketu")},
-                                  this);
+    lubrication_ = new EditableChoice(QStringLiteral("Combo1"), EditableChoice::items(kLubrications), this);
+    package_ = new EditableChoice(QStringLiteral("Combo2"), EditableChoice::items(kBearingPackages), this);
     lubrication_->setMinimumWidth(220);
     package_->setMinimumWidth(220);
 

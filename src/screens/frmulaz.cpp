@@ -1,6 +1,7 @@
 // The input screen of a new design.
 #include "screens/frmulaz.h"
 
+#include "design/InputChoices.h"
 #include "design/SizeNewScrew.h"
 #include "screens/EditableChoice.h"
 #include "screens/MessageBoxes.h"
@@ -19,17 +20,6 @@
 
 namespace korvalis {
 namespace {
-
-const QStringList kConditions = {QStringLiteral("Miran rad bez udara"), QStringLiteral("Uobicajeni uslovi rada"),
-                                 QStringLiteral("Kretanje sa udarima")};
-const double kConditionFactors[] = {1.2, 1.5, 2.0};
-
-const QStringList kMountings = {QStringLiteral("uklještenje-uklještenje"), QStringLiteral("uklještenje-oslonac"),
-                                QStringLiteral("oslonac-oslonac"), QStringLiteral("uklještenje-slobodan kraj")};
-const char* const kMountingCodes[] = {"uu", "uo", "oo", "us"};
-
-const QStringList kFixings = {QStringLiteral("jedan"), QStringLiteral("oba")};
-const std::int16_t kFixingFactors[] = {1, 4};
 
 constexpr int kSketchWidth = 330;
 constexpr int kSketchFallbackHeight = 150;
@@ -103,9 +93,9 @@ QWidget* frmulaz::buildFrame() {
         texts_[k] = edit;
         return edit;
     };
-    conditions_ = new EditableChoice(QStringLiteral("Combo1"), kConditions, this);
-    mounting_ = new EditableChoice(QStringLiteral("Combo2"), kMountings, this);
-    fixing_ = new EditableChoice(QStringLiteral("Combo3"), kFixings, this);
+    conditions_ = new EditableChoice(QStringLiteral("Combo1"), EditableChoice::items(kOperatingConditions), this);
+    mounting_ = new EditableChoice(QStringLiteral("Combo2"), EditableChoice::items(kMountingTypes), this);
+    fixing_ = new EditableChoice(QStringLiteral("Combo3"), EditableChoice::items(kAxialFixings), this);
 
     struct Row {
         const char* name;
@@ -185,12 +175,9 @@ bool frmulaz::storeNumbers() {
 // A text that is none of the items leaves its record fields as they are.
 void frmulaz::storeChoices() {
     DesignRecord& r = context().record;
-    if (const qsizetype k = kConditions.indexOf(conditions_->currentText()); k >= 0) r.fw = kConditionFactors[k];
-    if (const qsizetype k = kMountings.indexOf(mounting_->currentText()); k >= 0) r.tipOslonca = kMountingCodes[k];
-    if (const qsizetype k = kFixings.indexOf(fixing_->currentText()); k >= 0) {
-        r.kFiks = kFixingFactors[k];
-        r.fiksniTekst = kFixings[k].toStdString();
-    }
+    chooseOperatingConditions(r, conditions_->currentText().toStdString());
+    chooseMountingType(r, mounting_->currentText().toStdString());
+    chooseAxialFixing(r, fixing_->currentText().toStdString());
 }
 
 // A choice never made in this run (only possible at the first design) would
