@@ -38,7 +38,7 @@ ResultsTexts filledResults() {
     t.label38 = "40";
     t.label39 = "10";
     t.label64 = "178,33";
-    t.label57 = "30TAC62B";
+    t.label57 = "AKL 30-62-15";
     t.label48 = "30";
     t.label49 = "62";
     t.label50 = "15";
@@ -90,7 +90,7 @@ TEST(ResultsReportTest, FilledValues) {
     EXPECT_EQ(line(r, 41).text, blanks(33) + "STATICKA KRUTOST SISTEMA");
     EXPECT_EQ(line(r, 42).text, blanks(30) + padded("Staticka krutost sistema [N / micro m]", 51) + "178,33");
     EXPECT_EQ(line(r, 45).text, blanks(28) + "LEZAJEVI");
-    EXPECT_EQ(line(r, 48).text, blanks(30) + padded("Oznaka lezaja", 59) + "30TAC62B");
+    EXPECT_EQ(line(r, 48).text, blanks(30) + padded("Oznaka lezaja", 59) + "AKL 30-62-15");
     EXPECT_EQ(line(r, 49).text, blanks(30) + padded("Provrt lezaja d [mm]", 59) + "30");
     EXPECT_EQ(line(r, 50).text, blanks(30) + padded("Spoljni precnik lezaja D [mm]", 51) + "62");
     EXPECT_EQ(line(r, 51).text, blanks(30) + padded("Sirina lezaja B [mm]", 59) + "15");

@@ -17,9 +17,9 @@ using testing::FixtureCatalogue;
 const char* kCatalogue = R"sql(
 CREATE TABLE NIPPON (d REAL, De REAL, B REAL, d1 REAL, d2 REAL, De1 REAL, De2 REAL, oznaka TEXT,
                      ngu REAL, ngm REAL, CB2 REAL, CB3 REAL, CB4 REAL);
-INSERT INTO NIPPON VALUES (25, 62, 15, 36, 42, 48, 53, '25TAC62B', 6000, 4300, 750, 1100, 1500);
-INSERT INTO NIPPON VALUES (30, 62, 15, 40, 45, 50, 55, '30TAC62B', 5600, 4000, 1000, 1470, 2000);
-INSERT INTO NIPPON VALUES (35, 72, 15, 46, 51, 58, 63, '35TAC72B', 5000, 3600, 1100, 1600, 2200);
+INSERT INTO NIPPON VALUES (25, 62, 15, 36, 42, 48, 53, 'AKL 25-62-15', 6000, 4300, 750, 1100, 1500);
+INSERT INTO NIPPON VALUES (30, 62, 15, 40, 45, 50, 55, 'AKL 30-62-15', 5600, 4000, 1000, 1470, 2000);
+INSERT INTO NIPPON VALUES (35, 72, 15, 46, 51, 58, 63, 'AKL 35-72-15', 5000, 3600, 1100, 1600, 2200);
 )sql";
 
 // Shaft and nut stiffness of the duty-cycle worked example.
@@ -52,7 +52,7 @@ TEST(SelectSupportBearingTest, WorkedExampleCutsTheSeriesStiffnessToTwoDecimals)
     expected.d2 = 45;
     expected.De1 = 50;
     expected.De2 = 55;
-    expected.oznaka = "30TAC62B";
+    expected.oznaka = "AKL 30-62-15";
     expected.ngr = 5600;
     expected.Rl = 1000;
     expected.Rsis = 178.33;
@@ -78,7 +78,7 @@ TEST(SelectSupportBearingTest, ASmallerBoreIsPassedOver) {
     r.d = 25.5;
     ASSERT_TRUE(selectSupportBearing(r, "Podmazivanje mascu", "Tri lezaja u paketu", cat.location()).done());
     EXPECT_EQ(r.d, 30);
-    EXPECT_EQ(r.oznaka, "30TAC62B");
+    EXPECT_EQ(r.oznaka, "AKL 30-62-15");
 }
 
 struct KeywordCase {
