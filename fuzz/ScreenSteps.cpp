@@ -42,11 +42,10 @@ struct NumberLabel {
 // record field keeps its value), any other number is stored.
 EntryEnd storeNumbers(std::initializer_list<std::pair<const std::string*, double*>> fields) {
     for (const auto& [text, target] : fields) {
-        if (text->empty()) return EntryEnd::Stopped;
-        const double value = parseLeadingNumber(*text);
-        require(std::isfinite(value), "the number parse gave a non-finite value for \"" + *text + "\"");
-        if (value == 0) return EntryEnd::Stopped;
-        *target = value;
+        const NumberEntry entry = readNumberEntry(*text);
+        require(std::isfinite(entry.value), "the number parse gave a non-finite value for \"" + *text + "\"");
+        if (entry.kind != NumberEntryKind::Number) return EntryEnd::Stopped;
+        *target = entry.value;
     }
     return EntryEnd::Stored;
 }

@@ -74,6 +74,13 @@ double parseLeadingNumber(std::string_view text) {
     return v;
 }
 
+NumberEntry readNumberEntry(std::string_view text) {
+    if (text.empty()) return {NumberEntryKind::Empty, 0};
+    const double value = parseLeadingNumber(text);
+    if (value == 0) return {NumberEntryKind::Zero, 0};
+    return {NumberEntryKind::Number, value};
+}
+
 std::string formatNumber(double value, std::string_view decimalSeparator) {
     if (!std::isfinite(value)) return {};
     if (value == 0) value = 0; // drops the sign of -0

@@ -14,6 +14,16 @@ namespace korvalis {
 // too small to hold as a finite non-zero double, read as 0.
 double parseLeadingNumber(std::string_view text);
 
+// The field check of a typed number entry: a text without any character
+// stops the confirmation silently, a text that reads as 0 is refused, any
+// other text gives its number.
+enum class NumberEntryKind { Empty, Zero, Number };
+struct NumberEntry {
+    NumberEntryKind kind;
+    double value; // the number read (0 unless kind is Number)
+};
+NumberEntry readNumberEntry(std::string_view text);
+
 // General number format: at most 15 significant digits, no trailing zeros,
 // no separator when whole, no thousands separators, leading minus, no
 // leading blank. Very large or very small magnitudes use an exponent

@@ -1,7 +1,6 @@
 // Screen FRMPRIR: dimensions of the ball nut.
 #include "screens/FRMPRIR.h"
 
-#include "dimensions/DimensionCaptions.h"
 #include "reports/NutReport.h"
 #include "screens/SvgPicture.h"
 
@@ -87,14 +86,8 @@ QGroupBox* FRMPRIR::makeFrame() {
         const bool left = k < kNutLeftRowCount;
         const int row = static_cast<int>(left ? k : k - kNutLeftRowCount);
         const int column = left ? 0 : 3;
-        QLabel* caption = makeLabel(QStringLiteral("Label%1").arg(35 + static_cast<int>(k)),
-                                    QString::fromUtf8(kNutDimensionRows[k].caption));
-        QLabel* value = makeLabel(QStringLiteral("Label%1").arg(kValueLabels[k]), QString());
-        value->setTextFormat(Qt::PlainText);
-        value->setMinimumWidth(56);
-        grid->addWidget(caption, row, column);
-        grid->addWidget(value, row, column + 1);
-        values_[k] = value;
+        values_.addRow(k, grid, row, column, QStringLiteral("Label%1").arg(35 + static_cast<int>(k)),
+                       QStringLiteral("Label%1").arg(kValueLabels[k]), this);
     }
     grid->setColumnMinimumWidth(2, 16);
     grid->setRowStretch(static_cast<int>(kNutLeftRowCount), 1);
@@ -103,8 +96,7 @@ QGroupBox* FRMPRIR::makeFrame() {
 
 void FRMPRIR::setNut(const QString& frameCaption, const NutDimensions& values) {
     frame_->setTitle(frameCaption);
-    for (std::size_t k = 0; k < values_.size(); ++k)
-        values_[k]->setText(QString::fromStdString(values.*kNutDimensionRows[k].value));
+    values_.show(values);
     const QString front = frontDrawingFor(values.tip);
     if (QFile::exists(front)) {
         front_->load(front);
@@ -116,11 +108,6 @@ QString FRMPRIR::frameCaption() const {
     return frame_->title();
 }
 
-NutDimensions FRMPRIR::nut() const {
-    NutDimensions values;
-    for (std::size_t k = 0; k < values_.size(); ++k)
-        values.*kNutDimensionRows[k].value = values_[k]->text().toStdString();
-    return values;
-}
+NutDimensions FRMPRIR::nut() const { return values_.shown(); }
 
 } // namespace korvalis

@@ -2,7 +2,9 @@
 // matches the screw, beside drawings of the nut.
 #pragma once
 
+#include "dimensions/DimensionCaptions.h"
 #include "dimensions/NutDimensions.h"
+#include "screens/DimensionLabels.h"
 #include "screens/Screen.h"
 
 #include <array>
@@ -30,7 +32,7 @@ private:
     QGroupBox* frame_ = nullptr;
     SvgPicture* front_ = nullptr;
     // Value labels in the order of the nut rows.
-    std::array<QLabel*, 17> values_{};
+    DimensionLabels<NutDimensions, NutDimensionRow, 17> values_{kNutDimensionRows};
 };
 
 } // namespace korvalis

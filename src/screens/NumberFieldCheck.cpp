@@ -8,16 +8,15 @@
 namespace korvalis {
 
 FieldCheckResult NumberFieldCheck::check(QLineEdit& field, double& target) const {
-    const QString text = field.text();
-    if (text.isEmpty()) return FieldCheckResult::Empty;
-    const double value = parseLeadingNumber(text.toStdString());
-    if (value == 0) {
+    const NumberEntry entry = readNumberEntry(field.text().toStdString());
+    if (entry.kind == NumberEntryKind::Empty) return FieldCheckResult::Empty;
+    if (entry.kind == NumberEntryKind::Zero) {
         messages_.show(warningMessage(QStringLiteral("Nepravilno unet podatak. Ponoviti upis !")));
         field.clear();
         field.setFocus();
         return FieldCheckResult::Refused;
     }
-    target = value;
+    target = entry.value;
     return FieldCheckResult::Stored;
 }
 

@@ -20,8 +20,6 @@ struct ScreenContext {
     ReportPrinter& printer;
     Navigator* navigator = nullptr;
 
-    // The user's decimal separator, for numbers shown on screens.
-    QString decimalSeparator() const { return QString::fromStdString(catalogue.decimalSeparator); }
     // A number of the record as display text in the general number format.
     QString number(double value) const;
 };

@@ -1,7 +1,6 @@
 // Screen frmmere: recommended screw-end dimensions.
 #include "screens/frmmere.h"
 
-#include "dimensions/DimensionCaptions.h"
 #include "reports/EndDimensionsReport.h"
 #include "screens/SvgPicture.h"
 
@@ -100,14 +99,8 @@ QWidget* frmmere::makeFrame() {
         const bool fixedEnd = k < kFixedEndRowCount;
         const int row = firstRow + static_cast<int>(fixedEnd ? k : k - kFixedEndRowCount);
         const int column = fixedEnd ? 0 : 3;
-        QLabel* caption = makeLabel(QString::fromLatin1(kCaptionLabels[k]),
-                                    QString::fromUtf8(kEndDimensionRows[k].caption));
-        QLabel* value = makeLabel(QStringLiteral("Label%1").arg(kValueLabels[k]), QString());
-        value->setTextFormat(Qt::PlainText);
-        value->setMinimumWidth(56);
-        grid->addWidget(caption, row, column);
-        grid->addWidget(value, row, column + 1);
-        values_[k] = value;
+        values_.addRow(k, grid, row, column, QString::fromLatin1(kCaptionLabels[k]),
+                       QStringLiteral("Label%1").arg(kValueLabels[k]), this);
     }
     const int lastRow = firstRow + static_cast<int>(kFixedEndRowCount) - 1;
     grid->addWidget(line(QFrame::VLine, frame), 0, 2, lastRow + 1, 1);
@@ -139,16 +132,8 @@ QWidget* frmmere::makeDrawings() {
     return drawings;
 }
 
-void frmmere::setDimensions(const EndDimensions& values) {
-    for (std::size_t k = 0; k < values_.size(); ++k)
-        values_[k]->setText(QString::fromStdString(values.*kEndDimensionRows[k].value));
-}
+void frmmere::setDimensions(const EndDimensions& values) { values_.show(values); }
 
-EndDimensions frmmere::dimensions() const {
-    EndDimensions values;
-    for (std::size_t k = 0; k < values_.size(); ++k)
-        values.*kEndDimensionRows[k].value = values_[k]->text().toStdString();
-    return values;
-}
+EndDimensions frmmere::dimensions() const { return values_.shown(); }
 
 } // namespace korvalis

@@ -2,7 +2,9 @@
 // screw, beside drawings of both ends.
 #pragma once
 
+#include "dimensions/DimensionCaptions.h"
 #include "dimensions/EndDimensions.h"
+#include "screens/DimensionLabels.h"
 #include "screens/Screen.h"
 
 #include <array>
@@ -26,7 +28,7 @@ private:
     QWidget* makeDrawings();
 
     // Value labels in the order of the end-dimension rows.
-    std::array<QLabel*, 17> values_{};
+    DimensionLabels<EndDimensions, EndDimensionRow, 17> values_{kEndDimensionRows};
 };
 
 } // namespace korvalis

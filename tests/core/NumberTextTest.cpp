@@ -72,3 +72,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 } // namespace korvalis
+
+namespace korvalis {
+namespace {
+
+TEST(NumberEntryTest, EmptyZeroOrNumber) {
+    struct Case {
+        const char* text;
+        NumberEntryKind kind;
+        double value;
+    };
+    const Case cases[] = {{"", NumberEntryKind::Empty, 0},       {" ", NumberEntryKind::Zero, 0},
+                          {"abc", NumberEntryKind::Zero, 0},     {"0.0", NumberEntryKind::Zero, 0},
+                          {"1500 mm", NumberEntryKind::Number, 1500}, {"-3", NumberEntryKind::Number, -3}};
+    for (const Case& c : cases) {
+        const NumberEntry entry = readNumberEntry(c.text);
+        EXPECT_EQ(entry.kind, c.kind) << '"' << c.text << '"';
+        EXPECT_EQ(entry.value, c.value) << '"' << c.text << '"';
+    }
+}
+
+} // namespace
+} // namespace korvalis
