@@ -1,6 +1,7 @@
 // The chain of screens.
 #include "screens/Navigator.h"
 
+#include "screens/Drawings.h"
 #include "screens/FRMPRIR.h"
 #include "screens/TransitionTable.h"
 #include "screens/frmSplash.h"
@@ -19,7 +20,9 @@ namespace korvalis {
 
 Navigator::Navigator(DesignRecord& record, CatalogueLocation catalogue, MessageBoxes& messages,
                      ReportPrinter& printer)
-    : context_{record, std::move(catalogue), messages, printer, this} {}
+    : context_{record, std::move(catalogue), messages, printer, this} {
+    registerDrawings();
+}
 
 Navigator::~Navigator() {
     if (current_) delete current_.data();
