@@ -6,6 +6,7 @@
 
 #include "common/NumberText.h"
 #include "design/InputChoices.h"
+#include "design/ScrewCriteria.h"
 #include "design/SelectSupportBearing.h"
 #include "design/SizeNewScrew.h"
 #include "dimensions/CatalogueListings.h"
@@ -38,8 +39,9 @@ struct NumberLabel {
     double DesignRecord::*field;
 };
 
-// The field check of a number entry: empty stops silently, 0 is refused (the
-// record field keeps its value), any other number is stored.
+// The field check of a number entry: empty stops silently, 0 and negative
+// numbers are refused (the record field keeps its value), any other number
+// is stored.
 EntryEnd storeNumbers(std::initializer_list<std::pair<const std::string*, double*>> fields) {
     for (const auto& [text, target] : fields) {
         const NumberEntry entry = readNumberEntry(*text);
@@ -81,6 +83,21 @@ StepEnd settle(const char* step, const DesignRecord& before, const DesignRecord&
     return StepEnd::Completed;
 }
 
+// The screw a completed duty cycle leaves in force meets buckling, critical
+// speed and load capacity at its own lead.
+void requireSoundScrew(const DesignRecord& r, const DutyCycle& rows, const CatalogueLocation& catalogue) {
+    const MountingCoefficients m = readMountingCoefficients(catalogue, r.tipOslonca);
+    require(m.outcome.done(), "computeDutyCycle completed without the mounting coefficients");
+    const double djminF = bucklingRootDiameter(r.Lf, r.Qmax, m.lambdaf);
+    const double djminN = criticalSpeedRootDiameter(r.Ln, screwSpeed(r.Vsbh, r.hzv), m.lambdan);
+    const double Cp = requiredCapacity(readRegimes(rows), r.hzv, r.Lh, r.fw).Cp;
+    const std::string screw = "computeDutyCycle left " + formatNumber(r.d0) + "x" + formatNumber(r.hzv) +
+                              " (dj " + formatNumber(r.dj) + ", C " + formatNumber(r.C) + ")";
+    require(r.dj >= djminF, screw + " below djminF " + formatNumber(djminF));
+    require(r.dj >= djminN, screw + " below djminN " + formatNumber(djminN) + " at its own lead");
+    require(r.C > Cp, screw + " not above Cp " + formatNumber(Cp) + " at its own lead");
+}
+
 } // namespace
 
 EntryEnd storeInputEntries(DesignRecord& r, const InputEntries& e) {
@@ -117,9 +134,11 @@ StepEnd runDutyCycle(DesignRecord& record, const DutyCycle& rows, const Catalogu
                      CatalogueKind kind) {
     const DesignRecord before = record;
     const auto outcome = computeDutyCycle(record, rows, catalogue);
-    return settle("computeDutyCycle", before, record, outcome.done(),
-                  outcome.reason == DutyCycleResult::CatalogueFault, outcome.message, kind,
-                  {{"Label38", &DesignRecord::d0}, {"Label39", &DesignRecord::hzv}});
+    const StepEnd end = settle("computeDutyCycle", before, record, outcome.done(),
+                               outcome.reason == DutyCycleResult::CatalogueFault, outcome.message, kind,
+                               {{"Label38", &DesignRecord::d0}, {"Label39", &DesignRecord::hzv}});
+    if (end == StepEnd::Completed) requireSoundScrew(record, rows, catalogue);
+    return end;
 }
 
 StepEnd runBearing(DesignRecord& record, const std::string& lubrication, const std::string& package,

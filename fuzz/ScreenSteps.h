@@ -20,8 +20,8 @@ enum class CatalogueKind { Shipped, Damaged };
 enum class StepEnd { Completed, Refused };
 
 enum class EntryEnd {
-    Stored,  // every number field held a non-zero number; the drop-downs were read
-    Stopped, // an empty field, or one that reads as 0, ended the confirmation
+    Stored,  // every number field held a positive number; the drop-downs were read
+    Stopped, // an empty field, or one that reads as 0 or negative, ended the confirmation
 };
 
 // frmulaz: Text1 to Text7 and the drop-downs Combo1 to Combo3.

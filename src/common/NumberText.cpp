@@ -77,7 +77,7 @@ double parseLeadingNumber(std::string_view text) {
 NumberEntry readNumberEntry(std::string_view text) {
     if (text.empty()) return {NumberEntryKind::Empty, 0};
     const double value = parseLeadingNumber(text);
-    if (value == 0) return {NumberEntryKind::Zero, 0};
+    if (!(value > 0)) return {NumberEntryKind::NotPositive, 0};
     return {NumberEntryKind::Number, value};
 }
 

@@ -14,10 +14,15 @@ namespace korvalis {
 // too small to hold as a finite non-zero double, read as 0.
 double parseLeadingNumber(std::string_view text);
 
-// The field check of a typed number entry: a text without any character
-// stops the confirmation silently, a text that reads as 0 is refused, any
-// other text gives its number.
-enum class NumberEntryKind { Empty, Zero, Number };
+// The field check of a typed number entry (stroke, speeds, forces, lengths,
+// life, safety factor: magnitudes only): a text without any character stops
+// the confirmation silently, a text that reads as 0 or as a negative number
+// is refused, any other text gives its number.
+enum class NumberEntryKind {
+    Empty,       // no characters at all
+    NotPositive, // reads as 0 (no leading number) or as a negative number
+    Number,      // a positive number
+};
 struct NumberEntry {
     NumberEntryKind kind;
     double value; // the number read (0 unless kind is Number)

@@ -1,13 +1,16 @@
 // Duty cycle of the machine: mean speed and load, the load capacity that the
-// desired life needs, the nut that carries it, and the stiffness of nut and shaft.
+// desired life needs, the nut that carries it, the screw that meets every
+// criterion at its own lead, and the stiffness of nut and shaft.
 #include "design/ComputeDutyCycle.h"
 
 #include "catalogue/CatalogueTable.h"
 #include "common/NumberText.h"
 #include "design/ModulusOfElasticity.h"
+#include "design/ScrewCriteria.h"
 #include "design/ScrewRow.h"
 
 #include <cmath>
+#include <optional>
 
 namespace korvalis {
 namespace {
@@ -28,28 +31,85 @@ constexpr const char* kNoNut =
 constexpr const char* kNoScrewForNut =
     "U katalogu nema vretena za navrtku potrebne dinamičke nosivosti. "
     "Smanjiti opterećenja ili željeni radni vek Lh.";
+constexpr const char* kNoScrewBuckling =
+    "U katalogu nema vretena koje uz izabranu navrtku zadovoljava kriterijum izvijanja. "
+    "Smanjiti silu Qmax ili dužinu Lf.";
+constexpr const char* kNoScrewCriticalSpeed =
+    "U katalogu nema vretena čiji kritični broj obrtaja pri njegovom koraku dopušta zadatu brzinu "
+    "brzog hoda. Smanjiti brzinu Vs(bh) ili rastojanje oslonaca Ln.";
+constexpr const char* kNoScrewLoadCapacity =
+    "U katalogu nema vretena čija dinamička nosivost C pri njegovom koraku dostiže nosivost potrebnu "
+    "za zadati režim rada i radni vek. Smanjiti opterećenja ili željeni radni vek Lh.";
 constexpr const char* kNotFinite =
     "Proračun režima rada nije dao konačan rezultat. Proveriti unete podatke !";
 
 constexpr double kCubeRoot = 1.0 / 3.0;
 
-struct Regime {
-    double Q = 0;  // load [daN]
-    double Vs = 0; // slide speed [mm/min]
-    double q = 0;  // share [%]
+// Which of the three criteria a screw meets at its own lead.
+struct Criteria {
+    bool buckling = false;
+    bool criticalSpeed = false;
+    bool loadCapacity = false;
+    bool all() const { return buckling && criticalSpeed && loadCapacity; }
 };
+
+class ScrewCheck {
+public:
+    ScrewCheck(const DesignRecord& record, const Regimes& regimes, const MountingCoefficients& mounting)
+        : record_(record), regimes_(regimes), lambdan_(mounting.lambdan),
+          djminF_(bucklingRootDiameter(record.Lf, record.Qmax, mounting.lambdaf)) {}
+
+    Criteria of(const ScrewRow& s) const {
+        Criteria c;
+        c.buckling = s.dj >= djminF_;
+        const double nbh = screwSpeed(record_.Vsbh, s.hzv);
+        c.criticalSpeed = s.dj >= criticalSpeedRootDiameter(record_.Ln, nbh, lambdan_);
+        c.loadCapacity = s.C > requiredCapacity(regimes_, s.hzv, record_.Lh, record_.fw).Cp;
+        return c;
+    }
+
+private:
+    const DesignRecord& record_;
+    const Regimes& regimes_;
+    double lambdan_;
+    double djminF_;
+};
+
+// The first screw from the cursor's row on (exclusive) that meets all three
+// criteria, or the refusal naming the first criterion that no screw met
+// together with those before it. failed: the criteria of the screw in force.
+std::optional<ScrewRow> firstSoundScrewAfter(CatalogueTable& vretena, const ScrewCheck& check, Criteria failed,
+                                             DutyCycleResult& reason) {
+    bool buckling = failed.buckling;
+    bool criticalSpeed = failed.buckling && failed.criticalSpeed;
+    for (vretena.moveNext(); !vretena.atEnd(); vretena.moveNext()) {
+        const ScrewRow row = ScrewRow::read(vretena);
+        const Criteria c = check.of(row);
+        if (c.all()) return row;
+        buckling = buckling || c.buckling;
+        criticalSpeed = criticalSpeed || (c.buckling && c.criticalSpeed);
+    }
+    reason = !buckling        ? DutyCycleResult::NoScrewBuckling
+             : !criticalSpeed ? DutyCycleResult::NoScrewCriticalSpeed
+                              : DutyCycleResult::NoScrewLoadCapacity;
+    return std::nullopt;
+}
+
+const char* messageOf(DutyCycleResult reason) {
+    switch (reason) {
+    case DutyCycleResult::NoScrewBuckling: return kNoScrewBuckling;
+    case DutyCycleResult::NoScrewCriticalSpeed: return kNoScrewCriticalSpeed;
+    default: return kNoScrewLoadCapacity;
+    }
+}
 
 } // namespace
 
 Result computeDutyCycle(DesignRecord& record, const DutyCycle& rows, const CatalogueLocation& catalogue) {
-    std::array<Regime, 6> r;
-    for (std::size_t j = 0; j < rows.size(); ++j)
-        r[j] = {parseLeadingNumber(rows[j].load), parseLeadingNumber(rows[j].speed),
-                parseLeadingNumber(rows[j].share)};
+    const Regimes r = readRegimes(rows);
 
     // The shares must add up to exactly 100, summed with row 2 first.
-    const double shareSum = r[1].q + r[0].q + r[2].q + r[3].q + r[4].q + r[5].q;
-    if (shareSum != 100) return Result::refused(DutyCycleResult::SharesNot100, kSharesNot100);
+    if (shareSum(r) != 100) return Result::refused(DutyCycleResult::SharesNot100, kSharesNot100);
 
     // Every cube root below needs a non-negative argument.
     bool negative = record.Lh < 0 || record.Qmax < 0;
@@ -57,23 +117,11 @@ Result computeDutyCycle(DesignRecord& record, const DutyCycle& rows, const Catal
     if (negative) return Result::refused(DutyCycleResult::NegativeInput, kNegativeInput);
 
     try {
-        // Screw speeds with the lead of the screw chosen by the sizing.
-        std::array<double, 6> n;
-        for (std::size_t j = 0; j < r.size(); ++j) n[j] = r[j].Vs / record.hzv;
-
-        const double nm = (n[1] * r[1].q + n[0] * r[0].q + n[2] * r[2].q + n[3] * r[3].q +
-                           n[4] * r[4].q + n[5] * r[5].q) / 100;
-        if (!std::isfinite(nm)) return Result::refused(DutyCycleResult::NotFinite, kNotFinite);
-        if (!(nm > 0)) return Result::refused(DutyCycleResult::NoMotion, kNoMotion);
-
-        double cubeSum = 0;
-        for (std::size_t j = 0; j < r.size(); ++j)
-            cubeSum += std::pow(r[j].Q, 3) * n[j] * r[j].q / (nm * 100);
-        const double Qm = std::pow(cubeSum, kCubeRoot);
-
-        // Life in millions of revolutions and the load capacity it needs [N].
-        const double L = nm * 60 * record.Lh / 1e6;
-        const double Cp = std::pow(L, kCubeRoot) * Qm * record.fw * 10;
+        // Speeds with the lead of the screw chosen by the sizing.
+        const RequiredCapacity need = requiredCapacity(r, record.hzv, record.Lh, record.fw);
+        if (!std::isfinite(need.nm)) return Result::refused(DutyCycleResult::NotFinite, kNotFinite);
+        if (!(need.nm > 0)) return Result::refused(DutyCycleResult::NoMotion, kNoMotion);
+        const double Cp = need.Cp;
         if (!std::isfinite(Cp)) return Result::refused(DutyCycleResult::NotFinite, kNotFinite);
 
         auto navrtke = openCatalogueTable(catalogue, "Navrtke");
@@ -84,11 +132,35 @@ Result computeDutyCycle(DesignRecord& record, const DutyCycle& rows, const Catal
         const double governingDj = parseLeadingNumber(record.kriterijum) == 1 ? record.djF : record.djN;
         ScrewRow screw{record.dj, record.hzv, record.i, record.C, record.ki, record.d0, record.d};
         const bool reselect = djC > governingDj;
+        std::optional<CatalogueTable> vretena;
         if (reselect) {
-            auto vretena = openCatalogueTable(catalogue, "vretena");
-            if (!vretena.findAtLeast("dj", djC))
+            vretena = openCatalogueTable(catalogue, "vretena");
+            if (!vretena->findAtLeast("dj", djC))
                 return Result::refused(DutyCycleResult::NoScrewForNut, kNoScrewForNut);
-            screw = ScrewRow::read(vretena);
+            screw = ScrewRow::read(*vretena);
+        }
+
+        // The screw in force must meet buckling, critical speed and load
+        // capacity at its own lead; otherwise a later row takes its place.
+        const MountingCoefficients mounting = readMountingCoefficients(catalogue, record.tipOslonca);
+        if (mounting.outcome.reason == MountingResult::NoMountingType)
+            return Result::refused(DutyCycleResult::NoMountingType, mounting.outcome.message);
+        if (mounting.outcome.reason == MountingResult::ZeroCoefficient)
+            return Result::refused(DutyCycleResult::ZeroCoefficient, mounting.outcome.message);
+        const ScrewCheck check(record, r, mounting);
+        const Criteria inForce = check.of(screw);
+        bool moved = reselect;
+        if (!inForce.all()) {
+            if (!vretena) {
+                // The sizing's screw is the first row whose dj reaches the governing diameter.
+                vretena = openCatalogueTable(catalogue, "vretena");
+                vretena->findAtLeast("dj", governingDj);
+            }
+            DutyCycleResult reason = DutyCycleResult::Done;
+            const std::optional<ScrewRow> sound = firstSoundScrewAfter(*vretena, check, inForce, reason);
+            if (!sound) return Result::refused(reason, messageOf(reason));
+            screw = *sound;
+            moved = true;
         }
 
         // Nut stiffness, force in N.
@@ -103,7 +175,7 @@ Result computeDutyCycle(DesignRecord& record, const DutyCycle& rows, const Catal
 
         record.Cp = Cp;
         record.djC = djC;
-        if (reselect) screw.copyInto(record);
+        if (moved) screw.copyInto(record);
         record.Rnt = Rnt;
         record.Rn = Rn;
         record.Rs = Rs;

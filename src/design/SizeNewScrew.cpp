@@ -3,6 +3,7 @@
 #include "design/SizeNewScrew.h"
 
 #include "catalogue/CatalogueTable.h"
+#include "design/ScrewCriteria.h"
 #include "design/ScrewRow.h"
 
 #include <cmath>
@@ -12,12 +13,6 @@ namespace {
 
 using Result = Outcome<SizingResult>;
 
-constexpr const char* kNoMountingType =
-    "U katalogu nema podataka za izabrani tip uležištenja vretena. "
-    "Izabrati Tip uležištenja zavojnog vretena !";
-constexpr const char* kZeroCoefficient =
-    "Koeficijent izabranog tipa uležištenja u katalogu jednak je nuli. "
-    "Izabrati drugi Tip uležištenja zavojnog vretena !";
 constexpr const char* kNegativeRootArgument =
     "Proračun na izvijanje nije moguć: veličina pod korenom je negativna. "
     "Uneti pozitivnu maksimalnu aksijalnu silu Qmax !";
@@ -37,19 +32,16 @@ constexpr const char* kNotFinite =
 Result sizeNewScrew(DesignRecord& record, const CatalogueLocation& catalogue) {
     try {
         // Support coefficients of the mounting type.
-        auto tiposlon = openCatalogueTable(catalogue, "tiposlon");
-        if (!tiposlon.findText("oslonci", record.tipOslonca))
-            return Result::refused(SizingResult::NoMountingType, kNoMountingType);
-        const double lambdaf = tiposlon.readNumber("lambdaf");
-        const double lambdan = tiposlon.readNumber("lambdan");
-        if (lambdaf == 0 || lambdan == 0)
-            return Result::refused(SizingResult::ZeroCoefficient, kZeroCoefficient);
+        const MountingCoefficients mounting = readMountingCoefficients(catalogue, record.tipOslonca);
+        if (mounting.outcome.reason == MountingResult::NoMountingType)
+            return Result::refused(SizingResult::NoMountingType, mounting.outcome.message);
+        if (mounting.outcome.reason == MountingResult::ZeroCoefficient)
+            return Result::refused(SizingResult::ZeroCoefficient, mounting.outcome.message);
 
         // Least root diameter against buckling.
-        const double rootArgument = std::pow(record.Lf, 2) * record.Qmax / lambdaf;
-        if (rootArgument < 0)
+        if (bucklingRootArgument(record.Lf, record.Qmax, mounting.lambdaf) < 0)
             return Result::refused(SizingResult::NegativeRootArgument, kNegativeRootArgument);
-        const double djminF = std::pow(rootArgument, 0.25) * 0.1306;
+        const double djminF = bucklingRootDiameter(record.Lf, record.Qmax, mounting.lambdaf);
         if (!std::isfinite(djminF)) return Result::refused(SizingResult::NotFinite, kNotFinite);
 
         // The buckling screw.
@@ -61,10 +53,10 @@ Result sizeNewScrew(DesignRecord& record, const CatalogueLocation& catalogue) {
 
         // Rapid-traverse speed of the screw, from the buckling screw's lead only.
         if (bucklingScrew.hzv == 0) return Result::refused(SizingResult::ZeroLead, kZeroLead);
-        const double nbh = record.Vsbh / bucklingScrew.hzv;
+        const double nbh = screwSpeed(record.Vsbh, bucklingScrew.hzv);
 
         // Least root diameter against the critical speed.
-        const double djminN = std::pow(record.Ln / 1000, 2) * (nbh * 0.195) / std::pow(lambdan, 2);
+        const double djminN = criticalSpeedRootDiameter(record.Ln, nbh, mounting.lambdan);
         if (!std::isfinite(nbh) || !std::isfinite(djminN))
             return Result::refused(SizingResult::NotFinite, kNotFinite);
 

@@ -10,7 +10,7 @@ namespace korvalis {
 FieldCheckResult NumberFieldCheck::check(QLineEdit& field, double& target) const {
     const NumberEntry entry = readNumberEntry(field.text().toStdString());
     if (entry.kind == NumberEntryKind::Empty) return FieldCheckResult::Empty;
-    if (entry.kind == NumberEntryKind::Zero) {
+    if (entry.kind == NumberEntryKind::NotPositive) {
         messages_.show(warningMessage(QStringLiteral("Nepravilno unet podatak. Ponoviti upis !")));
         field.clear();
         field.setFocus();

@@ -1,5 +1,6 @@
 // The check of a number entry: empty stops the confirmation silently, a text
-// that reads as 0 is refused with a warning, any other number is stored.
+// that reads as 0 or as a negative number is refused with a warning, any
+// other number is stored.
 #pragma once
 
 #include "screens/MessageBoxes.h"
@@ -11,7 +12,7 @@ namespace korvalis {
 enum class FieldCheckResult {
     Stored,  // the number was written into its record field
     Empty,   // no characters at all: the confirmation ends without a message
-    Refused, // read as 0: warned, the field emptied and focused
+    Refused, // read as 0 or negative: warned, the field emptied and focused
 };
 
 class NumberFieldCheck {

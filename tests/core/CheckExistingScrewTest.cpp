@@ -24,6 +24,8 @@ INSERT INTO vretena VALUES (40, 10, 34, 40000, 4, 7.5, 30);
 INSERT INTO vretena VALUES (40, 10, 34.5, 1, 1, 1, 1);
 CREATE TABLE Navrtke (Ca REAL, dj REAL);
 INSERT INTO Navrtke VALUES (50000, 34);
+CREATE TABLE tiposlon (oslonci TEXT, lambdaf REAL, lambdan REAL);
+INSERT INTO tiposlon VALUES ('uo', 2, 3.927);
 )sql";
 
 // Entries 40, 10, 1500 daN, 1000 mm and "oba".
@@ -90,6 +92,7 @@ TEST(CheckExistingScrewTest, BothRoadsGiveTheSameStiffnessForTheSameScrew) {
         design.dj = 34;
         design.ki = 7.5;
         design.i = 4;
+        design.C = 60000; // carries the duty cycle below, so the screw stays
         design.kriterijum = "1";
         design.djF = 34;
         design.fw = 1.2;

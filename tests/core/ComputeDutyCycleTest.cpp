@@ -15,14 +15,22 @@ namespace {
 using testing::filledRecord;
 using testing::FixtureCatalogue;
 
+// The mounting "uo" of the record; checks of the screw in force use it.
+const std::string kTiposlon = R"sql(
+CREATE TABLE tiposlon (oslonci TEXT, lambdaf REAL, lambdan REAL);
+INSERT INTO tiposlon VALUES ('uu', 4, 4.73), ('uo', 2, 3.927);
+)sql";
+
 // Navrtke ascending Ca; vretena ascending dj (d0, hzv, dj, C, i, ki, d).
-const char* kCatalogue = R"sql(
+// Every screw carries the worked duty cycle at its own lead (Cp 47673 N at
+// lead 10, 60064 N at lead 5) and withstands buckling and critical speed.
+const std::string kCatalogue = kTiposlon + R"sql(
 CREATE TABLE Navrtke (Ca REAL, dj REAL);
 INSERT INTO Navrtke VALUES (30000, 28), (50000, 34), (90000, 44), (200000, 60);
 CREATE TABLE vretena (d0 REAL, hzv REAL, dj REAL, C REAL, i REAL, ki REAL, d REAL);
-INSERT INTO vretena VALUES (32, 10, 28, 30000, 4, 8, 25);
-INSERT INTO vretena VALUES (41, 5, 34, 41000, 4, 9, 31);
-INSERT INTO vretena VALUES (50, 5, 44, 60000, 5, 10, 40);
+INSERT INTO vretena VALUES (32, 10, 28, 48000, 4, 8, 25);
+INSERT INTO vretena VALUES (41, 5, 34, 61000, 4, 9, 31);
+INSERT INTO vretena VALUES (50, 5, 44, 70000, 5, 10, 40);
 INSERT INTO vretena VALUES (63, 10, 60, 90000, 5, 11, 50);
 )sql";
 
@@ -44,7 +52,7 @@ DesignRecord sizedRecord() {
     r.dj = 34;
     r.ki = 7.5;
     r.i = 4;
-    r.C = 40000;
+    r.C = 50000;
     r.d = 30;
     return r;
 }
@@ -168,7 +176,7 @@ TEST(ComputeDutyCycleTest, ANutWhoseRatingEqualsCpIsPassedOver) {
     ASSERT_TRUE(computeDutyCycle(probe, workedRows(), first.location()).done());
     const double Cp = probe.Cp;
 
-    FixtureCatalogue cat(R"sql(
+    FixtureCatalogue cat(kTiposlon + R"sql(
         CREATE TABLE Navrtke (Ca REAL, dj REAL);
         CREATE TABLE vretena (d0 REAL, hzv REAL, dj REAL, C REAL, i REAL, ki REAL, d REAL);
         INSERT INTO vretena VALUES (63, 10, 60, 90000, 5, 11, 50);)sql");
@@ -220,12 +228,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ComputeDutyCycleTest, AfterReselectionCpStaysAndStiffnessUsesTheNewScrew) {
     // A nut table whose first nut above Cp is for dj 44: the screw d0 50,
     // hzv 5, dj 44, ki*i = 50 replaces the dj-34 screw.
-    FixtureCatalogue cat(R"sql(
+    FixtureCatalogue cat(kTiposlon + R"sql(
         CREATE TABLE Navrtke (Ca REAL, dj REAL);
         INSERT INTO Navrtke VALUES (30000, 28), (50000, 44);
         CREATE TABLE vretena (d0 REAL, hzv REAL, dj REAL, C REAL, i REAL, ki REAL, d REAL);
-        INSERT INTO vretena VALUES (41, 5, 34, 41000, 4, 9, 31);
-        INSERT INTO vretena VALUES (50, 5, 44, 60000, 5, 10, 40);)sql");
+        INSERT INTO vretena VALUES (41, 5, 34, 61000, 4, 9, 31);
+        INSERT INTO vretena VALUES (50, 5, 44, 70000, 5, 10, 40);)sql");
     DesignRecord r = sizedRecord();
     ASSERT_TRUE(computeDutyCycle(r, workedRows(), cat.location()).done());
 
@@ -235,7 +243,7 @@ TEST(ComputeDutyCycleTest, AfterReselectionCpStaysAndStiffnessUsesTheNewScrew) {
     EXPECT_EQ(r.dj, 44);
     EXPECT_EQ(r.hzv, 5);
     EXPECT_EQ(r.i, 5);
-    EXPECT_EQ(r.C, 60000);
+    EXPECT_EQ(r.C, 70000);
     EXPECT_EQ(r.ki, 10);
     EXPECT_EQ(r.d0, 50);
     EXPECT_EQ(r.d, 40);
@@ -255,6 +263,136 @@ TEST(ComputeDutyCycleTest, OneFixedBearingGivesAQuarterOfTheShaftStiffness) {
     EXPECT_DOUBLE_EQ(one.Rs * 4, both.Rs);
 }
 
+// ---- the screw in force meets its own criteria -------------------------------
+
+// The record's screw 40x10 (dj 34) is the row after 32x10; the rows after it
+// each fail one criterion at their own lead, then 50x10 and 63x10 are sound.
+const std::string kCheckedRows = kTiposlon + R"sql(
+CREATE TABLE Navrtke (Ca REAL, dj REAL);
+INSERT INTO Navrtke VALUES (30000, 28), (50000, 34), (90000, 44), (200000, 60);
+CREATE TABLE vretena (d0 REAL, hzv REAL, dj REAL, C REAL, i REAL, ki REAL, d REAL);
+INSERT INTO vretena VALUES (32, 10, 28, 48000, 4, 8, 25);
+INSERT INTO vretena VALUES (40, 10, 34, 50000, 4, 7.5, 30);
+INSERT INTO vretena VALUES (41, 2, 40, 200000, 4, 9, 31);
+INSERT INTO vretena VALUES (45, 5, 42, 55000, 4, 9, 35);
+INSERT INTO vretena VALUES (50, 10, 44, 48000, 5, 10, 40);
+INSERT INTO vretena VALUES (63, 10, 60, 90000, 5, 11, 50);
+)sql";
+
+struct CheckCase {
+    const char* name;
+    void (*prepare)(DesignRecord&);
+    double d0, hzv, dj, C; // the screw after the step
+    double djC;
+};
+
+class DutyScrewCheck : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(DutyScrewCheck, TakesTheFirstLaterRowThatMeetsAllThreeAtItsOwnLead) {
+    const CheckCase& c = GetParam();
+    FixtureCatalogue cat(kCheckedRows);
+    DesignRecord r = sizedRecord();
+    c.prepare(r);
+    const DesignRecord before = r;
+    auto outcome = computeDutyCycle(r, workedRows(), cat.location());
+    ASSERT_TRUE(outcome.done()) << outcome.message;
+    EXPECT_EQ(r.d0, c.d0);
+    EXPECT_EQ(r.hzv, c.hzv);
+    EXPECT_EQ(r.dj, c.dj);
+    EXPECT_EQ(r.C, c.C);
+    EXPECT_EQ(r.djC, c.djC);
+    // Cp stays as computed with the sizing's lead; the sizing's values stay.
+    EXPECT_NEAR(r.Cp, 47672.77430554053, 1e-8);
+    EXPECT_EQ(r.djF, before.djF);
+    EXPECT_EQ(r.djN, before.djN);
+    EXPECT_EQ(r.nbh, before.nbh);
+    EXPECT_EQ(r.kriterijum, before.kriterijum);
+    // The stiffness is that of the screw now in force.
+    EXPECT_NEAR(r.Rs, (3.14 / 4) * std::pow(c.d0 + c.dj, 2) / 4 * 4 * 21e4 / (1e3 * r.Ln), 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DutyScrewCheck,
+    ::testing::Values(
+        // C 50000 > Cp 47673: the screw stays.
+        CheckCase{"SoundScrewStays", [](DesignRecord&) {}, 40, 10, 34, 50000, 34},
+        // C 40000 < Cp: 41x2 turns too fast (djminN 63 at lead 2), 45x5 carries
+        // 55000 < 60064 N at lead 5; 50x10 carries 48000 > 47673 N. 32x10
+        // before the screw in force is never looked at.
+        CheckCase{"LoadCapacityBelowCp", [](DesignRecord& r) { r.C = 40000; }, 50, 10, 44, 48000, 34},
+        // Ln 2000: djminN = 4 * 1000 * 0.195 / 3.927^2 = 50.6 at lead 10, so
+        // the 34, 40, 42 and 44 screws turn too fast; 63x10 does not.
+        CheckCase{"CriticalSpeedAtItsOwnLead", [](DesignRecord& r) { r.Ln = 2000; }, 63, 10, 60, 90000, 34},
+        // djF 28 governs: the nut's dj 34 chooses 40x10 again from the
+        // catalogue, which carries 50000 N; it stays.
+        CheckCase{"ReselectedSoundScrewStays",
+                  [](DesignRecord& r) {
+                      r.djF = 28;
+                      r.d0 = 32;
+                      r.dj = 28;
+                      r.C = 48000;
+                  },
+                  40, 10, 34, 50000, 34}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ComputeDutyCycleTest, AReselectedScrewThatFailsAtItsOwnLeadMovesOn) {
+    // The nut's dj 34 re-selects 41x5, which carries 55000 N < 60064 N at
+    // its lead 5; the next row 50x10 carries 48000 > 47673 N at lead 10.
+    FixtureCatalogue cat(kTiposlon + R"sql(
+        CREATE TABLE Navrtke (Ca REAL, dj REAL);
+        INSERT INTO Navrtke VALUES (50000, 34);
+        CREATE TABLE vretena (d0 REAL, hzv REAL, dj REAL, C REAL, i REAL, ki REAL, d REAL);
+        INSERT INTO vretena VALUES (32, 10, 28, 48000, 4, 8, 25);
+        INSERT INTO vretena VALUES (41, 5, 34, 55000, 4, 9, 31);
+        INSERT INTO vretena VALUES (50, 10, 44, 48000, 5, 10, 40);)sql");
+    DesignRecord r = sizedRecord();
+    r.djF = 28;
+    ASSERT_TRUE(computeDutyCycle(r, workedRows(), cat.location()).done());
+    EXPECT_EQ(r.djC, 34);
+    EXPECT_EQ(r.d0, 50);
+    EXPECT_EQ(r.hzv, 10);
+    EXPECT_EQ(r.C, 48000);
+    EXPECT_EQ(r.d, 40);
+}
+
+struct NoSoundScrewCase {
+    const char* name;
+    void (*prepare)(DesignRecord&);
+    DutyCycleResult reason;
+    const char* messageHas;
+};
+
+class DutyNoSoundScrew : public ::testing::TestWithParam<NoSoundScrewCase> {};
+
+TEST_P(DutyNoSoundScrew, RefusesNamingTheCriterionAndWritesNothing) {
+    const NoSoundScrewCase& c = GetParam();
+    FixtureCatalogue cat(kCheckedRows);
+    DesignRecord r = sizedRecord();
+    c.prepare(r);
+    const DesignRecord before = r;
+    auto outcome = computeDutyCycle(r, workedRows(), cat.location());
+    EXPECT_EQ(outcome.reason, c.reason);
+    EXPECT_NE(outcome.message.find(c.messageHas), std::string::npos) << outcome.message;
+    EXPECT_EQ(r, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DutyNoSoundScrew,
+    ::testing::Values(
+        // Lf 100000: djminF = 0.1306 * (1e10 * 1500 / 2)^0.25 = 216 mm.
+        NoSoundScrewCase{"Buckling", [](DesignRecord& r) { r.Lf = 1e5; }, DutyCycleResult::NoScrewBuckling,
+                         "izvijanja"},
+        // Ln 10000: djminN = 1264 mm at lead 10.
+        NoSoundScrewCase{"CriticalSpeed", [](DesignRecord& r) { r.Ln = 1e4; },
+                         DutyCycleResult::NoScrewCriticalSpeed, "kritični broj obrtaja"},
+        // fw 2.4 doubles Cp to 95346 N: its nut belongs to the dj-60 screw
+        // 63x10, which carries 90000 N only, and no row follows it.
+        NoSoundScrewCase{"LoadCapacity", [](DesignRecord& r) { r.fw = 2.4; },
+                         DutyCycleResult::NoScrewLoadCapacity, "dinamička nosivost"},
+        NoSoundScrewCase{"NoMountingType", [](DesignRecord& r) { r.tipOslonca = "xx"; },
+                         DutyCycleResult::NoMountingType, "tip uležištenja"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- refusals ---------------------------------------------------------------
 
 struct RefusalCase {
@@ -268,7 +406,7 @@ class DutyRefusal : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(DutyRefusal, LeavesTheRecordUnchanged) {
     const RefusalCase& c = GetParam();
-    FixtureCatalogue cat(c.sql ? c.sql : kCatalogue);
+    FixtureCatalogue cat(c.sql ? std::string(c.sql) : kCatalogue);
     DesignRecord r = sizedRecord();
     DutyCycle rows = workedRows();
     c.prepare(r, rows);

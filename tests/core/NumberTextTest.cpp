@@ -76,15 +76,21 @@ INSTANTIATE_TEST_SUITE_P(
 namespace korvalis {
 namespace {
 
-TEST(NumberEntryTest, EmptyZeroOrNumber) {
+TEST(NumberEntryTest, EmptyNotPositiveOrNumber) {
     struct Case {
         const char* text;
         NumberEntryKind kind;
         double value;
     };
-    const Case cases[] = {{"", NumberEntryKind::Empty, 0},       {" ", NumberEntryKind::Zero, 0},
-                          {"abc", NumberEntryKind::Zero, 0},     {"0.0", NumberEntryKind::Zero, 0},
-                          {"1500 mm", NumberEntryKind::Number, 1500}, {"-3", NumberEntryKind::Number, -3}};
+    const Case cases[] = {{"", NumberEntryKind::Empty, 0},
+                          {" ", NumberEntryKind::NotPositive, 0},
+                          {"abc", NumberEntryKind::NotPositive, 0},
+                          {"0.0", NumberEntryKind::NotPositive, 0},
+                          {"-3", NumberEntryKind::NotPositive, 0},
+                          {"-0.001 mm", NumberEntryKind::NotPositive, 0},
+                          {"- 7", NumberEntryKind::NotPositive, 0},
+                          {"1500 mm", NumberEntryKind::Number, 1500},
+                          {"+2.5", NumberEntryKind::Number, 2.5}};
     for (const Case& c : cases) {
         const NumberEntry entry = readNumberEntry(c.text);
         EXPECT_EQ(entry.kind, c.kind) << '"' << c.text << '"';

@@ -133,7 +133,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ZeroCase{"DiameterZero", "Text1", {"0", "10", "1500", "1000", "oba"}},
                       ZeroCase{"LeadLetters", "Text2", {"40", "mm10", "1500", "1000", "oba"}},
                       ZeroCase{"ForceCommaFirst", "Text3", {"40", "10", ",5", "1000", "oba"}},
-                      ZeroCase{"DistanceZeroPointZero", "Text4", {"40", "10", "1500", "0.0", "oba"}}),
+                      ZeroCase{"DistanceZeroPointZero", "Text4", {"40", "10", "1500", "0.0", "oba"}},
+                      // Negative entries are refused exactly as 0 is.
+                      ZeroCase{"DiameterNegative", "Text1", {"-40", "10", "1500", "1000", "oba"}},
+                      ZeroCase{"LeadNegative", "Text2", {"40", "-10 mm", "1500", "1000", "oba"}},
+                      ZeroCase{"ForceNegative", "Text3", {"40", "10", "-1500", "1000", "oba"}},
+                      ZeroCase{"DistanceNegative", "Text4", {"40", "10", "1500", "-1000", "oba"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExistingScrewTest, ARefusedFieldKeepsTheFieldsAcceptedBeforeIt) {
@@ -198,8 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
     Refusals, ExistingScrewRefusalTest,
     ::testing::Values(RefusalCase{"NotInCatalogue", {"41", "7", "1500", "1000", "oba"}, {"41", "7"}},
                       RefusalCase{"NoAxialFixingAtTheFirstCalculation", {"40", "10", "1500", "1000", ""}, {}},
-                      RefusalCase{"FixingTypedInAnotherCase", {"40", "10", "1500", "1000", "Oba"}, {}},
-                      RefusalCase{"NegativeForce", {"40", "10", "-1500", "1000", "oba"}, {}}),
+                      RefusalCase{"FixingTypedInAnotherCase", {"40", "10", "1500", "1000", "Oba"}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExistingScrewTest, AFixingLeftEmptyKeepsTheEarlierChoice) {

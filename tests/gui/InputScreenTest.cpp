@@ -121,7 +121,8 @@ TEST_F(InputScreenTest, FirstZeroInTheOrderOfTheCheckIsWarnedTheRestIsNotChecked
     EXPECT_EQ(record.stepenSig, 17);
 }
 
-// A text that reads as 0 in a field: warned, emptied, focused, not stored.
+// A text that reads as 0 or as a negative number in a field: warned, emptied,
+// focused, not stored.
 struct ZeroEntry {
     const char* name;
     const char* field;
@@ -153,7 +154,14 @@ INSTANTIATE_TEST_SUITE_P(InputScreen, ZeroEntryTest,
                                            ZeroEntry{"BlanksOnly", "Text1", "   "},
                                            ZeroEntry{"ZeroWithDecimals", "Text4", "0.000"},
                                            ZeroEntry{"CommaBeforeDigits", "Text5", ",5"},
-                                           ZeroEntry{"ZeroSafetyFactor", "Text7", "0"}),
+                                           ZeroEntry{"ZeroSafetyFactor", "Text7", "0"},
+                                           ZeroEntry{"NegativeStroke", "Text1", "-1500"},
+                                           ZeroEntry{"NegativeSpeed", "Text2", "-10000"},
+                                           ZeroEntry{"NegativeForce", "Text3", "-1000 daN"},
+                                           ZeroEntry{"NegativeUnsupportedLength", "Text4", "-1000"},
+                                           ZeroEntry{"NegativeDistanceBetweenSupports", "Text5", "-1200"},
+                                           ZeroEntry{"NegativeLife", "Text6", "-20000"},
+                                           ZeroEntry{"NegativeSafetyFactor", "Text7", "-3"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A text that begins with a non-zero number passes; the leading number is stored.
@@ -182,7 +190,6 @@ TEST_P(StoredEntryTest, StoresTheLeadingNumberAndGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(InputScreen, StoredEntryTest,
                          ::testing::Values(StoredEntry{"WithUnit", "1500 mm", 1500},
-                                           StoredEntry{"Negative", "-1500", -1500},
                                            StoredEntry{"DecimalComma", "1,5", 1},
                                            StoredEntry{"BlanksAround", "  12 5  ", 125},
                                            StoredEntry{"Exponent", "1.5E3", 1500}),
@@ -274,10 +281,10 @@ TEST_F(InputScreenTest, SecondDesignReusesTheChoicesOfTheFirst) {
 TEST_F(InputScreenTest, SizingRefusalIsWarnedAndTheEntriesStay) {
     openInput();
     Entries entries = defaultEntries();
-    entries["Text3"] = "-1000";
+    entries["Text3"] = "1E9"; // no screw of the catalogue withstands buckling
     enter(entries);
     DesignRecord probe = record;
-    probe.Qmax = -1000;
+    probe.Qmax = 1e9;
     probe.Lf = 1000;
     probe.tipOslonca = "uo";
     const auto refusal = sizeNewScrew(probe, nav().context().catalogue);
@@ -286,8 +293,8 @@ TEST_F(InputScreenTest, SizingRefusalIsWarnedAndTheEntriesStay) {
     click("cmdok");
     EXPECT_EQ(messages.shown, std::vector<Message>{warningMessage(QString::fromStdString(refusal.message))});
     EXPECT_EQ(currentName(), "frmulaz");
-    EXPECT_EQ(fieldText("Text3"), "-1000");
-    EXPECT_EQ(record.Qmax, -1000);
+    EXPECT_EQ(fieldText("Text3"), "1E9");
+    EXPECT_EQ(record.Qmax, 1e9);
     EXPECT_EQ(record.d0, 0);
     EXPECT_FALSE(screenExists("frmizlaz1"));
 }

@@ -187,27 +187,58 @@ TEST_F(NewDesignRoadTest, DutyCycleAndBearingScreensTabRowByRowThenTheButtons) {
     walk({"Combo1", "Combo2", "cmdok", "cmdcancel"});
 }
 
-TEST_F(NewDesignRoadTest, DutyCycleWithoutMotionIsRefusedAndKeepsTheEntries) {
+// A refused duty cycle warns with the step's message and keeps the screen
+// with what was typed.
+struct DutyRefusal {
+    const char* name;
+    std::map<QString, QString> entries; // over the default entries
+    DutyCycle rows;
+};
+void PrintTo(const DutyRefusal& c, std::ostream* os) { *os << c.name; }
+
+class DutyRefusalTest : public NewDesignRoadTest, public ::testing::WithParamInterface<DutyRefusal> {};
+
+TEST_P(DutyRefusalTest, IsWarnedAndKeepsTheEntries) {
+    const DutyRefusal& c = GetParam();
     openInput();
-    enter(defaultEntries());
+    Entries entries = defaultEntries();
+    for (const auto& [name, text] : c.entries) entries[name] = text;
+    enter(entries);
     click("cmdok");
+    ASSERT_EQ(currentName(), "frmkrit");
     const DesignRecord before = record;
     QPointer<Screen> screen = current();
-    const DutyCycle still{{{"500", "", "100"}, {}, {}, {}, {}, {}}};
     DesignRecord probe = record;
-    const auto refusal = computeDutyCycle(probe, still, nav().context().catalogue);
+    const auto refusal = computeDutyCycle(probe, c.rows, nav().context().catalogue);
     ASSERT_FALSE(refusal.done());
 
-    enterDutyCycle(still);
+    enterDutyCycle(c.rows);
     click("cmdok");
 
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0], warningMessage(QString::fromStdString(refusal.message)));
     EXPECT_EQ(current(), screen.data());
-    EXPECT_EQ(fieldText("Text1"), "500");
-    EXPECT_EQ(fieldText("Text13"), "100");
+    EXPECT_EQ(fieldText("Text1"), QString::fromStdString(c.rows[0].load));
+    EXPECT_EQ(fieldText("Text7"), QString::fromStdString(c.rows[0].speed));
+    EXPECT_EQ(fieldText("Text13"), QString::fromStdString(c.rows[0].share));
     EXPECT_EQ(record, before);
+    EXPECT_FALSE(nav().hasEnded());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    NewDesignRoad, DutyRefusalTest,
+    ::testing::Values(DutyRefusal{"WithoutMotion", {}, {{{"500", "", "100"}, {}, {}, {}, {}, {}}}},
+                      // Fixed-free at 15000 mm/min: the screw chosen turns faster
+                      // at its own lead than its critical speed allows, and no
+                      // later screw of the catalogue does better.
+                      DutyRefusal{"NoScrewMeetsTheCriticalSpeed",
+                                  {{"Text3", "100"},
+                                   {"Text4", "300"},
+                                   {"Text2", "15000"},
+                                   {"Text6", "5000"},
+                                   {"Combo2", "uklještenje-slobodan kraj"}},
+                                  {{{"25", "12000", "100"}, {}, {}, {}, {}, {}}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NewDesignRoadTest, BearingStepRefusalKeepsTheBearingScreen) {
     openInput();

@@ -1,0 +1,41 @@
+// Mean speed, mean equivalent load and required load capacity of a duty cycle.
+#include "design/DutyLoad.h"
+
+#include "common/NumberText.h"
+#include "design/ScrewCriteria.h"
+
+#include <cmath>
+
+namespace korvalis {
+namespace {
+
+constexpr double kCubeRoot = 1.0 / 3.0;
+
+} // namespace
+
+Regimes readRegimes(const DutyCycle& rows) {
+    Regimes r;
+    for (std::size_t j = 0; j < rows.size(); ++j)
+        r[j] = {parseLeadingNumber(rows[j].load), parseLeadingNumber(rows[j].speed),
+                parseLeadingNumber(rows[j].share)};
+    return r;
+}
+
+double shareSum(const Regimes& r) { return r[1].q + r[0].q + r[2].q + r[3].q + r[4].q + r[5].q; }
+
+RequiredCapacity requiredCapacity(const Regimes& r, double hzv, double Lh, double fw) {
+    RequiredCapacity c;
+    for (std::size_t j = 0; j < r.size(); ++j) c.n[j] = screwSpeed(r[j].Vs, hzv);
+    const auto& n = c.n;
+    c.nm = (n[1] * r[1].q + n[0] * r[0].q + n[2] * r[2].q + n[3] * r[3].q + n[4] * r[4].q + n[5] * r[5].q) / 100;
+
+    double cubeSum = 0;
+    for (std::size_t j = 0; j < r.size(); ++j) cubeSum += std::pow(r[j].Q, 3) * n[j] * r[j].q / (c.nm * 100);
+    c.Qm = std::pow(cubeSum, kCubeRoot);
+
+    c.L = c.nm * 60 * Lh / 1e6;
+    c.Cp = std::pow(c.L, kCubeRoot) * c.Qm * fw * 10;
+    return c;
+}
+
+} // namespace korvalis

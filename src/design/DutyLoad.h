@@ -1,0 +1,51 @@
+// The machine's duty cycle as numbers, and the dynamic load capacity that it
+// and the desired life require of a screw of a given lead.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace korvalis {
+
+// One operating regime as typed on the duty-cycle screen.
+struct DutyRow {
+    std::string load;  // Qj [daN]
+    std::string speed; // Vsj [mm/min]
+    std::string share; // qj [%]
+};
+
+using DutyCycle = std::array<DutyRow, 6>;
+
+// One regime read with the leading-number parse; an empty field reads 0.
+struct Regime {
+    double Q = 0;  // load Qj [daN]
+    double Vs = 0; // slide speed Vsj [mm/min]
+    double q = 0;  // share qj [%]
+};
+
+using Regimes = std::array<Regime, 6>;
+
+Regimes readRegimes(const DutyCycle& rows);
+
+// Sum of the shares in the order q2 + q1 + q3 + q4 + q5 + q6 (row 2 first).
+double shareSum(const Regimes& r);
+
+// Steps from the duty cycle to the required capacity, for a screw of lead hzv:
+//   nj = Vsj / hzv                                   [o/min]
+//   nm = (n2·q2 + n1·q1 + n3·q3 + ... + n6·q6) / 100  [o/min]
+//   Qm = (Σj Qj³ · nj · qj / (nm · 100))^(1/3)        [daN]
+//   L  = nm · 60 · Lh / 10⁶                          [10⁶ revolutions]
+//   Cp = L^(1/3) · Qm · fw · 10                      [N]
+// Lh desired life [h], fw operating-conditions factor; 10 turns daN into N.
+// Nothing is checked here: nm may be 0 and the results not finite.
+struct RequiredCapacity {
+    std::array<double, 6> n{};
+    double nm = 0;
+    double Qm = 0;
+    double L = 0;
+    double Cp = 0;
+};
+
+RequiredCapacity requiredCapacity(const Regimes& r, double hzv, double Lh, double fw);
+
+} // namespace korvalis

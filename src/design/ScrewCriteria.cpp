@@ -1,0 +1,49 @@
+// Buckling and critical speed of a ball screw.
+#include "design/ScrewCriteria.h"
+
+#include "catalogue/CatalogueTable.h"
+
+#include <cmath>
+
+namespace korvalis {
+namespace {
+
+using Result = Outcome<MountingResult>;
+
+constexpr const char* kNoMountingType =
+    "U katalogu nema podataka za izabrani tip uležištenja vretena. "
+    "Izabrati Tip uležištenja zavojnog vretena !";
+constexpr const char* kZeroCoefficient =
+    "Koeficijent izabranog tipa uležištenja u katalogu jednak je nuli. "
+    "Izabrati drugi Tip uležištenja zavojnog vretena !";
+
+} // namespace
+
+MountingCoefficients readMountingCoefficients(const CatalogueLocation& catalogue, std::string_view code) {
+    auto tiposlon = openCatalogueTable(catalogue, "tiposlon");
+    if (!tiposlon.findText("oslonci", code))
+        return {Result::refused(MountingResult::NoMountingType, kNoMountingType)};
+    MountingCoefficients m;
+    m.lambdaf = tiposlon.readNumber("lambdaf");
+    m.lambdan = tiposlon.readNumber("lambdan");
+    if (m.lambdaf == 0 || m.lambdan == 0)
+        return {Result::refused(MountingResult::ZeroCoefficient, kZeroCoefficient)};
+    return m;
+}
+
+// Evaluated as written: Lf squared, times Qmax, over lambdaf, to the power
+// 0.25, times 0.1306.
+double bucklingRootArgument(double Lf, double Qmax, double lambdaf) { return std::pow(Lf, 2) * Qmax / lambdaf; }
+
+double bucklingRootDiameter(double Lf, double Qmax, double lambdaf) {
+    return std::pow(bucklingRootArgument(Lf, Qmax, lambdaf), 0.25) * 0.1306;
+}
+
+double screwSpeed(double Vs, double hzv) { return Vs / hzv; }
+
+// Evaluated as written: Ln in metres squared, times (n · 0.195), over lambdan squared.
+double criticalSpeedRootDiameter(double Ln, double n, double lambdan) {
+    return std::pow(Ln / 1000, 2) * (n * 0.195) / std::pow(lambdan, 2);
+}
+
+} // namespace korvalis
