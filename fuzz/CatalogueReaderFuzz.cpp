@@ -11,11 +11,14 @@
 #include "SameRecord.h"
 #include "ScreenSteps.h"
 
+#include "catalogue/CatalogueNames.h"
 #include "catalogue/CatalogueTable.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <cstdlib>
 #include <fstream>
 #include <vector>
@@ -26,19 +29,18 @@ using namespace korvalis::fuzz;
 namespace {
 
 struct KnownTable {
-    const char* name;
-    std::vector<const char*> fields;
+    std::string_view name;
+    std::vector<std::string_view> fields;
 };
 
-const std::vector<KnownTable> kTables = {
-    {"tiposlon", {"oslonci", "lambdaf", "lambdan"}},
-    {"vretena", {"d0", "hzv", "dj", "C", "i", "ki", "d"}},
-    {"Navrtke", {"Ca", "dj", "d0", "hzv", "model", "d4max", "d1", "D3", "D4", "d5", "D6", "D7", "L", "L1", "L2",
-                 "L7", "L8", "L10", "L11", "L12", "tip"}},
-    {"krajv", {"d0", "hzv", "dm", "d1", "d11", "d12", "L", "L1", "L12", "L2", "L3", "L5", "L11", "L13", "d14",
-               "d15", "L4", "L14", "L15"}},
-    {"NIPPON", {"d", "De", "B", "d1", "d2", "De1", "De2", "oznaka", "ngu", "ngm", "CB2", "CB3", "CB4"}},
-};
+template <typename Table>
+KnownTable known() {
+    return {Table::name, {Table::fields.begin(), Table::fields.end()}};
+}
+
+const std::vector<KnownTable> kTables = {known<tables::tiposlon>(), known<tables::vretena>(),
+                                         known<tables::navrtke>(), known<tables::krajv>(),
+                                         known<tables::nippon>()};
 
 // Records that reach each step on a sound catalogue: the worked example of a
 // new design, and a 40x10 screw on the existing-screw road.
@@ -76,14 +78,21 @@ void tryRead(Read read) {
     }
 }
 
+std::string lowerCase(std::string_view name) {
+    std::string lower(name);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return lower;
+}
+
 // Opens the table and reads every known field of every row, runs the scans
 // and the listing, checking what each scan promises.
-void readWholeTable(const CatalogueLocation& catalogue, const std::string& tableName,
-                    const std::vector<const char*>& fields, FuzzedDataProvider& input) {
+void readWholeTable(const CatalogueLocation& catalogue, std::string_view tableName,
+                    const std::vector<std::string_view>& fields, FuzzedDataProvider& input) {
     tryRead([&] {
         CatalogueTable table = openCatalogueTable(catalogue, tableName);
         for (table.moveFirst(); !table.atEnd(); table.moveNext())
-            for (const char* field : fields) {
+            for (std::string_view field : fields) {
                 tryRead([&] { require(std::isfinite(table.readNumber(field)), "readNumber gave a non-finite value"); });
                 tryRead([&] { (void)table.readText(field); });
             }
@@ -91,7 +100,7 @@ void readWholeTable(const CatalogueLocation& catalogue, const std::string& table
         table.moveLast();
         if (!table.atEnd()) tryRead([&] { (void)table.readText(fields.front()); });
 
-        const char* field = fields[input.ConsumeIntegralInRange<std::size_t>(0, fields.size() - 1)];
+        const std::string_view field = fields[input.ConsumeIntegralInRange<std::size_t>(0, fields.size() - 1)];
         const double x = input.ConsumeFloatingPoint<double>();
         tryRead([&] {
             if (table.findAtLeast(field, x)) require(!(x > table.readNumber(field)), "findAtLeast stopped short");
@@ -107,7 +116,8 @@ void readWholeTable(const CatalogueLocation& catalogue, const std::string& table
         });
         tryRead([&] {
             const double d0 = input.ConsumeFloatingPoint<double>();
-            if (table.findD0Hzv(d0, 10)) require(table.readNumber("d0") == d0, "findD0Hzv stopped short");
+            if (table.findD0Hzv(d0, 10))
+                require(table.readNumber(tables::vretena::d0) == d0, "findD0Hzv stopped short");
         });
         tryRead([&] {
             std::size_t visits = 0;
@@ -125,7 +135,8 @@ void runEverything(const CatalogueLocation& catalogue, FuzzedDataProvider& input
     // spelling); the steps below read all five.
     for (int k = 0; k < 2; ++k) {
         const std::size_t which = input.ConsumeIntegralInRange<std::size_t>(0, kTables.size());
-        if (which == kTables.size()) readWholeTable(catalogue, "navrtke", kTables[2].fields, input);
+        if (which == kTables.size())
+            readWholeTable(catalogue, lowerCase(tables::navrtke::name), kTables[2].fields, input);
         else readWholeTable(catalogue, kTables[which].name, kTables[which].fields, input);
     }
 

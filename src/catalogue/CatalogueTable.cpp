@@ -1,6 +1,8 @@
 // Reading catalogue tables out of the SQLite file, and the forward scans.
 #include "catalogue/CatalogueTable.h"
 
+#include "catalogue/CatalogueNames.h"
+
 #include "common/NumberText.h"
 
 #include <sqlite3.h>
@@ -162,8 +164,9 @@ bool CatalogueTable::findD0Hzv(double d0, double hzv) {
     moveFirst();
     while (!atEnd()) {
         // Both fields of every row are read, as the rows are compared whole.
-        bool sameD0 = readNumber("d0") == d0;
-        bool sameHzv = readNumber("hzv") == hzv;
+        // The key fields bear the same names in vretena, Navrtke and krajv.
+        bool sameD0 = readNumber(tables::vretena::d0) == d0;
+        bool sameHzv = readNumber(tables::vretena::hzv) == hzv;
         if (sameD0 && sameHzv) break;
         moveNext();
     }

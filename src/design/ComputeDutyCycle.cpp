@@ -4,6 +4,7 @@
 #include "design/ComputeDutyCycle.h"
 
 #include "catalogue/CatalogueTable.h"
+#include "catalogue/CatalogueNames.h"
 #include "common/NumberText.h"
 #include "design/ModulusOfElasticity.h"
 #include "design/ScrewCriteria.h"
@@ -124,9 +125,9 @@ Result computeDutyCycle(DesignRecord& record, const DutyCycle& rows, const Catal
         const double Cp = need.Cp;
         if (!std::isfinite(Cp)) return Result::refused(DutyCycleResult::NotFinite, kNotFinite);
 
-        auto navrtke = openCatalogueTable(catalogue, "Navrtke");
-        if (!navrtke.findAbove("Ca", Cp)) return Result::refused(DutyCycleResult::NoNut, kNoNut);
-        const double djC = navrtke.readNumber("dj");
+        auto navrtke = openCatalogueTable(catalogue, tables::navrtke::name);
+        if (!navrtke.findAbove(tables::navrtke::Ca, Cp)) return Result::refused(DutyCycleResult::NoNut, kNoNut);
+        const double djC = navrtke.readNumber(tables::navrtke::dj);
 
         // A nut for a thicker screw than the governing criterion chose moves the design.
         const double governingDj = parseLeadingNumber(record.kriterijum) == 1 ? record.djF : record.djN;
@@ -134,8 +135,8 @@ Result computeDutyCycle(DesignRecord& record, const DutyCycle& rows, const Catal
         const bool reselect = djC > governingDj;
         std::optional<CatalogueTable> vretena;
         if (reselect) {
-            vretena = openCatalogueTable(catalogue, "vretena");
-            if (!vretena->findAtLeast("dj", djC))
+            vretena = openCatalogueTable(catalogue, tables::vretena::name);
+            if (!vretena->findAtLeast(tables::vretena::dj, djC))
                 return Result::refused(DutyCycleResult::NoScrewForNut, kNoScrewForNut);
             screw = ScrewRow::read(*vretena);
         }
@@ -153,8 +154,8 @@ Result computeDutyCycle(DesignRecord& record, const DutyCycle& rows, const Catal
         if (!inForce.all()) {
             if (!vretena) {
                 // The sizing's screw is the first row whose dj reaches the governing diameter.
-                vretena = openCatalogueTable(catalogue, "vretena");
-                vretena->findAtLeast("dj", governingDj);
+                vretena = openCatalogueTable(catalogue, tables::vretena::name);
+                vretena->findAtLeast(tables::vretena::dj, governingDj);
             }
             DutyCycleResult reason = DutyCycleResult::Done;
             const std::optional<ScrewRow> sound = firstSoundScrewAfter(*vretena, check, inForce, reason);

@@ -2,6 +2,7 @@
 #include "design/ScrewCriteria.h"
 
 #include "catalogue/CatalogueTable.h"
+#include "catalogue/CatalogueNames.h"
 
 #include <cmath>
 
@@ -20,12 +21,13 @@ constexpr const char* kZeroCoefficient =
 } // namespace
 
 MountingCoefficients readMountingCoefficients(const CatalogueLocation& catalogue, std::string_view code) {
-    auto tiposlon = openCatalogueTable(catalogue, "tiposlon");
-    if (!tiposlon.findText("oslonci", code))
+    using T = tables::tiposlon;
+    auto tiposlon = openCatalogueTable(catalogue, T::name);
+    if (!tiposlon.findText(T::oslonci, code))
         return {Result::refused(MountingResult::NoMountingType, kNoMountingType)};
     MountingCoefficients m;
-    m.lambdaf = tiposlon.readNumber("lambdaf");
-    m.lambdan = tiposlon.readNumber("lambdan");
+    m.lambdaf = tiposlon.readNumber(T::lambdaf);
+    m.lambdan = tiposlon.readNumber(T::lambdan);
     if (m.lambdaf == 0 || m.lambdan == 0)
         return {Result::refused(MountingResult::ZeroCoefficient, kZeroCoefficient)};
     return m;

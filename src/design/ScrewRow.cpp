@@ -1,17 +1,20 @@
 // Taking a screw's catalogue values into the design record.
 #include "design/ScrewRow.h"
 
+#include "catalogue/CatalogueNames.h"
+
 namespace korvalis {
 
 ScrewRow ScrewRow::read(const CatalogueTable& vretena) {
+    using V = tables::vretena;
     ScrewRow row;
-    row.dj = vretena.readNumber("dj");
-    row.hzv = vretena.readNumber("hzv");
-    row.i = vretena.readNumber("i");
-    row.C = vretena.readNumber("C");
-    row.ki = vretena.readNumber("ki");
-    row.d0 = vretena.readNumber("d0");
-    row.d = vretena.readNumber("d");
+    row.dj = vretena.readNumber(V::dj);
+    row.hzv = vretena.readNumber(V::hzv);
+    row.i = vretena.readNumber(V::i);
+    row.C = vretena.readNumber(V::C);
+    row.ki = vretena.readNumber(V::ki);
+    row.d0 = vretena.readNumber(V::d0);
+    row.d = vretena.readNumber(V::d);
     return row;
 }
 

@@ -5,6 +5,7 @@
 #include "design/InputChoices.h"
 
 #include "catalogue/CatalogueTable.h"
+#include "catalogue/CatalogueNames.h"
 #include "common/NumberText.h"
 
 #include <cmath>
@@ -45,22 +46,23 @@ Result selectSupportBearing(DesignRecord& record, std::string_view lubrication, 
     else if (package == kBearingPackages[2]) brojLezaja = "cetiri";
 
     try {
-        auto nippon = openCatalogueTable(catalogue, "NIPPON");
-        if (!nippon.findAtLeast("d", record.d))
+        using N = tables::nippon;
+        auto nippon = openCatalogueTable(catalogue, N::name);
+        if (!nippon.findAtLeast(N::d, record.d))
             return Result::refused(BearingResult::NoBearing,
                                    noBearingMessage(record.d, catalogue.decimalSeparator));
-        const double d = nippon.readNumber("d");
-        const double De = nippon.readNumber("De");
-        const double B = nippon.readNumber("B");
-        const double d1 = nippon.readNumber("d1");
-        const double d2 = nippon.readNumber("d2");
-        const double De1 = nippon.readNumber("De1");
-        const double De2 = nippon.readNumber("De2");
-        const std::string oznaka = nippon.readText("oznaka");
-        const double ngr = nippon.readNumber(podmazivanje == "ulje" ? "ngu" : "ngm");
-        const double Rl = nippon.readNumber(brojLezaja == "dva"   ? "CB2"
-                                            : brojLezaja == "tri" ? "CB3"
-                                                                  : "CB4");
+        const double d = nippon.readNumber(N::d);
+        const double De = nippon.readNumber(N::De);
+        const double B = nippon.readNumber(N::B);
+        const double d1 = nippon.readNumber(N::d1);
+        const double d2 = nippon.readNumber(N::d2);
+        const double De1 = nippon.readNumber(N::De1);
+        const double De2 = nippon.readNumber(N::De2);
+        const std::string oznaka = nippon.readText(N::oznaka);
+        const double ngr = nippon.readNumber(podmazivanje == "ulje" ? N::ngu : N::ngm);
+        const double Rl = nippon.readNumber(brojLezaja == "dva"   ? N::CB2
+                                            : brojLezaja == "tri" ? N::CB3
+                                                                  : N::CB4);
 
         const double Rs = record.Rs;
         const double Rn = record.Rn;

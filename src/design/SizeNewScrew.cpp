@@ -3,6 +3,7 @@
 #include "design/SizeNewScrew.h"
 
 #include "catalogue/CatalogueTable.h"
+#include "catalogue/CatalogueNames.h"
 #include "design/ScrewCriteria.h"
 #include "design/ScrewRow.h"
 
@@ -45,8 +46,8 @@ Result sizeNewScrew(DesignRecord& record, const CatalogueLocation& catalogue) {
         if (!std::isfinite(djminF)) return Result::refused(SizingResult::NotFinite, kNotFinite);
 
         // The buckling screw.
-        auto vretena = openCatalogueTable(catalogue, "vretena");
-        if (!vretena.findAtLeast("dj", djminF))
+        auto vretena = openCatalogueTable(catalogue, tables::vretena::name);
+        if (!vretena.findAtLeast(tables::vretena::dj, djminF))
             return Result::refused(SizingResult::NoScrewForBuckling, kNoScrewForBuckling);
         const ScrewRow bucklingScrew = ScrewRow::read(vretena);
         const double djF = bucklingScrew.dj;
@@ -60,10 +61,10 @@ Result sizeNewScrew(DesignRecord& record, const CatalogueLocation& catalogue) {
         if (!std::isfinite(nbh) || !std::isfinite(djminN))
             return Result::refused(SizingResult::NotFinite, kNotFinite);
 
-        auto vretenaAgain = openCatalogueTable(catalogue, "vretena");
-        if (!vretenaAgain.findAtLeast("dj", djminN))
+        auto vretenaAgain = openCatalogueTable(catalogue, tables::vretena::name);
+        if (!vretenaAgain.findAtLeast(tables::vretena::dj, djminN))
             return Result::refused(SizingResult::NoScrewForCriticalSpeed, kNoScrewForCriticalSpeed);
-        const double djN = vretenaAgain.readNumber("dj");
+        const double djN = vretenaAgain.readNumber(tables::vretena::dj);
 
         // The critical-speed screw replaces the buckling screw only when strictly larger.
         const bool criticalSpeedGoverns = djN > djF;

@@ -2,6 +2,7 @@
 #include "dimensions/CatalogueListings.h"
 
 #include "catalogue/CatalogueTable.h"
+#include "catalogue/CatalogueNames.h"
 
 #include <string>
 #include <utility>
@@ -26,14 +27,15 @@ Listing refusal(ListingResult reason, std::string message) {
 
 ScrewListing listCatalogueScrews(const CatalogueLocation& catalogue) {
     try {
-        auto vretena = openCatalogueTable(catalogue, "vretena");
+        using V = tables::vretena;
+        auto vretena = openCatalogueTable(catalogue, V::name);
         if (vretena.rowCount() == 0) return refusal<ScrewListing>(ListingResult::EmptyTable, kNoScrews);
         ScrewListing listing;
-        vretena.listToLast("dj", [&](CatalogueTable& row) {
-            listing.d0.push_back(row.readText("d0"));
-            listing.dj.push_back(row.readText("dj"));
-            listing.hzv.push_back(row.readText("hzv"));
-            listing.C.push_back(row.readText("C"));
+        vretena.listToLast(V::dj, [&](CatalogueTable& row) {
+            listing.d0.push_back(row.readText(V::d0));
+            listing.dj.push_back(row.readText(V::dj));
+            listing.hzv.push_back(row.readText(V::hzv));
+            listing.C.push_back(row.readText(V::C));
         });
         return listing;
     } catch (const CatalogueError& e) {
@@ -43,30 +45,31 @@ ScrewListing listCatalogueScrews(const CatalogueLocation& catalogue) {
 
 EndListing listEndDimensions(const CatalogueLocation& catalogue) {
     try {
-        auto krajv = openCatalogueTable(catalogue, "krajv");
+        using K = tables::krajv;
+        auto krajv = openCatalogueTable(catalogue, K::name);
         if (krajv.rowCount() == 0) return refusal<EndListing>(ListingResult::EmptyTable, kNoEnds);
         EndListing listing;
         // Upper group: the end at the fixed support.
-        krajv.listToLast("d0", [&](CatalogueTable& row) {
-            const std::string d0 = row.readText("d0");
+        krajv.listToLast(K::d0, [&](CatalogueTable& row) {
+            const std::string d0 = row.readText(K::d0);
             listing.d0.push_back(d0);
             listing.d0Lower.push_back(d0);
-            const std::string hzv = row.readText("hzv");
+            const std::string hzv = row.readText(K::hzv);
             listing.hzv.push_back(hzv);
             listing.hzvLower.push_back(hzv);
-            listing.L.push_back(row.readText("L"));
-            listing.L1.push_back(row.readText("L1"));
-            listing.dm.push_back(row.readText("dm"));
-            listing.d11.push_back(row.readText("d11"));
-            listing.d12.push_back(row.readText("d12"));
-            listing.L12.push_back(row.readText("L12"));
+            listing.L.push_back(row.readText(K::L));
+            listing.L1.push_back(row.readText(K::L1));
+            listing.dm.push_back(row.readText(K::dm));
+            listing.d11.push_back(row.readText(K::d11));
+            listing.d12.push_back(row.readText(K::d12));
+            listing.L12.push_back(row.readText(K::L12));
         });
         // Lower group: the end at the simple support, a second pass over the same rows.
-        krajv.listToLast("d0", [&](CatalogueTable& row) {
-            listing.L4.push_back(row.readText("L4"));
-            listing.L14.push_back(row.readText("L14"));
-            listing.d15.push_back(row.readText("d15"));
-            listing.d14.push_back(row.readText("d14"));
+        krajv.listToLast(K::d0, [&](CatalogueTable& row) {
+            listing.L4.push_back(row.readText(K::L4));
+            listing.L14.push_back(row.readText(K::L14));
+            listing.d15.push_back(row.readText(K::d15));
+            listing.d14.push_back(row.readText(K::d14));
         });
         return listing;
     } catch (const CatalogueError& e) {

@@ -2,6 +2,7 @@
 #include "existing/CheckExistingScrew.h"
 
 #include "catalogue/CatalogueTable.h"
+#include "catalogue/CatalogueNames.h"
 #include "common/NumberText.h"
 #include "design/ModulusOfElasticity.h"
 #include "design/ScrewRow.h"
@@ -33,7 +34,7 @@ Result checkExistingScrew(DesignRecord& record, const CatalogueLocation& catalog
     if (record.Qmax < 0) return Result::refused(ExistingScrewResult::NegativeForce, kNegativeForce);
 
     try {
-        auto vretena = openCatalogueTable(catalogue, "vretena");
+        auto vretena = openCatalogueTable(catalogue, tables::vretena::name);
         if (!vretena.findD0Hzv(record.d0, record.hzv))
             return Result::refused(ExistingScrewResult::NotInCatalogue,
                                    notInCatalogueMessage(record.d0, record.hzv, catalogue.decimalSeparator));

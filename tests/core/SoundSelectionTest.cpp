@@ -1,5 +1,6 @@
 // A completed new design on the shipped catalogue ends on a screw that meets
 // buckling, critical speed and load capacity at its own lead.
+#include "catalogue/CatalogueNames.h"
 #include "catalogue/CatalogueTable.h"
 #include "design/ComputeDutyCycle.h"
 #include "design/SizeNewScrew.h"
@@ -71,10 +72,11 @@ struct Mounting {
 };
 
 std::map<std::string, Mounting> shippedMountings() {
-    auto t = openCatalogueTable(testing::shippedCatalogue(), "tiposlon");
+    using T = tables::tiposlon;
+    auto t = openCatalogueTable(testing::shippedCatalogue(), T::name);
     std::map<std::string, Mounting> m;
     for (t.moveFirst(); !t.atEnd(); t.moveNext())
-        m[t.readText("oslonci")] = {t.readNumber("lambdaf"), t.readNumber("lambdan")};
+        m[t.readText(T::oslonci)] = {t.readNumber(T::lambdaf), t.readNumber(T::lambdan)};
     return m;
 }
 
@@ -238,10 +240,11 @@ TEST(SoundSelectionSweep, EveryCompletedDesignMeetsItsCriteriaAtItsOwnLead) {
         const double governing = r.kriterijum == "1" ? r.djF : r.djN;
         double d0 = sized.d0, hzv = sized.hzv;
         if (r.djC > governing) {
-            auto vretena = openCatalogueTable(catalogue, "vretena");
-            ASSERT_TRUE(vretena.findAtLeast("dj", r.djC));
-            d0 = vretena.readNumber("d0");
-            hzv = vretena.readNumber("hzv");
+            using V = tables::vretena;
+            auto vretena = openCatalogueTable(catalogue, V::name);
+            ASSERT_TRUE(vretena.findAtLeast(V::dj, r.djC));
+            d0 = vretena.readNumber(V::d0);
+            hzv = vretena.readNumber(V::hzv);
         }
         if (d0 != r.d0 || hzv != r.hzv) ++moved;
     }

@@ -5,6 +5,7 @@
 // same button goes on to the next screen.
 #include "GuiTest.h"
 
+#include "catalogue/CatalogueNames.h"
 #include "catalogue/CatalogueTable.h"
 #include "support/FixtureCatalogue.h"
 
@@ -19,6 +20,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvalis::testing {
@@ -37,7 +39,7 @@ struct Step {
     const char* screen;
     const char* button;
     const char* next;
-    const char* table; // dropped for TableMissing; the warning is the one for this table
+    std::string_view table; // dropped for TableMissing; the warning is the one for this table
 };
 
 std::string readBytes(const fs::path& file) {
@@ -147,7 +149,7 @@ protected:
         setField(QStringLiteral("Combo2"), QStringLiteral("Tri lezaja u paketu"));
     }
 
-    void damage(Damage d, const char* table) {
+    void damage(Damage d, std::string_view table) {
         switch (d) {
         case Damage::Missing: fs::remove(location_.file); break;
         case Damage::Empty: writeBytes(location_.file, {}); break;
@@ -155,7 +157,7 @@ protected:
         case Damage::TableMissing: {
             sqlite3* db = nullptr;
             ASSERT_EQ(sqlite3_open(location_.file.c_str(), &db), SQLITE_OK);
-            const std::string sql = std::string("DROP TABLE \"") + table + "\"";
+            const std::string sql = "DROP TABLE \"" + std::string(table) + "\"";
             const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
             sqlite3_close(db);
             ASSERT_EQ(rc, SQLITE_OK) << sql;
@@ -167,7 +169,7 @@ protected:
     void restore() { writeBytes(location_.file, shipped_); }
 
     // What the catalogue module reports for the table on the damaged file.
-    QString catalogueMessage(const char* table) const {
+    QString catalogueMessage(std::string_view table) const {
         try {
             (void)openCatalogueTable(location_, table);
         } catch (const CatalogueError& e) {
@@ -199,22 +201,22 @@ namespace {
 
 // Each step with the table it reads first.
 const Step kSteps[] = {
-    {"ScrewList", [](BrokenCatalogueTest& t) { t.toScrewChoice(); }, "frmprvi", "Command1", "frmvret", "vretena"},
-    {"EndList", [](BrokenCatalogueTest& t) { t.toScrewList(); }, "frmvret", "Command1", "frmkv", "krajv"},
-    {"Sizing", [](BrokenCatalogueTest& t) { t.toInput(); }, "frmulaz", "cmdok", "frmkrit", "tiposlon"},
-    {"DutyCycle", [](BrokenCatalogueTest& t) { t.toDutyCycle(); }, "frmkrit", "cmdok", "frmlezaj", "Navrtke"},
-    {"Bearing", [](BrokenCatalogueTest& t) { t.toBearings(); }, "frmlezaj", "cmdok", "frmizlaz1", "NIPPON"},
+    {"ScrewList", [](BrokenCatalogueTest& t) { t.toScrewChoice(); }, "frmprvi", "Command1", "frmvret", tables::vretena::name},
+    {"EndList", [](BrokenCatalogueTest& t) { t.toScrewList(); }, "frmvret", "Command1", "frmkv", tables::krajv::name},
+    {"Sizing", [](BrokenCatalogueTest& t) { t.toInput(); }, "frmulaz", "cmdok", "frmkrit", tables::tiposlon::name},
+    {"DutyCycle", [](BrokenCatalogueTest& t) { t.toDutyCycle(); }, "frmkrit", "cmdok", "frmlezaj", tables::navrtke::name},
+    {"Bearing", [](BrokenCatalogueTest& t) { t.toBearings(); }, "frmlezaj", "cmdok", "frmizlaz1", tables::nippon::name},
     {"ExistingScrew", [](BrokenCatalogueTest& t) { t.toExistingScrew(); }, "frmdrugi", "Command1", "frmlezaj",
-     "vretena"},
-    {"Dimensions", [](BrokenCatalogueTest& t) { t.toResults(); }, "frmizlaz1", "cmdmere", "frmmere", "krajv"},
+     tables::vretena::name},
+    {"Dimensions", [](BrokenCatalogueTest& t) { t.toResults(); }, "frmizlaz1", "cmdmere", "frmmere", tables::krajv::name},
 };
 
 // Steps whose later table can be missing while the first is there.
 const Step kLaterTables[] = {
-    {"SizingScrews", [](BrokenCatalogueTest& t) { t.toInput(); }, "frmulaz", "cmdok", "frmkrit", "vretena"},
+    {"SizingScrews", [](BrokenCatalogueTest& t) { t.toInput(); }, "frmulaz", "cmdok", "frmkrit", tables::vretena::name},
     // The nut of this duty cycle belongs to a larger screw, taken again from vretena.
-    {"DutyCycleScrews", [](BrokenCatalogueTest& t) { t.toDutyCycle(); }, "frmkrit", "cmdok", "frmlezaj", "vretena"},
-    {"NutDimensions", [](BrokenCatalogueTest& t) { t.toResults(); }, "frmizlaz1", "cmdmere", "frmmere", "navrtke"},
+    {"DutyCycleScrews", [](BrokenCatalogueTest& t) { t.toDutyCycle(); }, "frmkrit", "cmdok", "frmlezaj", tables::vretena::name},
+    {"NutDimensions", [](BrokenCatalogueTest& t) { t.toResults(); }, "frmizlaz1", "cmdmere", "frmmere", tables::navrtke::name},
 };
 
 std::vector<Case> allCases() {

@@ -1,0 +1,109 @@
+// The catalogue's five tables and the fields the program reads from them,
+// spelled once. Tables and fields are matched without regard to letter case;
+// these are the spellings the program asks for and names in its messages.
+// Adding a table: one struct here with its name and the fields it is read by.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace korvalis::tables {
+
+// Coefficients of the four mounting types. Row order: any.
+struct tiposlon {
+    static constexpr std::string_view name = "tiposlon";
+    static constexpr std::string_view oslonci = "oslonci"; // mounting code uu, uo, oo, us (text)
+    static constexpr std::string_view lambdaf = "lambdaf"; // buckling coefficient
+    static constexpr std::string_view lambdan = "lambdan"; // critical-speed coefficient
+    static constexpr std::array fields{oslonci, lambdaf, lambdan};
+};
+
+// Ball screws. Row order: ascending dj.
+struct vretena {
+    static constexpr std::string_view name = "vretena";
+    static constexpr std::string_view d0 = "d0";   // nominal diameter [mm]
+    static constexpr std::string_view hzv = "hzv"; // lead [mm]
+    static constexpr std::string_view dj = "dj";   // root diameter [mm]
+    static constexpr std::string_view C = "C";     // dynamic load rating [N]
+    static constexpr std::string_view i = "i";     // count entering the nut stiffness
+    static constexpr std::string_view ki = "ki";   // coefficient entering the nut stiffness
+    static constexpr std::string_view d = "d";     // diameter at the bearing seat [mm]
+    static constexpr std::array fields{d0, hzv, dj, C, i, ki, d};
+};
+
+// Ball nuts after DIN 69051-5. Row order: ascending Ca.
+struct navrtke {
+    static constexpr std::string_view name = "Navrtke";
+    static constexpr std::string_view Ca = "Ca";   // dynamic load rating of the nut [N]
+    static constexpr std::string_view dj = "dj";   // root diameter of the screw it fits [mm]
+    static constexpr std::string_view d0 = "d0";   // nominal diameter of that screw [mm]
+    static constexpr std::string_view hzv = "hzv"; // lead of that screw [mm]
+    static constexpr std::string_view model = "model";
+    static constexpr std::string_view d4max = "d4max";
+    static constexpr std::string_view D1 = "d1"; // D1 of the drawing
+    static constexpr std::string_view D3 = "D3";
+    static constexpr std::string_view D4 = "D4";
+    static constexpr std::string_view D5 = "d5"; // D5 of the drawing, the flange holes
+    static constexpr std::string_view D6 = "D6";
+    static constexpr std::string_view D7 = "D7";
+    static constexpr std::string_view L = "L";
+    static constexpr std::string_view L1 = "L1";
+    static constexpr std::string_view L2 = "L2";
+    static constexpr std::string_view L7 = "L7";
+    static constexpr std::string_view L8 = "L8";
+    static constexpr std::string_view L10 = "L10";
+    static constexpr std::string_view L11 = "L11";
+    static constexpr std::string_view L12 = "L12";
+    static constexpr std::string_view tip = "tip"; // flange shape 1 (six holes) or 2 (eight holes)
+    static constexpr std::array fields{Ca, dj, d0, hzv, model, d4max, D1, D3, D4, D5, D6,
+                                       D7, L,  L1, L2,  L7,    L8,    L10, L11, L12, tip};
+};
+
+// Recommended dimensions of the two screw ends, d0 25 to 63. Row order: ascending d0.
+struct krajv {
+    static constexpr std::string_view name = "krajv";
+    static constexpr std::string_view d0 = "d0";
+    static constexpr std::string_view hzv = "hzv";
+    // end at the fixed support
+    static constexpr std::string_view dm = "dm"; // diameter at the bearing seat, shown as d
+    static constexpr std::string_view d1 = "d1";
+    static constexpr std::string_view d11 = "d11"; // at the lock nut, shown as d5 in the browser
+    static constexpr std::string_view d12 = "d12"; // at the belt pulley
+    static constexpr std::string_view L = "L";
+    static constexpr std::string_view L1 = "L1";
+    static constexpr std::string_view L2 = "L2";
+    static constexpr std::string_view L3 = "L3";
+    static constexpr std::string_view L5 = "L5";
+    static constexpr std::string_view L11 = "L11";
+    static constexpr std::string_view L12 = "L12"; // total length of the end
+    static constexpr std::string_view L13 = "L13";
+    // end at the simple support
+    static constexpr std::string_view d14 = "d14"; // diameter at the bearing seat
+    static constexpr std::string_view d15 = "d15";
+    static constexpr std::string_view L4 = "L4";
+    static constexpr std::string_view L14 = "L14"; // total length of the end
+    static constexpr std::string_view L15 = "L15";
+    static constexpr std::array fields{d0,  hzv, dm,  d1,  d11, d12, L,   L1,  L2, L3,
+                                       L5,  L11, L12, L13, d14, d15, L4,  L14, L15};
+};
+
+// Support bearings. Row order: ascending d.
+struct nippon {
+    static constexpr std::string_view name = "NIPPON";
+    static constexpr std::string_view d = "d"; // bore [mm]
+    static constexpr std::string_view De = "De";
+    static constexpr std::string_view B = "B";
+    static constexpr std::string_view d1 = "d1";
+    static constexpr std::string_view d2 = "d2";
+    static constexpr std::string_view De1 = "De1";
+    static constexpr std::string_view De2 = "De2";
+    static constexpr std::string_view oznaka = "oznaka"; // designation (text)
+    static constexpr std::string_view ngu = "ngu";       // limiting speed with oil [o/min]
+    static constexpr std::string_view ngm = "ngm";       // limiting speed with grease [o/min]
+    static constexpr std::string_view CB2 = "CB2";       // stiffness of two, three, four bearings [N/um]
+    static constexpr std::string_view CB3 = "CB3";
+    static constexpr std::string_view CB4 = "CB4";
+    static constexpr std::array fields{d, De, B, d1, d2, De1, De2, oznaka, ngu, ngm, CB2, CB3, CB4};
+};
+
+} // namespace korvalis::tables
