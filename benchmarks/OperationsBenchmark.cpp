@@ -137,8 +137,8 @@ void BM_BuildReports(benchmark::State& state) {
     const auto dims = findEndAndNutDimensions(40, 10, catalogue);
     require(dims);
     ResultsTexts texts;
-    texts.label38 = "40";
-    texts.label64 = "258.16";
+    texts.nominalDiameter = "40";
+    texts.systemStiffness = "258.16";
     for (auto _ : state) {
         Report results = buildResultsReport(texts);
         Report ends = buildEndDimensionsReport(dims.ends);

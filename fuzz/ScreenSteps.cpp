@@ -5,7 +5,7 @@
 #include "SameRecord.h"
 
 #include "common/NumberText.h"
-#include "design/InputChoices.h"
+#include "design/InputRules.h"
 #include "design/ScrewCriteria.h"
 #include "design/SelectSupportBearing.h"
 #include "design/SizeNewScrew.h"
@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <map>
+#include <span>
 
 namespace korvalis::fuzz {
 namespace {
@@ -34,21 +35,23 @@ void count(const std::string& step, bool completed) {
     (completed ? c.first : c.second) += 1;
 }
 
-struct NumberLabel {
-    const char* label;
+// A number of the record that a step's screen shows, by its symbol.
+struct ShownNumber {
+    const char* symbol;
     double DesignRecord::*field;
 };
 
-// The field check of a number entry: empty stops silently, 0 and negative
-// numbers are refused (the record field keeps its value), any other number
-// is stored.
-EntryEnd storeNumbers(std::initializer_list<std::pair<const std::string*, double*>> fields) {
-    for (const auto& [text, target] : fields) {
-        const NumberEntry entry = readNumberEntry(*text);
-        require(std::isfinite(entry.value), "the number parse gave a non-finite value for \"" + *text + "\"");
-        if (entry.kind != NumberEntryKind::Number) return EntryEnd::Stopped;
-        *target = entry.value;
+// The field check of the screen over its number entries: every stored value
+// must be a finite, positive number.
+EntryEnd storeNumbers(DesignRecord& r, std::span<const NumberField> fields, std::span<const std::string> texts) {
+    const auto outcome = storeNumberEntries(r, fields, texts);
+    for (const NumberField& f : fields)
+        require(std::isfinite(r.*f.field), "the field check stored a non-finite value");
+    if (!outcome.done()) {
+        require(outcome.entry != InputEntry::None, "a field check refusal names no entry");
+        return EntryEnd::Stopped;
     }
+    for (const NumberField& f : fields) require(r.*f.field > 0, "the field check stored a value that is not positive");
     return EntryEnd::Stored;
 }
 
@@ -63,7 +66,7 @@ void requireDisplayNumber(const std::string& where, double value) {
 // catalogue that could not be read.
 StepEnd settle(const char* step, const DesignRecord& before, const DesignRecord& after, bool done,
                bool reasonIsCatalogueFault, const std::string& message, CatalogueKind kind,
-               std::initializer_list<NumberLabel> labels) {
+               std::initializer_list<ShownNumber> shown) {
     const std::string context = std::string(step) + "\n  before: " + describe(before) + "\n  after:  " +
                                 describe(after) + "\n  message: " + message;
     count(step, done);
@@ -78,8 +81,8 @@ StepEnd settle(const char* step, const DesignRecord& before, const DesignRecord&
         return StepEnd::Refused;
     }
     require(message.empty(), std::string(step) + " completed with a message\n" + context);
-    for (const NumberLabel& l : labels)
-        requireDisplayNumber(std::string(step) + ": " + l.label + "\n" + context, after.*l.field);
+    for (const ShownNumber& n : shown)
+        requireDisplayNumber(std::string(step) + ": " + n.symbol + "\n" + context, after.*n.field);
     return StepEnd::Completed;
 }
 
@@ -101,20 +104,20 @@ void requireSoundScrew(const DesignRecord& r, const DutyCycle& rows, const Catal
 } // namespace
 
 EntryEnd storeInputEntries(DesignRecord& r, const InputEntries& e) {
-    const auto& t = e.texts;
-    if (storeNumbers({{&t[0], &r.Hmax}, {&t[1], &r.Vsbh}, {&t[2], &r.Qmax}, {&t[3], &r.Lf}, {&t[4], &r.Ln},
-                      {&t[5], &r.Lh}, {&t[6], &r.stepenSig}}) == EntryEnd::Stopped)
-        return EntryEnd::Stopped;
+    if (storeNumbers(r, kNewDesignNumbers, e.texts) == EntryEnd::Stopped) return EntryEnd::Stopped;
     chooseOperatingConditions(r, e.conditions);
     chooseMountingType(r, e.mounting);
     chooseAxialFixing(r, e.fixing);
+    const auto choices = requireNewDesignChoices(r);
+    if (!choices.done()) {
+        require(!choices.message.empty() && choices.entry != InputEntry::None, "a choice refusal without its entry");
+        return EntryEnd::Stopped;
+    }
     return EntryEnd::Stored;
 }
 
 EntryEnd storeExistingScrewEntries(DesignRecord& r, const ExistingScrewEntries& e) {
-    const auto& t = e.texts;
-    if (storeNumbers({{&t[0], &r.d0}, {&t[1], &r.hzv}, {&t[2], &r.Qmax}, {&t[3], &r.Ln}}) == EntryEnd::Stopped)
-        return EntryEnd::Stopped;
+    if (storeNumbers(r, kExistingScrewNumbers, e.texts) == EntryEnd::Stopped) return EntryEnd::Stopped;
     chooseAxialFixing(r, e.fixing);
     return EntryEnd::Stored;
 }
@@ -136,7 +139,7 @@ StepEnd runDutyCycle(DesignRecord& record, const DutyCycle& rows, const Catalogu
     const auto outcome = computeDutyCycle(record, rows, catalogue);
     const StepEnd end = settle("computeDutyCycle", before, record, outcome.done(),
                                outcome.reason == DutyCycleResult::CatalogueFault, outcome.message, kind,
-                               {{"Label38", &DesignRecord::d0}, {"Label39", &DesignRecord::hzv}});
+                               {{"d0", &DesignRecord::d0}, {"hzv", &DesignRecord::hzv}});
     if (end == StepEnd::Completed) requireSoundScrew(record, rows, catalogue);
     return end;
 }
@@ -147,11 +150,11 @@ StepEnd runBearing(DesignRecord& record, const std::string& lubrication, const s
     const auto outcome = selectSupportBearing(record, lubrication, package, catalogue);
     return settle("selectSupportBearing", before, record, outcome.done(),
                   outcome.reason == BearingResult::CatalogueFault, outcome.message, kind,
-                  {{"Label48", &DesignRecord::d},
-                   {"Label49", &DesignRecord::De},
-                   {"Label50", &DesignRecord::B},
-                   {"Label45", &DesignRecord::ngr},
-                   {"Label64", &DesignRecord::Rsis}});
+                  {{"d", &DesignRecord::d},
+                   {"De", &DesignRecord::De},
+                   {"B", &DesignRecord::B},
+                   {"ngr", &DesignRecord::ngr},
+                   {"Rsis", &DesignRecord::Rsis}});
 }
 
 StepEnd runExistingScrew(DesignRecord& record, const CatalogueLocation& catalogue, CatalogueKind kind) {
@@ -159,7 +162,7 @@ StepEnd runExistingScrew(DesignRecord& record, const CatalogueLocation& catalogu
     const auto outcome = checkExistingScrew(record, catalogue);
     return settle("checkExistingScrew", before, record, outcome.done(),
                   outcome.reason == ExistingScrewResult::CatalogueFault, outcome.message, kind,
-                  {{"Label38", &DesignRecord::d0}, {"Label39", &DesignRecord::hzv}});
+                  {{"d0", &DesignRecord::d0}, {"hzv", &DesignRecord::hzv}});
 }
 
 StepEnd runDimensions(double d0, double hzv, const CatalogueLocation& catalogue, CatalogueKind kind) {

@@ -20,8 +20,10 @@ enum class CatalogueKind { Shipped, Damaged };
 enum class StepEnd { Completed, Refused };
 
 enum class EntryEnd {
-    Stored,  // every number field held a positive number; the drop-downs were read
-    Stopped, // an empty field, or one that reads as 0 or negative, ended the confirmation
+    Stored,  // every number field held a positive number; the drop-downs were read and
+             // every choice of a new design has been made once in the run
+    Stopped, // an empty field, one that reads as 0 or negative, or a choice never made
+             // ended the confirmation
 };
 
 // frmulaz: Text1 to Text7 and the drop-downs Combo1 to Combo3.

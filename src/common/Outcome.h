@@ -1,6 +1,9 @@
-// The result of a calculation step: done, or refused with a reason and the
-// message that tells the user what to change.
+// The result of a calculation step: done, or refused with a reason, the
+// message that tells the user what to change and, where the refusal concerns
+// one entry, that entry.
 #pragma once
+
+#include "common/InputEntry.h"
 
 #include <string>
 #include <utility>
@@ -11,12 +14,15 @@ namespace korvalis {
 template <typename Reason>
 struct Outcome {
     Reason reason = Reason::Done;
-    std::string message; // empty when done
+    std::string message;              // empty when done
+    InputEntry entry = InputEntry::None; // the entry to correct, if one
 
     bool done() const { return reason == Reason::Done; }
 
     static Outcome success() { return {}; }
-    static Outcome refused(Reason r, std::string text) { return {r, std::move(text)}; }
+    static Outcome refused(Reason r, std::string text, InputEntry entry = InputEntry::None) {
+        return {r, std::move(text), entry};
+    }
 };
 
 } // namespace korvalis

@@ -6,9 +6,9 @@
 #include "catalogue/CatalogueTable.h"
 #include "catalogue/CatalogueNames.h"
 #include "common/NumberText.h"
-#include "design/ModulusOfElasticity.h"
 #include "design/ScrewCriteria.h"
 #include "design/ScrewRow.h"
+#include "design/ScrewStiffness.h"
 
 #include <cmath>
 #include <optional>
@@ -18,8 +18,6 @@ namespace {
 
 using Result = Outcome<DutyCycleResult>;
 
-constexpr const char* kSharesNot100 =
-    "Nepravilno unet podatak o procentualnom udelu j-tog rezima. Ponoviti upis !";
 constexpr const char* kNegativeInput =
     "Nepravilno unet podatak: opterećenje, brzina i procentualni udeo režima, "
     "aksijalna sila i željeni radni vek Lh ne smeju biti negativni. Ponoviti upis !";
@@ -43,8 +41,6 @@ constexpr const char* kNoScrewLoadCapacity =
     "za zadati režim rada i radni vek. Smanjiti opterećenja ili željeni radni vek Lh.";
 constexpr const char* kNotFinite =
     "Proračun režima rada nije dao konačan rezultat. Proveriti unete podatke !";
-
-constexpr double kCubeRoot = 1.0 / 3.0;
 
 // Which of the three criteria a screw meets at its own lead.
 struct Criteria {
@@ -110,7 +106,7 @@ Result computeDutyCycle(DesignRecord& record, const DutyCycle& rows, const Catal
     const Regimes r = readRegimes(rows);
 
     // The shares must add up to exactly 100, summed with row 2 first.
-    if (shareSum(r) != 100) return Result::refused(DutyCycleResult::SharesNot100, kSharesNot100);
+    if (shareSum(r) != 100) return Result::refused(DutyCycleResult::SharesNot100, kSharesNot100Message);
 
     // Every cube root below needs a non-negative argument.
     bool negative = record.Lh < 0 || record.Qmax < 0;
@@ -164,22 +160,17 @@ Result computeDutyCycle(DesignRecord& record, const DutyCycle& rows, const Catal
             moved = true;
         }
 
-        // Nut stiffness, force in N.
-        const double Rnt = 2 * std::pow(std::pow(screw.ki * screw.i, 2) * record.Qmax * 10, kCubeRoot);
-        const double Rn = 0.6 * Rnt;
-
-        // Shaft stiffness: the cross-section of the mean of nominal and root diameter.
-        const double A = (3.14 / 4) * std::pow(screw.d0 + screw.dj, 2) / 4;
-        const double Rs = A * record.kFiks * kModulusOfElasticity / (1e3 * record.Ln);
-        if (!std::isfinite(Rnt) || !std::isfinite(Rn) || !std::isfinite(Rs))
+        const ScrewStiffness k =
+            screwStiffness(screw, record.Qmax, record.kFiks, record.Ln, StiffnessOrder::DutyCycle);
+        if (!std::isfinite(k.Rnt) || !std::isfinite(k.Rn) || !std::isfinite(k.Rs))
             return Result::refused(DutyCycleResult::NotFinite, kNotFinite);
 
         record.Cp = Cp;
         record.djC = djC;
         if (moved) screw.copyInto(record);
-        record.Rnt = Rnt;
-        record.Rn = Rn;
-        record.Rs = Rs;
+        record.Rnt = k.Rnt;
+        record.Rn = k.Rn;
+        record.Rs = k.Rs;
         return Result::success();
     } catch (const CatalogueError& e) {
         return Result::refused(DutyCycleResult::CatalogueFault, e.what());

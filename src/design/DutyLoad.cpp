@@ -2,16 +2,12 @@
 #include "design/DutyLoad.h"
 
 #include "common/NumberText.h"
+#include "design/Constants.h"
 #include "design/ScrewCriteria.h"
 
 #include <cmath>
 
 namespace korvalis {
-namespace {
-
-constexpr double kCubeRoot = 1.0 / 3.0;
-
-} // namespace
 
 Regimes readRegimes(const DutyCycle& rows) {
     Regimes r;
@@ -27,14 +23,15 @@ RequiredCapacity requiredCapacity(const Regimes& r, double hzv, double Lh, doubl
     RequiredCapacity c;
     for (std::size_t j = 0; j < r.size(); ++j) c.n[j] = screwSpeed(r[j].Vs, hzv);
     const auto& n = c.n;
-    c.nm = (n[1] * r[1].q + n[0] * r[0].q + n[2] * r[2].q + n[3] * r[3].q + n[4] * r[4].q + n[5] * r[5].q) / 100;
+    c.nm = (n[1] * r[1].q + n[0] * r[0].q + n[2] * r[2].q + n[3] * r[3].q + n[4] * r[4].q + n[5] * r[5].q) /
+           kPercent;
 
     double cubeSum = 0;
-    for (std::size_t j = 0; j < r.size(); ++j) cubeSum += std::pow(r[j].Q, 3) * n[j] * r[j].q / (c.nm * 100);
+    for (std::size_t j = 0; j < r.size(); ++j) cubeSum += std::pow(r[j].Q, 3) * n[j] * r[j].q / (c.nm * kPercent);
     c.Qm = std::pow(cubeSum, kCubeRoot);
 
-    c.L = c.nm * 60 * Lh / 1e6;
-    c.Cp = std::pow(c.L, kCubeRoot) * c.Qm * fw * 10;
+    c.L = c.nm * kMinutesPerHour * Lh / kRevolutionsPerLifeUnit;
+    c.Cp = std::pow(c.L, kCubeRoot) * c.Qm * fw * kNewtonsPerDecanewton;
     return c;
 }
 

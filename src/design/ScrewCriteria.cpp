@@ -2,6 +2,7 @@
 #include "design/ScrewCriteria.h"
 
 #include "catalogue/CatalogueTable.h"
+#include "design/Constants.h"
 #include "catalogue/CatalogueNames.h"
 
 #include <cmath>
@@ -38,14 +39,14 @@ MountingCoefficients readMountingCoefficients(const CatalogueLocation& catalogue
 double bucklingRootArgument(double Lf, double Qmax, double lambdaf) { return std::pow(Lf, 2) * Qmax / lambdaf; }
 
 double bucklingRootDiameter(double Lf, double Qmax, double lambdaf) {
-    return std::pow(bucklingRootArgument(Lf, Qmax, lambdaf), 0.25) * 0.1306;
+    return std::pow(bucklingRootArgument(Lf, Qmax, lambdaf), kFourthRoot) * kBucklingFactor;
 }
 
 double screwSpeed(double Vs, double hzv) { return Vs / hzv; }
 
 // Evaluated as written: Ln in metres squared, times (n · 0.195), over lambdan squared.
 double criticalSpeedRootDiameter(double Ln, double n, double lambdan) {
-    return std::pow(Ln / 1000, 2) * (n * 0.195) / std::pow(lambdan, 2);
+    return std::pow(Ln / kMillimetresPerMetre, 2) * (n * kCriticalSpeedFactor) / std::pow(lambdan, 2);
 }
 
 } // namespace korvalis

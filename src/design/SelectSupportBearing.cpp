@@ -2,7 +2,8 @@
 // bearing package, cut down to two decimals.
 #include "design/SelectSupportBearing.h"
 
-#include "design/InputChoices.h"
+#include "design/Constants.h"
+#include "design/InputRules.h"
 
 #include "catalogue/CatalogueTable.h"
 #include "catalogue/CatalogueNames.h"
@@ -72,7 +73,7 @@ Result selectSupportBearing(DesignRecord& record, std::string_view lubrication, 
 
         // Compliance of the three in series, then the stiffness cut (never rounded) to 0.01.
         const double c = (Rs * Rn + Rl * Rn + Rl * Rs) / (Rl * Rs * Rn);
-        const double Rsis = std::floor(100 / c) / 100;
+        const double Rsis = std::floor(kHundredths / c) / kHundredths;
         if (!std::isfinite(Rsis)) return Result::refused(BearingResult::NotFinite, kNotFinite);
 
         record.podmazivanje = podmazivanje;

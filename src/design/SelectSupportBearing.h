@@ -1,4 +1,10 @@
 // Support-bearing choice and the static stiffness of the whole axis.
+//
+//   bearing: the first NIPPON row whose bore d reaches the screw's seat d
+//   ngr  = ngu with oil, ngm with grease                   limiting speed [o/min]
+//   Rl   = CB2, CB3 or CB4 for two, three or four bearings  package stiffness [N/µm]
+//   c    = (Rs·Rn + Rl·Rn + Rl·Rs) / (Rl·Rs·Rn)            = 1/Rs + 1/Rn + 1/Rl [µm/N]
+//   Rsis = Int(100 / c) / 100                             system stiffness, cut to 0.01 [N/µm]
 #pragma once
 
 #include "catalogue/CatalogueLocation.h"
@@ -11,14 +17,15 @@ namespace korvalis {
 
 enum class BearingResult {
     Done,
-    NoBearing,           // no NIPPON row whose d reaches the record's d
-    StiffnessNotPositive, // Rs, Rn or the package stiffness not positive
-    NotFinite,
-    CatalogueFault,
+    NoBearing,            // no NIPPON row whose d reaches the record's d
+    StiffnessNotPositive, // Rs, Rn or the package stiffness not positive (no fixing chosen yet)
+    NotFinite,            // Rsis is not a finite number
+    CatalogueFault,       // the catalogue could not be read; the reader's message
 };
 
 // lubrication: the text of the lubrication drop-down ("Podmazivanje uljem",
-// "Podmazivanje mascu"); package: the text of the package drop-down.
+// "Podmazivanje mascu"); package: the text of the package drop-down. A text
+// that is none of the items keeps the former keyword.
 // Writes podmazivanje, brojLezaja, d, De, B, d1, d2, De1, De2, oznaka, ngr, Rl,
 // Rsis. A refusal writes nothing.
 Outcome<BearingResult> selectSupportBearing(DesignRecord& record, std::string_view lubrication,

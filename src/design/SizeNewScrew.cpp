@@ -35,13 +35,15 @@ Result sizeNewScrew(DesignRecord& record, const CatalogueLocation& catalogue) {
         // Support coefficients of the mounting type.
         const MountingCoefficients mounting = readMountingCoefficients(catalogue, record.tipOslonca);
         if (mounting.outcome.reason == MountingResult::NoMountingType)
-            return Result::refused(SizingResult::NoMountingType, mounting.outcome.message);
+            return Result::refused(SizingResult::NoMountingType, mounting.outcome.message, InputEntry::MountingType);
         if (mounting.outcome.reason == MountingResult::ZeroCoefficient)
-            return Result::refused(SizingResult::ZeroCoefficient, mounting.outcome.message);
+            return Result::refused(SizingResult::ZeroCoefficient, mounting.outcome.message,
+                                   InputEntry::MountingType);
 
         // Least root diameter against buckling.
         if (bucklingRootArgument(record.Lf, record.Qmax, mounting.lambdaf) < 0)
-            return Result::refused(SizingResult::NegativeRootArgument, kNegativeRootArgument);
+            return Result::refused(SizingResult::NegativeRootArgument, kNegativeRootArgument,
+                                   InputEntry::AxialForce);
         const double djminF = bucklingRootDiameter(record.Lf, record.Qmax, mounting.lambdaf);
         if (!std::isfinite(djminF)) return Result::refused(SizingResult::NotFinite, kNotFinite);
 

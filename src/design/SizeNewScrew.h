@@ -1,4 +1,15 @@
 // First choice of the screw of a new design: buckling and critical speed.
+//
+//   djminF = 0.1306 · (Lf² · Qmax / lambdaf)^(1/4)     least root diameter, buckling [mm]
+//   buckling screw: the first vretena row with dj >= djminF
+//   nbh    = Vsbh / hzv                               rapid-traverse screw speed [o/min]
+//   djminN = (Ln / 1000)² · (nbh · 0.195) / lambdan²  least root diameter, critical speed [mm]
+//   critical-speed screw: the first vretena row with dj >= djminN
+//
+// lambdaf, lambdan: the coefficients of the mounting type (tiposlon);
+// hzv: the lead of the buckling screw. The critical-speed screw replaces the
+// buckling screw only when its dj is strictly larger (kriterijum "2").
+// The formulas live in design/ScrewCriteria.h.
 #pragma once
 
 #include "catalogue/CatalogueLocation.h"
@@ -9,14 +20,14 @@ namespace korvalis {
 
 enum class SizingResult {
     Done,
-    NoMountingType,          // no tiposlon row carries tipOslonca
-    ZeroCoefficient,         // lambdaf or lambdan is 0
-    NegativeRootArgument,    // Lf^2 * Qmax / lambdaf < 0
+    NoMountingType,          // no tiposlon row carries tipOslonca; names the mounting type
+    ZeroCoefficient,         // lambdaf or lambdan is 0; names the mounting type
+    NegativeRootArgument,    // Lf² · Qmax / lambdaf < 0; names the force
     NoScrewForBuckling,      // no vretena row reaches djminF
     ZeroLead,                // the buckling screw's hzv is 0
     NoScrewForCriticalSpeed, // no vretena row reaches djminN
     NotFinite,               // a result is not a finite number
-    CatalogueFault,          // the catalogue could not be read
+    CatalogueFault,          // the catalogue could not be read; the reader's message
 };
 
 // Reads Qmax, Lf, Vsbh, Ln, tipOslonca; writes djF, djN, kriterijum, nbh and

@@ -18,8 +18,7 @@ constexpr const char* kNoEnds =
 template <typename Listing>
 Listing refusal(ListingResult reason, std::string message) {
     Listing listing;
-    listing.reason = reason;
-    listing.message = std::move(message);
+    static_cast<Outcome<ListingResult>&>(listing) = Outcome<ListingResult>::refused(reason, std::move(message));
     return listing;
 }
 

@@ -34,12 +34,13 @@ const std::array<std::pair<std::string_view, std::string NutDimensions::*>, 17> 
     {N::L12, &NutDimensions::L12},     {N::tip, &NutDimensions::tip},
 }};
 
-DimensionsLookup noData() {
+DimensionsLookup refusal(DimensionsResult reason, std::string message) {
     DimensionsLookup result;
-    result.reason = DimensionsResult::NoData;
-    result.message = kNoDimensionsMessage;
+    static_cast<Outcome<DimensionsResult>&>(result) = Outcome<DimensionsResult>::refused(reason, std::move(message));
     return result;
 }
+
+DimensionsLookup noData() { return refusal(DimensionsResult::NoData, kNoDimensionsMessage); }
 
 } // namespace
 
@@ -58,10 +59,7 @@ DimensionsLookup findEndAndNutDimensions(double d0, double hzv, const CatalogueL
         for (const auto& [field, member] : kNutFields) result.nut.*member = navrtke.readText(field);
         return result;
     } catch (const CatalogueError& e) {
-        DimensionsLookup result;
-        result.reason = DimensionsResult::CatalogueFault;
-        result.message = e.what();
-        return result;
+        return refusal(DimensionsResult::CatalogueFault, e.what());
     }
 }
 

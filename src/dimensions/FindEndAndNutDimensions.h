@@ -2,6 +2,7 @@
 #pragma once
 
 #include "catalogue/CatalogueLocation.h"
+#include "common/Outcome.h"
 #include "dimensions/EndDimensions.h"
 #include "dimensions/NutDimensions.h"
 
@@ -11,18 +12,16 @@ namespace korvalis {
 
 enum class DimensionsResult {
     Done,
-    NoData,         // d0 outside 25..63, or the pair missing from krajv or navrtke
-    CatalogueFault,
+    NoData,         // d0 outside 25..63, or the pair missing from krajv or Navrtke (kNoDimensionsMessage)
+    CatalogueFault, // the catalogue could not be read; the reader's message
 };
 
 inline constexpr const char* kNoDimensionsMessage = "U bazi ne postoje podaci za proracunato vreteno";
 
-struct DimensionsLookup {
-    DimensionsResult reason = DimensionsResult::Done;
-    std::string message;
+// The outcome and, when done, both sets of dimensions as display texts.
+struct DimensionsLookup : Outcome<DimensionsResult> {
     EndDimensions ends;
     NutDimensions nut;
-    bool done() const { return reason == DimensionsResult::Done; }
 };
 
 DimensionsLookup findEndAndNutDimensions(double d0, double hzv, const CatalogueLocation& catalogue);

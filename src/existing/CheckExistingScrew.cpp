@@ -4,8 +4,9 @@
 #include "catalogue/CatalogueTable.h"
 #include "catalogue/CatalogueNames.h"
 #include "common/NumberText.h"
-#include "design/ModulusOfElasticity.h"
+#include "design/InputRules.h"
 #include "design/ScrewRow.h"
+#include "design/ScrewStiffness.h"
 
 #include <cmath>
 #include <string>
@@ -30,30 +31,28 @@ std::string notInCatalogueMessage(double d0, double hzv, const std::string& sepa
 } // namespace
 
 Result checkExistingScrew(DesignRecord& record, const CatalogueLocation& catalogue) {
-    if (record.kFiks == 0) return Result::refused(ExistingScrewResult::NoAxialFixing, kNoAxialFixing);
-    if (record.Qmax < 0) return Result::refused(ExistingScrewResult::NegativeForce, kNegativeForce);
+    if (!axialFixingChosen(record))
+        return Result::refused(ExistingScrewResult::NoAxialFixing, kNoAxialFixing, InputEntry::AxialFixing);
+    if (record.Qmax < 0)
+        return Result::refused(ExistingScrewResult::NegativeForce, kNegativeForce, InputEntry::AxialForce);
 
     try {
         auto vretena = openCatalogueTable(catalogue, tables::vretena::name);
         if (!vretena.findD0Hzv(record.d0, record.hzv))
             return Result::refused(ExistingScrewResult::NotInCatalogue,
-                                   notInCatalogueMessage(record.d0, record.hzv, catalogue.decimalSeparator));
+                                   notInCatalogueMessage(record.d0, record.hzv, catalogue.decimalSeparator),
+                                   InputEntry::NominalDiameter);
         const ScrewRow screw = ScrewRow::read(vretena);
 
-        // Nut stiffness, force in N.
-        const double Rnt = 2 * std::pow(std::pow(screw.ki * screw.i, 2) * (record.Qmax * 10), 1.0 / 3.0);
-        const double Rn = 0.6 * Rnt;
-
-        // Shaft stiffness: the cross-section of the mean of nominal and root diameter.
-        const double A = std::pow(screw.d0 + screw.dj, 2) * (3.14 / 4) / 4;
-        const double Rs = ((record.kFiks * A) * kModulusOfElasticity) / (1e3 * record.Ln);
-        if (!std::isfinite(Rnt) || !std::isfinite(Rn) || !std::isfinite(Rs))
+        const ScrewStiffness k =
+            screwStiffness(screw, record.Qmax, record.kFiks, record.Ln, StiffnessOrder::ExistingScrew);
+        if (!std::isfinite(k.Rnt) || !std::isfinite(k.Rn) || !std::isfinite(k.Rs))
             return Result::refused(ExistingScrewResult::NotFinite, kNotFinite);
 
         screw.copyInto(record);
-        record.Rnt = Rnt;
-        record.Rn = Rn;
-        record.Rs = Rs;
+        record.Rnt = k.Rnt;
+        record.Rn = k.Rn;
+        record.Rs = k.Rs;
         return Result::success();
     } catch (const CatalogueError& e) {
         return Result::refused(ExistingScrewResult::CatalogueFault, e.what());

@@ -1,4 +1,6 @@
-// Stiffness of nut and shaft of an existing catalogue screw.
+// Stiffness of nut and shaft of an existing catalogue screw, given by its
+// nominal diameter d0 and lead hzv (the formulas in design/ScrewStiffness.h,
+// in this road's own order of evaluation).
 #pragma once
 
 #include "catalogue/CatalogueLocation.h"
@@ -9,14 +11,15 @@ namespace korvalis {
 
 enum class ExistingScrewResult {
     Done,
-    NotInCatalogue, // the pair (d0, hzv) is not in vretena
-    NegativeForce,  // Qmax < 0
-    NoAxialFixing,  // kFiks is 0: no axial fixing chosen yet
-    NotFinite,
-    CatalogueFault,
+    NotInCatalogue, // the pair (d0, hzv) is not in vretena; names the nominal diameter
+    NegativeForce,  // Qmax < 0, a negative cube-root argument; names the force
+    NoAxialFixing,  // kFiks is 0: no axial fixing chosen yet in this run; names the fixing
+    NotFinite,      // a stiffness is not a finite number (Ln 0)
+    CatalogueFault, // the catalogue could not be read; the reader's message
 };
 
-// Reads d0, hzv, Qmax, Ln, kFiks; writes dj, hzv, i, C, ki, d0, d, Rnt, Rn, Rs.
+// Reads d0, hzv, Qmax, Ln, kFiks; looks the screw up with findD0Hzv in vretena
+// and writes its dj, hzv, i, C, ki, d0, d and the stiffnesses Rnt, Rn, Rs.
 // A refusal writes nothing.
 Outcome<ExistingScrewResult> checkExistingScrew(DesignRecord& record, const CatalogueLocation& catalogue);
 

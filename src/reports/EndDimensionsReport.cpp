@@ -2,24 +2,18 @@
 #include "reports/EndDimensionsReport.h"
 
 #include "dimensions/DimensionCaptions.h"
+#include "reports/ReportHeader.h"
 
 #include <cstddef>
 
 namespace korvalis {
-namespace {
-
-std::string blanks(std::size_t n) { return std::string(n, ' '); }
-
-} // namespace
 
 Report buildEndDimensionsReport(const EndDimensions& values) {
     Report report;
     auto add = [&](std::string text) { report.push_back({std::move(text), 10.0}); };
     auto row = [&](const EndDimensionRow& r) { add(blanks(20) + r.caption + blanks(14) + values.*r.value); };
 
-    add(blanks(30) + "PROGRAM ZA KORVALIS");
-    add(blanks(17) + " VELMORA - DORSANA");
-    add(blanks(77) + "Autor  Tarnovik");
+    for (std::string& line : headerLines(AuthorLine::Author)) add(std::move(line));
     add("");
     add("");
     add(blanks(18) + "PREPORUCENE VREDNOSTI KARAKTERISTICNIH MERA ZAVRSETKA ZAVOJNOG VRETENA");

@@ -2,13 +2,12 @@
 #include "reports/NutReport.h"
 
 #include "dimensions/DimensionCaptions.h"
+#include "reports/ReportHeader.h"
 
 #include <cstddef>
 
 namespace korvalis {
 namespace {
-
-std::string blanks(std::size_t n) { return std::string(n, ' '); }
 
 // Caption rows 2..8 (D1 to L) and the flange shape print the value right after the caption.
 bool isCloseRow(std::size_t k) { return (k >= 2 && k <= 8) || k == 16; }
@@ -23,9 +22,7 @@ Report buildNutReport(const std::string& frameCaption, const NutDimensions& valu
         add(blanks(20) + r.caption + (isCloseRow(k) ? "" : blanks(14)) + values.*r.value);
     };
 
-    add(blanks(30) + "PROGRAM ZA KORVALIS");
-    add(blanks(17) + " VELMORA - DORSANA");
-    add(blanks(13));
+    for (std::string& line : headerLines(AuthorLine::Blank)) add(std::move(line));
     add("");
     add(blanks(33) + frameCaption);
     add("");

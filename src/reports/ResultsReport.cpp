@@ -2,13 +2,13 @@
 // bearings, each value printed as the results screen shows it.
 #include "reports/ResultsReport.h"
 
+#include "reports/ReportHeader.h"
+
 #include <cstddef>
 #include <optional>
 
 namespace korvalis {
 namespace {
-
-std::string blanks(std::size_t n) { return std::string(n, ' '); }
 
 // A value line: 30 blanks, the caption filled with blanks to its width, the value.
 std::string valueLine(const char* caption, std::size_t width, const std::string& value) {
@@ -38,22 +38,20 @@ Report buildResultsReport(const ResultsTexts& t) {
     out.empty(2); // printed in whatever size the printer font already has
 
     out.size(12);
-    out.add(blanks(30) + "PROGRAM ZA KORVALIS");
-    out.add(blanks(17) + " VELMORA - DORSANA");
-    out.add(blanks(77) + "Autor  Tarnovik");
+    for (std::string& line : headerLines(AuthorLine::Author)) out.add(std::move(line));
     out.empty(2);
     out.add(blanks(30) + "ULAZNI PODACI");
     out.empty(2);
 
     out.size(10);
-    out.add(valueLine("Maksimalni hod klizaca [mm]", 69, t.label9));
-    out.add(valueLine("Brzina klizaca u brzom hodu Vs(bh) [mm/min]", 61, t.label10));
-    out.add(valueLine("Maksimalna aksijalna pritisna sila na vretenu Qmax [daN]", 61, t.label11));
-    out.add(valueLine("Rastojanje izmedju oslonaca u odnosu na ngr Ln [mm]", 61, t.label12));
-    out.add(valueLine("Zeljeni radni vek zavojnog vretena Lh [h]", 61, t.label13));
-    out.add(valueLine("Uslovi rada masine", 69, t.label14));
-    out.add(valueLine("Tip ulezistenja vretena", 69, t.label15));
-    out.add(valueLine("Broj aksijalno fiksnih lezajeva", 61, t.label46));
+    out.add(valueLine("Maksimalni hod klizaca [mm]", 69, t.stroke));
+    out.add(valueLine("Brzina klizaca u brzom hodu Vs(bh) [mm/min]", 61, t.rapidTraverseSpeed));
+    out.add(valueLine("Maksimalna aksijalna pritisna sila na vretenu Qmax [daN]", 61, t.axialForce));
+    out.add(valueLine("Rastojanje izmedju oslonaca u odnosu na ngr Ln [mm]", 61, t.supportDistance));
+    out.add(valueLine("Zeljeni radni vek zavojnog vretena Lh [h]", 61, t.life));
+    out.add(valueLine("Uslovi rada masine", 69, t.operatingConditions));
+    out.add(valueLine("Tip ulezistenja vretena", 69, t.mountingType));
+    out.add(valueLine("Broj aksijalno fiksnih lezajeva", 61, t.axialFixing));
 
     out.size(12);
     out.empty(2);
@@ -61,7 +59,7 @@ Report buildResultsReport(const ResultsTexts& t) {
 
     out.size(10);
     out.empty(2);
-    out.add(blanks(30) + t.label8 + blanks(10) + t.label16 + blanks(10) + t.label17);
+    out.add(blanks(30) + t.loadHeading + blanks(10) + t.speedHeading + blanks(10) + t.shareHeading);
     out.empty();
     for (std::size_t j = 0; j < 6; ++j)
         out.add(blanks(30) + t.load[j] + blanks(10) + t.speed[j] + blanks(10) + t.share[j]);
@@ -72,11 +70,11 @@ Report buildResultsReport(const ResultsTexts& t) {
 
     out.size(10);
     out.empty(2);
-    out.add(valueLine("Nazivni precnik zavojnog vretena do [mm]", 51, t.label38));
-    out.add(valueLine("Korak zavojnog vretena hzv [mm]", 51, t.label39));
+    out.add(valueLine("Nazivni precnik zavojnog vretena do [mm]", 51, t.nominalDiameter));
+    out.add(valueLine("Korak zavojnog vretena hzv [mm]", 51, t.lead));
     out.empty(2);
     out.add(blanks(33) + "STATICKA KRUTOST SISTEMA");
-    out.add(valueLine("Staticka krutost sistema [N / micro m]", 51, t.label64));
+    out.add(valueLine("Staticka krutost sistema [N / micro m]", 51, t.systemStiffness));
     out.empty(2);
 
     out.size(12);
@@ -84,13 +82,13 @@ Report buildResultsReport(const ResultsTexts& t) {
 
     out.size(10);
     out.empty(2);
-    out.add(valueLine("Oznaka lezaja", 59, t.label57));
-    out.add(valueLine("Provrt lezaja d [mm]", 59, t.label48));
-    out.add(valueLine("Spoljni precnik lezaja D [mm]", 51, t.label49));
-    out.add(valueLine("Sirina lezaja B [mm]", 59, t.label50));
-    out.add(valueLine("Granicni broj obrtaja lezaja ngr [o/min]", 51, t.label45));
-    out.add(valueLine("Nacin podmazivanja", 59, t.label60));
-    out.add(valueLine("Broj lezajeva u paketu", 59, t.label62));
+    out.add(valueLine("Oznaka lezaja", 59, t.designation));
+    out.add(valueLine("Provrt lezaja d [mm]", 59, t.bore));
+    out.add(valueLine("Spoljni precnik lezaja D [mm]", 51, t.outerDiameter));
+    out.add(valueLine("Sirina lezaja B [mm]", 59, t.width));
+    out.add(valueLine("Granicni broj obrtaja lezaja ngr [o/min]", 51, t.limitingSpeed));
+    out.add(valueLine("Nacin podmazivanja", 59, t.lubrication));
+    out.add(valueLine("Broj lezajeva u paketu", 59, t.package));
     return out.take();
 }
 

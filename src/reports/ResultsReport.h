@@ -8,13 +8,19 @@
 
 namespace korvalis {
 
+// What the results screen shows, each value as its text there.
 struct ResultsTexts {
-    std::string label9, label10, label11, label12, label13, label14, label15; // input data
-    std::string label46;                                                      // axially fixed bearings
-    std::string label8 = " Qj [daN]", label16 = "Vs [mm/min]", label17 = "q [%]"; // duty headings
-    std::array<std::string, 6> load, speed, share; // Label18..23, Label24..29, Label30..35
-    std::string label38, label39, label64;         // d0, hzv, Rsis
-    std::string label57, label48, label49, label50, label45, label60, label62; // bearing
+    // Input data: the texts typed on the input screen (empty on the existing-screw road).
+    std::string stroke, rapidTraverseSpeed, axialForce, supportDistance, life;
+    std::string operatingConditions, mountingType; // the drop-down texts
+    std::string axialFixing;                        // fiksniTekst, "jedan" or "oba"
+    // Duty cycle: the column headings and the six rows as typed.
+    std::string loadHeading = " Qj [daN]", speedHeading = "Vs [mm/min]", shareHeading = "q [%]";
+    std::array<std::string, 6> load, speed, share;
+    // Screw and axis: d0, hzv and Rsis as numbers.
+    std::string nominalDiameter, lead, systemStiffness;
+    // Bearing: oznaka; d, De, B, ngr as numbers; the lubrication keyword; the package text chosen.
+    std::string designation, bore, outerDiameter, width, limitingSpeed, lubrication, package;
 };
 
 Report buildResultsReport(const ResultsTexts& texts);

@@ -30,9 +30,13 @@ QString frontDrawingFor(const std::string& flangeShape) {
 
 } // namespace
 
+template <>
+Screen* createScreen<FRMPRIR>(ScreenContext& context) {
+    return new FRMPRIR(context);
+}
+
 FRMPRIR::FRMPRIR(ScreenContext& context)
-    : Screen(context, ScreenId::Nut, QStringLiteral("FRMPRIR"),
-             QStringLiteral("Izgled navrtke prema DIN 69051-5 (primer Warner Ecectric)")) {
+    : Screen(context, screenIdOf<FRMPRIR>, QStringLiteral("Izgled navrtke prema DIN 69051-5 (primer Warner Ecectric)")) {
     auto* side = new SvgPicture(QStringLiteral("Image1"), QStringLiteral(":/nut-side.svg"), 420, 200, this);
     front_ = new SvgPicture(QStringLiteral("Image2"), kFrontDrawing, 320, 240, this);
 

@@ -2,25 +2,14 @@
 #include "screens/Navigator.h"
 
 #include "screens/Drawings.h"
-#include "screens/FRMPRIR.h"
-#include "screens/TransitionTable.h"
-#include "screens/frmSplash.h"
-#include "screens/frmdrugi.h"
-#include "screens/frmizlaz1.h"
-#include "screens/frmkrit.h"
-#include "screens/frmkv.h"
-#include "screens/frmlezaj.h"
-#include "screens/frmmere.h"
-#include "screens/frmprvi.h"
-#include "screens/frmulaz.h"
-#include "screens/frmvret.h"
 #include "screens/MessageBoxes.h"
+#include "screens/TransitionTable.h"
 
 namespace korvalis {
 
 Navigator::Navigator(DesignRecord& record, CatalogueLocation catalogue, MessageBoxes& messages,
                      ReportPrinter& printer)
-    : context_{record, std::move(catalogue), messages, printer, this} {
+    : context_{record, std::move(catalogue), messages, printer, *this} {
     registerDrawings();
 }
 
@@ -32,26 +21,19 @@ Navigator::~Navigator() {
 
 void Navigator::start() { open(ScreenId::Splash); }
 
-Screen* Navigator::preparedScreen(ScreenId id) {
+Screen& Navigator::preparedScreen(ScreenId id) {
     QPointer<Screen>& slot = hidden_[id];
     if (!slot) slot = create(id);
-    return slot;
+    return *slot;
 }
 
 Screen* Navigator::create(ScreenId id) {
     Screen* screen = nullptr;
     switch (id) {
-    case ScreenId::Splash: screen = new frmSplash(context_); break;
-    case ScreenId::Chooser: screen = new frmprvi(context_); break;
-    case ScreenId::Input: screen = new frmulaz(context_); break;
-    case ScreenId::DutyCycle: screen = new frmkrit(context_); break;
-    case ScreenId::Bearings: screen = new frmlezaj(context_); break;
-    case ScreenId::Results: screen = new frmizlaz1(context_); break;
-    case ScreenId::EndDimensions: screen = new frmmere(context_); break;
-    case ScreenId::Nut: screen = new FRMPRIR(context_); break;
-    case ScreenId::Existing: screen = new frmdrugi(context_); break;
-    case ScreenId::ScrewList: screen = new frmvret(context_); break;
-    case ScreenId::EndList: screen = new frmkv(context_); break;
+#define KORVALIS_CREATE_SCREEN(id, type) \
+    case ScreenId::id: screen = createScreen<type>(context_); break;
+        KORVALIS_SCREENS(KORVALIS_CREATE_SCREEN)
+#undef KORVALIS_CREATE_SCREEN
     case ScreenId::None: return nullptr;
     }
     attach(screen);

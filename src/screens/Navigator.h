@@ -15,7 +15,7 @@
 
 namespace korvalis {
 
-class Navigator : public QObject {
+class Navigator : public QObject, public PreparedScreens {
     Q_OBJECT
 public:
     Navigator(DesignRecord& record, CatalogueLocation catalogue, MessageBoxes& messages, ReportPrinter& printer);
@@ -28,18 +28,13 @@ public:
     bool hasEnded() const { return ended_; }
     ScreenContext& context() { return context_; }
 
-    // The hidden instance of a screen that the next transition to it will
-    // show, created (loaded) on first use. Writing into it does not show it.
-    template <typename S>
-    S& prepared(ScreenId id) {
-        return *static_cast<S*>(preparedScreen(id));
-    }
-
 signals:
     void ended();
 
+protected:
+    Screen& preparedScreen(ScreenId id) override;
+
 private:
-    Screen* preparedScreen(ScreenId id);
     Screen* create(ScreenId id);
     void attach(Screen* screen);
     void apply(Screen* from, const QString& control);

@@ -12,20 +12,11 @@
 
 namespace korvalis {
 
-Screen::Screen(ScreenContext& context, ScreenId id, const QString& name, const QString& title)
+Screen::Screen(ScreenContext& context, ScreenId id, const QString& title)
     : QWidget(nullptr), context_(context), id_(id) {
-    setObjectName(name);
+    setObjectName(QString::fromLatin1(screenName(id)));
     setWindowTitle(title);
     setAttribute(Qt::WA_DeleteOnClose);
-}
-
-void Screen::setLabelText(const QString& labelName, const QString& text) {
-    if (auto* label = findChild<QLabel*>(labelName)) label->setText(text);
-}
-
-QString Screen::labelText(const QString& labelName) const {
-    if (auto* label = findChild<QLabel*>(labelName)) return label->text();
-    return {};
 }
 
 void Screen::closeByNavigator() {

@@ -16,13 +16,11 @@ namespace korvalis {
 class Screen : public QWidget {
     Q_OBJECT
 public:
-    Screen(ScreenContext& context, ScreenId id, const QString& name, const QString& title);
+    // The window's objectName is the screen's class name (ScreenId.h).
+    Screen(ScreenContext& context, ScreenId id, const QString& title);
 
     ScreenId id() const { return id_; }
 
-    // Value labels are found by their objectName.
-    void setLabelText(const QString& labelName, const QString& text);
-    QString labelText(const QString& labelName) const;
 
     // Closes the window as part of a transition (not reported as a user close).
     void closeByNavigator();

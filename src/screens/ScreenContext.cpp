@@ -1,4 +1,4 @@
-// Numbers as display text for the screens.
+// Numbers as display text for the screens, and the names of the screens.
 #include "screens/ScreenContext.h"
 
 #include "common/NumberText.h"
@@ -7,6 +7,17 @@ namespace korvalis {
 
 QString ScreenContext::number(double value) const {
     return QString::fromStdString(formatNumber(value, catalogue.decimalSeparator));
+}
+
+const char* screenName(ScreenId id) {
+    switch (id) {
+#define KORVALIS_SCREEN_NAME(id, type) \
+    case ScreenId::id: return #type;
+        KORVALIS_SCREENS(KORVALIS_SCREEN_NAME)
+#undef KORVALIS_SCREEN_NAME
+    case ScreenId::None: break;
+    }
+    return "";
 }
 
 } // namespace korvalis

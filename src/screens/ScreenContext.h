@@ -1,24 +1,42 @@
 // What every screen reaches: the design record, the catalogue, the message
-// boxes, the printer and the navigator.
+// boxes, the printer and the screens that are filled while hidden.
 #pragma once
 
 #include "catalogue/CatalogueLocation.h"
 #include "record/DesignRecord.h"
+#include "screens/ScreenId.h"
 
 #include <QString>
 
 namespace korvalis {
 
 class MessageBoxes;
-class Navigator;
 class ReportPrinter;
+
+// Screens that a step fills before they are shown (the results screen, the
+// nut screen, a list filled before it opens).
+class PreparedScreens {
+public:
+    virtual ~PreparedScreens() = default;
+
+    // The hidden instance of screen S that the next transition to it will
+    // show, created (loaded) on first use. Writing into it does not show it.
+    template <typename S>
+    S& prepared() {
+        static_assert(screenIdOf<S> != ScreenId::None, "not a screen of the program");
+        return static_cast<S&>(preparedScreen(screenIdOf<S>));
+    }
+
+protected:
+    virtual Screen& preparedScreen(ScreenId id) = 0;
+};
 
 struct ScreenContext {
     DesignRecord& record;
     CatalogueLocation catalogue; // decimalSeparator is the user's locale's
     MessageBoxes& messages;
     ReportPrinter& printer;
-    Navigator* navigator = nullptr;
+    PreparedScreens& screens;
 
     // A number of the record as display text in the general number format.
     QString number(double value) const;

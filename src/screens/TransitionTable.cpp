@@ -1,14 +1,15 @@
 // The transitions between the screens.
 #include "screens/TransitionTable.h"
 
+#include "design/ComputeDutyCycle.h"
+
 namespace korvalis {
 
 const std::vector<Transition>& transitionTable() {
     using S = ScreenId;
     static const Message userEnd = noticeMessage(QStringLiteral("Korisnicki prekid rada programa."));
     static const Message userEndExisting = noticeMessage(QStringLiteral("Korisnicki prekid rada programa"));
-    static const Message sharesRefused = warningMessage(
-        QStringLiteral("Nepravilno unet podatak o procentualnom udelu j-tog rezima. Ponoviti upis !"));
+    static const Message sharesRefused = warningMessage(QString::fromUtf8(kSharesNot100Message));
     static const std::vector<Transition> table = {
         {S::Splash, kSplashKey, std::nullopt, S::Chooser},
         {S::Splash, kSplashMargin, std::nullopt, S::None},

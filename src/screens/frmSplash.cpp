@@ -43,8 +43,13 @@ QLabel* styledLabel(QLabel* label, double pointSize, bool bold, bool italic, con
 
 } // namespace
 
+template <>
+Screen* createScreen<frmSplash>(ScreenContext& context) {
+    return new frmSplash(context);
+}
+
 frmSplash::frmSplash(ScreenContext& context)
-    : Screen(context, ScreenId::Splash, QStringLiteral("frmSplash"), QString()) {
+    : Screen(context, screenIdOf<frmSplash>, QString()) {
     // No title bar, no control box, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFocusPolicy(Qt::StrongFocus);

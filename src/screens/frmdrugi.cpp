@@ -1,13 +1,11 @@
 // Screen frmdrugi: inputs of the stiffness check of an existing screw.
 #include "screens/frmdrugi.h"
 
-#include "design/InputChoices.h"
-
+#include "design/InputRules.h"
 #include "existing/CheckExistingScrew.h"
 #include "screens/EditableChoice.h"
 #include "screens/MessageBoxes.h"
-#include "screens/Navigator.h"
-#include "screens/NumberFieldCheck.h"
+#include "screens/NumberFields.h"
 #include "screens/frmizlaz1.h"
 
 #include <QComboBox>
@@ -19,9 +17,14 @@
 #include <QVBoxLayout>
 
 namespace korvalis {
+
+template <>
+Screen* createScreen<frmdrugi>(ScreenContext& context) {
+    return new frmdrugi(context);
+}
+
 frmdrugi::frmdrugi(ScreenContext& context)
-    : Screen(context, ScreenId::Existing, QStringLiteral("frmdrugi"),
-             QStringLiteral("KORVALIS - Parametri postojeceg vretena")) {
+    : Screen(context, screenIdOf<frmdrugi>, QStringLiteral("KORVALIS - Parametri postojeceg vretena")) {
     const QString captions[] = {
         QStringLiteral("&Nazivni prečnik zavojnog vretena do [mm]"),
         QStringLiteral("&Korak zavojnog vretena hzv [mm]"),
@@ -88,32 +91,33 @@ void frmdrugi::showEvent(QShowEvent* event) {
 
 void frmdrugi::confirm() {
     DesignRecord& record = context().record;
-    // Field by field: an empty one stops silently, a zero one with a warning;
+    // Field by field: an empty one stops silently, a refused one with a warning;
     // the fields accepted before it keep their stored values.
-    const NumberFieldCheck check(context().messages);
-    double* targets[] = {&record.d0, &record.hzv, &record.Qmax, &record.Ln};
-    for (std::size_t k = 0; k < fields_.size(); ++k)
-        if (check.check(*fields_[k], *targets[k]) != FieldCheckResult::Stored) return;
+    if (!storeNumberFields(context(), kExistingScrewNumbers, fields_)) return;
     chooseAxialFixing(record, fixing_->currentText().toStdString());
 
     const Outcome<ExistingScrewResult> outcome = checkExistingScrew(record, context().catalogue);
     if (!outcome.done()) {
         context().messages.show(warningMessage(QString::fromStdString(outcome.message)));
+        if (QWidget* entry = entryOf(outcome.entry)) entry->setFocus();
         return;
     }
     prepareResults();
     emit transition(QStringLiteral("Command1"));
 }
 
+QWidget* frmdrugi::entryOf(InputEntry entry) const {
+    if (entry == InputEntry::AxialFixing) return fixing_;
+    for (std::size_t k = 0; k < kExistingScrewNumbers.size(); ++k)
+        if (kExistingScrewNumbers[k].entry == entry) return fields_[k];
+    return nullptr;
+}
+
+// No input texts and no duty cycle on this road.
 void frmdrugi::prepareResults() {
-    Screen& results = context().navigator->prepared<frmizlaz1>(ScreenId::Results);
-    // No input texts and no duty cycle on this road.
-    for (int k = 9; k <= 15; ++k)
-        results.setLabelText(QStringLiteral("Label%1").arg(k), QString());
-    for (int k = 18; k <= 35; ++k)
-        results.setLabelText(QStringLiteral("Label%1").arg(k), QString());
-    results.setLabelText(QStringLiteral("Label38"), context().number(context().record.d0));
-    results.setLabelText(QStringLiteral("Label39"), context().number(context().record.hzv));
+    frmizlaz1& results = context().screens.prepared<frmizlaz1>();
+    results.clearDesignInputs();
+    results.showScrew(context().record);
 }
 
 } // namespace korvalis

@@ -2,6 +2,7 @@
 // existing catalogue screw whose stiffness is to be checked.
 #pragma once
 
+#include "common/InputEntry.h"
 #include "screens/Screen.h"
 
 #include <array>
@@ -21,6 +22,7 @@ protected:
 
 private:
     void confirm();
+    QWidget* entryOf(InputEntry entry) const;
     // Writes the results screen's labels of this road, leaving it hidden.
     void prepareResults();
 

@@ -4,7 +4,6 @@
 #include "dimensions/FindEndAndNutDimensions.h"
 #include "screens/FRMPRIR.h"
 #include "screens/MessageBoxes.h"
-#include "screens/Navigator.h"
 #include "screens/SvgPicture.h"
 #include "screens/frmmere.h"
 
@@ -19,6 +18,40 @@ namespace {
 
 QString label(int number) { return QStringLiteral("Label%1").arg(number); }
 
+// The value labels by object name and the text each shows. Only this screen
+// knows its label names; the steps write through its typed interface.
+struct Binding {
+    int label;
+    std::string ResultsTexts::*text;
+};
+const Binding kBindings[] = {
+    {9, &ResultsTexts::stroke},
+    {10, &ResultsTexts::rapidTraverseSpeed},
+    {11, &ResultsTexts::axialForce},
+    {12, &ResultsTexts::supportDistance},
+    {13, &ResultsTexts::life},
+    {14, &ResultsTexts::operatingConditions},
+    {15, &ResultsTexts::mountingType},
+    {46, &ResultsTexts::axialFixing},
+    {8, &ResultsTexts::loadHeading},
+    {16, &ResultsTexts::speedHeading},
+    {17, &ResultsTexts::shareHeading},
+    {38, &ResultsTexts::nominalDiameter},
+    {39, &ResultsTexts::lead},
+    {64, &ResultsTexts::systemStiffness},
+    {57, &ResultsTexts::designation},
+    {48, &ResultsTexts::bore},
+    {49, &ResultsTexts::outerDiameter},
+    {50, &ResultsTexts::width},
+    {45, &ResultsTexts::limitingSpeed},
+    {60, &ResultsTexts::lubrication},
+    {62, &ResultsTexts::package},
+};
+
+// Duty row j (0..5) shows its load in Label18+j, its speed in Label24+j and
+// its share in Label30+j.
+constexpr int kDutyColumnLabel[3] = {18, 24, 30};
+
 void setFontOf(QLabel* label, double pointSize, bool bold) {
     QFont font = label->font();
     if (pointSize > 0) font.setPointSizeF(pointSize);
@@ -30,8 +63,13 @@ constexpr double kLargerType = 12;
 
 } // namespace
 
+template <>
+Screen* createScreen<frmizlaz1>(ScreenContext& context) {
+    return new frmizlaz1(context);
+}
+
 frmizlaz1::frmizlaz1(ScreenContext& context)
-    : Screen(context, ScreenId::Results, QStringLiteral("frmizlaz1"), QStringLiteral("KORVALIS - izlazni podaci")) {
+    : Screen(context, screenIdOf<frmizlaz1>, QStringLiteral("KORVALIS - izlazni podaci")) {
     auto* print = makeButton(QStringLiteral("cmdprint"), QStringLiteral("&Print"), QStringLiteral("Stampanje izvestaja"));
     auto* dimensions =
         makeButton(QStringLiteral("cmdmere"), QStringLiteral("&Mere"), QStringLiteral("Mere navrtke i kraja vretena"));
@@ -66,11 +104,17 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
     setTabOrder(dimensions, newData);
     setTabOrder(newData, finish);
 
-    setLabelText(QStringLiteral("Label46"), QString::fromStdString(context.record.fiksniTekst));
+    set(&ResultsTexts::axialFixing, QString::fromStdString(context.record.fiksniTekst));
 }
 
-QLabel* frmizlaz1::valueLabel(const QString& name) {
-    QLabel* value = makeLabel(name, QString());
+QLabel* frmizlaz1::numbered(int number, const QString& text) {
+    QLabel* l = makeLabel(label(number), text);
+    labels_[number] = l;
+    return l;
+}
+
+QLabel* frmizlaz1::valueLabel(int number) {
+    QLabel* value = numbered(number, QString());
     value->setTextFormat(Qt::PlainText); // typed texts are shown exactly, never as markup
     value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     value->setMinimumWidth(90);
@@ -79,10 +123,10 @@ QLabel* frmizlaz1::valueLabel(const QString& name) {
     return value;
 }
 
-QLabel* frmizlaz1::addRow(QGridLayout* grid, int row, int column, const QString& captionName,
-                          const QString& caption, const QString& valueName, int valueSpan) {
-    grid->addWidget(makeLabel(captionName, caption), row, column);
-    QLabel* value = valueLabel(valueName);
+QLabel* frmizlaz1::addRow(QGridLayout* grid, int row, int column, int captionNumber, const QString& caption,
+                          int valueNumber, int valueSpan) {
+    grid->addWidget(makeLabel(label(captionNumber), caption), row, column);
+    QLabel* value = valueLabel(valueNumber);
     grid->addWidget(value, row, column + 1, 1, valueSpan);
     return value;
 }
@@ -91,14 +135,14 @@ QGroupBox* frmizlaz1::buildInputFrame() {
     auto* frame = new QGroupBox(QStringLiteral("Ulazni podaci"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     auto* grid = new QGridLayout(frame);
-    addRow(grid, 0, 0, label(1), QStringLiteral("Maksimalni hod klizača [mm]"), label(9));
-    addRow(grid, 1, 0, label(2), QStringLiteral("Brzina klizača u brzom hodu Vs(bh) [mm/min]"), label(10));
-    addRow(grid, 2, 0, label(3), QStringLiteral("Maksimalna aksijalna sila [daN]"), label(11));
-    addRow(grid, 3, 0, label(4), QStringLiteral("Rastojanje izmedju oslonaca Ln [mm]"), label(12));
-    addRow(grid, 4, 0, label(5), QStringLiteral("Željeni vek trajanja Lh [h]"), label(13));
-    addRow(grid, 5, 0, label(6), QStringLiteral("Uslovi rada"), label(14));
-    addRow(grid, 6, 0, label(7), QStringLiteral("Tip uležištenja vretena"), label(15));
-    addRow(grid, 7, 0, label(43), QStringLiteral("Broj aksijalno fiksnih ležajeva"), label(46));
+    addRow(grid, 0, 0, 1, QStringLiteral("Maksimalni hod klizača [mm]"), 9);
+    addRow(grid, 1, 0, 2, QStringLiteral("Brzina klizača u brzom hodu Vs(bh) [mm/min]"), 10);
+    addRow(grid, 2, 0, 3, QStringLiteral("Maksimalna aksijalna sila [daN]"), 11);
+    addRow(grid, 3, 0, 4, QStringLiteral("Rastojanje izmedju oslonaca Ln [mm]"), 12);
+    addRow(grid, 4, 0, 5, QStringLiteral("Željeni vek trajanja Lh [h]"), 13);
+    addRow(grid, 5, 0, 6, QStringLiteral("Uslovi rada"), 14);
+    addRow(grid, 6, 0, 7, QStringLiteral("Tip uležištenja vretena"), 15);
+    addRow(grid, 7, 0, 43, QStringLiteral("Broj aksijalno fiksnih ležajeva"), 46);
     grid->setColumnStretch(1, 1);
     grid->setColumnMinimumWidth(1, 170);
     return frame;
@@ -112,16 +156,14 @@ QGroupBox* frmizlaz1::buildDutyFrame() {
     const QString headingTexts[] = {QStringLiteral(" Qj [daN]"), QStringLiteral("Vs [mm/min]"),
                                     QStringLiteral("q [%]")};
     for (int column = 0; column < 3; ++column) {
-        QLabel* heading = makeLabel(label(headings[column]), headingTexts[column]);
+        QLabel* heading = numbered(headings[column], headingTexts[column]);
         heading->setTextFormat(Qt::PlainText);
         setFontOf(heading, 0, true);
         grid->addWidget(heading, 0, column);
     }
-    for (int row = 1; row <= 6; ++row) {
-        grid->addWidget(valueLabel(label(17 + row)), row, 0);
-        grid->addWidget(valueLabel(label(23 + row)), row, 1);
-        grid->addWidget(valueLabel(label(29 + row)), row, 2);
-    }
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 3; ++column)
+            grid->addWidget(valueLabel(kDutyColumnLabel[column] + row), row + 1, column);
     grid->setRowStretch(7, 1);
     return frame;
 }
@@ -130,9 +172,9 @@ QGroupBox* frmizlaz1::buildScrewFrame() {
     auto* frame = new QGroupBox(QStringLiteral("Parametri zavojnog vretena"), this);
     frame->setObjectName(QStringLiteral("Frame3"));
     auto* grid = new QGridLayout(frame);
-    addRow(grid, 0, 0, label(36), QStringLiteral("Nazivni prečnik zavojnog vretena  do  [mm]"), label(38));
-    addRow(grid, 1, 0, label(37), QStringLiteral("Korak zavojnog vretena hzv  [mm]"), label(39));
-    addRow(grid, 2, 0, label(63), QStringLiteral("Statička krutost sistema [N/micro m]"), label(64));
+    addRow(grid, 0, 0, 36, QStringLiteral("Nazivni prečnik zavojnog vretena  do  [mm]"), 38);
+    addRow(grid, 1, 0, 37, QStringLiteral("Korak zavojnog vretena hzv  [mm]"), 39);
+    addRow(grid, 2, 0, 63, QStringLiteral("Statička krutost sistema [N/micro m]"), 64);
     grid->setColumnStretch(1, 1);
     grid->setColumnMinimumWidth(1, 170);
     return frame;
@@ -147,18 +189,18 @@ QGroupBox* frmizlaz1::buildBearingFrame() {
     grid->setHorizontalSpacing(12);
 
     QLabel* designationCaption = makeLabel(label(56), QStringLiteral("Oznaka ležaja"));
-    QLabel* designation = valueLabel(label(57));
+    QLabel* designation = valueLabel(57);
     setFontOf(designationCaption, kLargerType, false);
     setFontOf(designation, kLargerType, false);
     grid->addWidget(designationCaption, 0, 0);
     grid->addWidget(designation, 0, 1, 1, 3);
 
-    addRow(grid, 1, 0, label(40), QStringLiteral("d [mm]"), label(48));
-    addRow(grid, 1, 2, label(42), QStringLiteral("B [mm]"), label(50));
-    addRow(grid, 2, 0, label(41), QStringLiteral("D [mm]"), label(49));
-    addRow(grid, 2, 2, label(44), QStringLiteral("ngr [o/min]"), label(45));
-    setFontOf(addRow(grid, 3, 0, label(59), QStringLiteral("Način podmazivanja "), label(60), 3), 0, true);
-    setFontOf(addRow(grid, 4, 0, label(61), QStringLiteral("Broj ležaja u paketu"), label(62), 3), 0, true);
+    addRow(grid, 1, 0, 40, QStringLiteral("d [mm]"), 48);
+    addRow(grid, 1, 2, 42, QStringLiteral("B [mm]"), 50);
+    addRow(grid, 2, 0, 41, QStringLiteral("D [mm]"), 49);
+    addRow(grid, 2, 2, 44, QStringLiteral("ngr [o/min]"), 45);
+    setFontOf(addRow(grid, 3, 0, 59, QStringLiteral("Način podmazivanja "), 60, 3), 0, true);
+    setFontOf(addRow(grid, 4, 0, 61, QStringLiteral("Broj ležaja u paketu"), 62, 3), 0, true);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     return frame;
@@ -178,34 +220,56 @@ QWidget* frmizlaz1::buildDrawing() {
     return box;
 }
 
+void frmizlaz1::set(std::string ResultsTexts::*text, const QString& value) {
+    for (const Binding& b : kBindings)
+        if (b.text == text) labels_.at(b.label)->setText(value);
+}
+
+void frmizlaz1::showDesignInputs(const DesignInputTexts& typed) {
+    set(&ResultsTexts::stroke, typed.stroke);
+    set(&ResultsTexts::rapidTraverseSpeed, typed.rapidTraverseSpeed);
+    set(&ResultsTexts::axialForce, typed.axialForce);
+    set(&ResultsTexts::supportDistance, typed.supportDistance);
+    set(&ResultsTexts::life, typed.life);
+    set(&ResultsTexts::operatingConditions, typed.operatingConditions);
+    set(&ResultsTexts::mountingType, typed.mountingType);
+}
+
+void frmizlaz1::showDutyCycle(const DutyTexts& typed) {
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 3; ++column)
+            labels_.at(kDutyColumnLabel[column] + row)->setText(typed[std::size_t(row)][std::size_t(column)]);
+}
+
+void frmizlaz1::showScrew(const DesignRecord& r) {
+    set(&ResultsTexts::nominalDiameter, context().number(r.d0));
+    set(&ResultsTexts::lead, context().number(r.hzv));
+}
+
+void frmizlaz1::showBearing(const DesignRecord& r, const QString& package) {
+    set(&ResultsTexts::bore, context().number(r.d));
+    set(&ResultsTexts::outerDiameter, context().number(r.De));
+    set(&ResultsTexts::width, context().number(r.B));
+    set(&ResultsTexts::limitingSpeed, context().number(r.ngr));
+    set(&ResultsTexts::systemStiffness, context().number(r.Rsis));
+    set(&ResultsTexts::designation, QString::fromStdString(r.oznaka));
+    set(&ResultsTexts::lubrication, QString::fromStdString(r.podmazivanje));
+    set(&ResultsTexts::package, package);
+}
+
+void frmizlaz1::clearDesignInputs() {
+    showDesignInputs({});
+    showDutyCycle({});
+}
+
 ResultsTexts frmizlaz1::texts() const {
     ResultsTexts t;
-    t.label9 = text(label(9));
-    t.label10 = text(label(10));
-    t.label11 = text(label(11));
-    t.label12 = text(label(12));
-    t.label13 = text(label(13));
-    t.label14 = text(label(14));
-    t.label15 = text(label(15));
-    t.label46 = text(label(46));
-    t.label8 = text(label(8));
-    t.label16 = text(label(16));
-    t.label17 = text(label(17));
-    for (int row = 0; row < 6; ++row) {
-        t.load[std::size_t(row)] = text(label(18 + row));
-        t.speed[std::size_t(row)] = text(label(24 + row));
-        t.share[std::size_t(row)] = text(label(30 + row));
+    for (const Binding& b : kBindings) t.*b.text = labels_.at(b.label)->text().toStdString();
+    for (std::size_t row = 0; row < 6; ++row) {
+        t.load[row] = labels_.at(kDutyColumnLabel[0] + int(row))->text().toStdString();
+        t.speed[row] = labels_.at(kDutyColumnLabel[1] + int(row))->text().toStdString();
+        t.share[row] = labels_.at(kDutyColumnLabel[2] + int(row))->text().toStdString();
     }
-    t.label38 = text(label(38));
-    t.label39 = text(label(39));
-    t.label64 = text(label(64));
-    t.label57 = text(label(57));
-    t.label48 = text(label(48));
-    t.label49 = text(label(49));
-    t.label50 = text(label(50));
-    t.label45 = text(label(45));
-    t.label60 = text(label(60));
-    t.label62 = text(label(62));
     return t;
 }
 
@@ -221,8 +285,8 @@ void frmizlaz1::showDimensions() {
                                                                                  : noticeMessage(text));
         return;
     }
-    context().navigator->prepared<frmmere>(ScreenId::EndDimensions).setDimensions(found.ends);
-    context().navigator->prepared<FRMPRIR>(ScreenId::Nut)
+    context().screens.prepared<frmmere>().setDimensions(found.ends);
+    context().screens.prepared<FRMPRIR>()
         .setNut(QString::fromStdString(nutFrameCaption(r.d0, context().catalogue.decimalSeparator)), found.nut);
     emit transition(QStringLiteral("cmdmere"));
 }

@@ -5,15 +5,38 @@
 #include "reports/ResultsReport.h"
 #include "screens/Screen.h"
 
+#include <QString>
+
+#include <array>
+#include <map>
+
 class QGridLayout;
 class QGroupBox;
 
 namespace korvalis {
 
+// The input screen's texts as typed.
+struct DesignInputTexts {
+    QString stroke, rapidTraverseSpeed, axialForce, supportDistance, life;
+    QString operatingConditions, mountingType; // the drop-down texts
+};
+
+// The duty-cycle table as typed: six rows of load, speed and share.
+using DutyTexts = std::array<std::array<QString, 3>, 6>;
+
 class frmizlaz1 : public Screen {
     Q_OBJECT
 public:
     explicit frmizlaz1(ScreenContext& context);
+
+    // What each step hands over. The input texts and the duty cycle are shown
+    // as typed, the record's numbers in the general number format.
+    void showDesignInputs(const DesignInputTexts& typed);
+    void showDutyCycle(const DutyTexts& typed);
+    void showScrew(const DesignRecord& record);                         // d0, hzv
+    void showBearing(const DesignRecord& record, const QString& package); // d, De, B, ngr, Rsis, oznaka, podmazivanje
+    // The existing-screw road: no input data and no duty cycle.
+    void clearDesignInputs();
 
     // The texts the screen shows now, as the results report prints them.
     ResultsTexts texts() const;
@@ -24,13 +47,15 @@ private:
     QGroupBox* buildScrewFrame();
     QGroupBox* buildBearingFrame();
     QWidget* buildDrawing();
-    QLabel* valueLabel(const QString& name);
+    QLabel* numbered(int number, const QString& text);
+    QLabel* valueLabel(int number);
     // A caption and its value label; returns the value label.
-    QLabel* addRow(QGridLayout* grid, int row, int column, const QString& captionName, const QString& caption,
-                   const QString& valueName, int valueSpan = 1);
+    QLabel* addRow(QGridLayout* grid, int row, int column, int captionNumber, const QString& caption,
+                   int valueNumber, int valueSpan = 1);
+    void set(std::string ResultsTexts::*text, const QString& value);
     void showDimensions();
 
-    std::string text(const QString& labelName) const { return labelText(labelName).toStdString(); }
+    std::map<int, QLabel*> labels_; // value labels and headings by their number
 };
 
 } // namespace korvalis

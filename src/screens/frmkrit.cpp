@@ -3,7 +3,6 @@
 
 #include "design/ComputeDutyCycle.h"
 #include "screens/MessageBoxes.h"
-#include "screens/Navigator.h"
 #include "screens/TransitionTable.h"
 #include "screens/frmizlaz1.h"
 
@@ -25,8 +24,13 @@ constexpr std::size_t cell(int row, int column) { return std::size_t(column * kR
 
 } // namespace
 
+template <>
+Screen* createScreen<frmkrit>(ScreenContext& context) {
+    return new frmkrit(context);
+}
+
 frmkrit::frmkrit(ScreenContext& context)
-    : Screen(context, ScreenId::DutyCycle, QStringLiteral("frmkrit"), QStringLiteral("KORVALIS - rezim rada masine")) {
+    : Screen(context, screenIdOf<frmkrit>, QStringLiteral("KORVALIS - rezim rada masine")) {
     QWidget* frame = buildFrame();
 
     auto* note = makeLabel(
@@ -139,14 +143,13 @@ void frmkrit::confirm() {
 
 // The duty-cycle table exactly as typed, and the screw now in force.
 void frmkrit::handOverToResults() {
-    frmizlaz1& results = context().navigator->prepared<frmizlaz1>(ScreenId::Results);
-    for (int row = 0; row < kRows; ++row) {
-        results.setLabelText(QStringLiteral("Label%1").arg(18 + row), texts_[cell(row, 0)]->text());
-        results.setLabelText(QStringLiteral("Label%1").arg(24 + row), texts_[cell(row, 1)]->text());
-        results.setLabelText(QStringLiteral("Label%1").arg(30 + row), texts_[cell(row, 2)]->text());
-    }
-    results.setLabelText(QStringLiteral("Label38"), context().number(context().record.d0));
-    results.setLabelText(QStringLiteral("Label39"), context().number(context().record.hzv));
+    DutyTexts typed;
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < 3; ++column)
+            typed[std::size_t(row)][std::size_t(column)] = texts_[cell(row, column)]->text();
+    frmizlaz1& results = context().screens.prepared<frmizlaz1>();
+    results.showDutyCycle(typed);
+    results.showScrew(context().record);
 }
 
 } // namespace korvalis

@@ -26,9 +26,13 @@ QLabel* heading(const QString& text, QWidget* parent) {
 
 } // namespace
 
+template <>
+Screen* createScreen<frmkv>(ScreenContext& context) {
+    return new frmkv(context);
+}
+
 frmkv::frmkv(ScreenContext& context)
-    : Screen(context, ScreenId::EndList, QStringLiteral("frmkv"),
-             QStringLiteral("KORVALIS - preporucene mere krajeva vretena")) {
+    : Screen(context, screenIdOf<frmkv>, QStringLiteral("KORVALIS - preporucene mere krajeva vretena")) {
     using L = EndListing;
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);

@@ -1,12 +1,11 @@
 // The bearing screen.
 #include "screens/frmlezaj.h"
 
-#include "design/InputChoices.h"
+#include "design/InputRules.h"
 
 #include "design/SelectSupportBearing.h"
 #include "screens/EditableChoice.h"
 #include "screens/MessageBoxes.h"
-#include "screens/Navigator.h"
 #include "screens/frmizlaz1.h"
 
 #include <QGridLayout>
@@ -17,8 +16,13 @@
 
 namespace korvalis {
 
+template <>
+Screen* createScreen<frmlezaj>(ScreenContext& context) {
+    return new frmlezaj(context);
+}
+
 frmlezaj::frmlezaj(ScreenContext& context)
-    : Screen(context, ScreenId::Bearings, QStringLiteral("frmlezaj"), QStringLiteral("KORVALIS - izbor ulezistenja")) {
+    : Screen(context, screenIdOf<frmlezaj>, QStringLiteral("KORVALIS - izbor ulezistenja")) {
     lubrication_ = new EditableChoice(QStringLiteral("Combo1"), EditableChoice::items(kLubrications), this);
     package_ = new EditableChoice(QStringLiteral("Combo2"), EditableChoice::items(kBearingPackages), this);
     lubrication_->setMinimumWidth(220);
@@ -80,16 +84,7 @@ void frmlezaj::confirm() {
 
 // The chosen bearing and the system stiffness; the package as the text chosen.
 void frmlezaj::handOverToResults() {
-    const DesignRecord& r = context().record;
-    frmizlaz1& results = context().navigator->prepared<frmizlaz1>(ScreenId::Results);
-    results.setLabelText(QStringLiteral("Label48"), context().number(r.d));
-    results.setLabelText(QStringLiteral("Label49"), context().number(r.De));
-    results.setLabelText(QStringLiteral("Label50"), context().number(r.B));
-    results.setLabelText(QStringLiteral("Label45"), context().number(r.ngr));
-    results.setLabelText(QStringLiteral("Label64"), context().number(r.Rsis));
-    results.setLabelText(QStringLiteral("Label57"), QString::fromStdString(r.oznaka));
-    results.setLabelText(QStringLiteral("Label60"), QString::fromStdString(r.podmazivanje));
-    results.setLabelText(QStringLiteral("Label62"), package_->currentText());
+    context().screens.prepared<frmizlaz1>().showBearing(context().record, package_->currentText());
 }
 
 } // namespace korvalis

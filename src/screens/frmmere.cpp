@@ -37,9 +37,13 @@ QFrame* line(QFrame::Shape shape, QWidget* parent) {
 
 } // namespace
 
+template <>
+Screen* createScreen<frmmere>(ScreenContext& context) {
+    return new frmmere(context);
+}
+
 frmmere::frmmere(ScreenContext& context)
-    : Screen(context, ScreenId::EndDimensions, QStringLiteral("frmmere"),
-             QStringLiteral("KORVALIS - mere kraja vretena i navrtke")) {
+    : Screen(context, screenIdOf<frmmere>, QStringLiteral("KORVALIS - mere kraja vretena i navrtke")) {
     auto* top = new QHBoxLayout;
     top->addWidget(makeFrame(), 0, Qt::AlignTop);
     top->addSpacing(8);

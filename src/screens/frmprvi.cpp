@@ -4,7 +4,6 @@
 #include "dimensions/CatalogueListings.h"
 #include "screens/EditableChoice.h"
 #include "screens/MessageBoxes.h"
-#include "screens/Navigator.h"
 #include "screens/TransitionTable.h"
 #include "screens/frmvret.h"
 
@@ -21,8 +20,13 @@ const QString kScrewList = QStringLiteral("PRIKAZ DIMENZIJA POSTOJEĆIH VRETENA"
 
 } // namespace
 
+template <>
+Screen* createScreen<frmprvi>(ScreenContext& context) {
+    return new frmprvi(context);
+}
+
 frmprvi::frmprvi(ScreenContext& context)
-    : Screen(context, ScreenId::Chooser, QStringLiteral("frmprvi"), QStringLiteral("KORVALIS")) {
+    : Screen(context, screenIdOf<frmprvi>, QStringLiteral("KORVALIS")) {
     auto* heading = makeLabel(QStringLiteral("Label1"), QStringLiteral("IZBOR TIPA PRORAČUNA"));
     QFont font = heading->font();
     font.setPointSizeF(10.2);
@@ -70,7 +74,7 @@ void frmprvi::confirm() {
             context().messages.show(warningMessage(QString::fromStdString(listing.message)));
             return;
         }
-        context().navigator->prepared<frmvret>(ScreenId::ScrewList).setListing(listing);
+        context().screens.prepared<frmvret>().setListing(listing);
         emit transition(kChooseList);
         return;
     }

@@ -1,12 +1,11 @@
 // The input screen of a new design.
 #include "screens/frmulaz.h"
 
-#include "design/InputChoices.h"
+#include "design/InputRules.h"
 #include "design/SizeNewScrew.h"
 #include "screens/EditableChoice.h"
 #include "screens/MessageBoxes.h"
-#include "screens/Navigator.h"
-#include "screens/NumberFieldCheck.h"
+#include "screens/NumberFields.h"
 #include "screens/SvgPicture.h"
 #include "screens/frmizlaz1.h"
 
@@ -26,8 +25,13 @@ constexpr int kSketchFallbackHeight = 150;
 
 } // namespace
 
+template <>
+Screen* createScreen<frmulaz>(ScreenContext& context) {
+    return new frmulaz(context);
+}
+
 frmulaz::frmulaz(ScreenContext& context)
-    : Screen(context, ScreenId::Input, QStringLiteral("frmulaz"), QStringLiteral("KORVALIS - ulazni podaci")) {
+    : Screen(context, screenIdOf<frmulaz>, QStringLiteral("KORVALIS - ulazni podaci")) {
     QWidget* frame = buildFrame();
 
     auto* right = new QVBoxLayout;
@@ -149,72 +153,46 @@ void frmulaz::showEvent(QShowEvent* event) {
 }
 
 void frmulaz::confirm() {
-    if (!storeNumbers()) return;
-    storeChoices();
-    if (!choicesMade()) return;
+    DesignRecord& r = context().record;
+    if (!storeNumberFields(context(), kNewDesignNumbers, texts_)) return;
 
-    const Outcome<SizingResult> sizing = sizeNewScrew(context().record, context().catalogue);
-    if (!sizing.done()) {
-        context().messages.show(warningMessage(QString::fromStdString(sizing.message)));
-        return;
-    }
+    // A text that is none of the items leaves its record fields as they are.
+    chooseOperatingConditions(r, conditions_->currentText().toStdString());
+    chooseMountingType(r, mounting_->currentText().toStdString());
+    chooseAxialFixing(r, fixing_->currentText().toStdString());
+    // A choice never made in this run would size a screw on a missing factor or code.
+    if (!accepted(requireNewDesignChoices(r))) return;
+
+    if (!accepted(sizeNewScrew(r, context().catalogue))) return;
     handOverToResults();
     emit transition(QStringLiteral("cmdok"));
 }
 
-// The seven number fields in the order of the controls (Text7 is row 9).
-bool frmulaz::storeNumbers() {
-    DesignRecord& r = context().record;
-    double* targets[] = {&r.Hmax, &r.Vsbh, &r.Qmax, &r.Lf, &r.Ln, &r.Lh, &r.stepenSig};
-    const NumberFieldCheck check(context().messages);
-    for (std::size_t k = 0; k < texts_.size(); ++k)
-        if (check.check(*texts_[k], *targets[k]) != FieldCheckResult::Stored) return false;
-    return true;
+template <typename Reason>
+bool frmulaz::accepted(const Outcome<Reason>& outcome) {
+    if (outcome.done()) return true;
+    context().messages.show(warningMessage(QString::fromStdString(outcome.message)));
+    if (QWidget* entry = entryOf(outcome.entry)) entry->setFocus();
+    return false;
 }
 
-// A text that is none of the items leaves its record fields as they are.
-void frmulaz::storeChoices() {
-    DesignRecord& r = context().record;
-    chooseOperatingConditions(r, conditions_->currentText().toStdString());
-    chooseMountingType(r, mounting_->currentText().toStdString());
-    chooseAxialFixing(r, fixing_->currentText().toStdString());
-}
-
-// A choice never made in this run (only possible at the first design) would
-// size a screw on a missing factor or code; ask for it instead.
-bool frmulaz::choicesMade() {
-    const DesignRecord& r = context().record;
-    struct Missing {
-        bool missing;
-        QComboBox* box;
-        QString text;
-    };
-    const Missing checks[] = {
-        {r.fw == 0, conditions_, QStringLiteral("Nisu izabrani uslovi rada. Izabrati ih sa liste !")},
-        {r.tipOslonca.empty(), mounting_,
-         QStringLiteral("Nije izabran tip uležištenja zavojnog vretena. Izabrati ga sa liste !")},
-        {r.kFiks == 0, fixing_,
-         QStringLiteral("Nije izabran broj aksijalno fiksiranih ležajeva. Izabrati ga sa liste !")},
-    };
-    for (const Missing& c : checks) {
-        if (!c.missing) continue;
-        context().messages.show(warningMessage(c.text));
-        c.box->setFocus();
-        return false;
+QWidget* frmulaz::entryOf(InputEntry entry) const {
+    switch (entry) {
+    case InputEntry::OperatingConditions: return conditions_;
+    case InputEntry::MountingType: return mounting_;
+    case InputEntry::AxialFixing: return fixing_;
+    default: break;
     }
-    return true;
+    for (std::size_t k = 0; k < kNewDesignNumbers.size(); ++k)
+        if (kNewDesignNumbers[k].entry == entry) return texts_[k];
+    return nullptr;
 }
 
 // The results screen, loaded hidden, receives the input texts exactly as typed.
 void frmulaz::handOverToResults() {
-    frmizlaz1& results = context().navigator->prepared<frmizlaz1>(ScreenId::Results);
-    results.setLabelText(QStringLiteral("Label9"), texts_[0]->text());
-    results.setLabelText(QStringLiteral("Label10"), texts_[1]->text());
-    results.setLabelText(QStringLiteral("Label11"), texts_[2]->text());
-    results.setLabelText(QStringLiteral("Label12"), texts_[4]->text());
-    results.setLabelText(QStringLiteral("Label13"), texts_[5]->text());
-    results.setLabelText(QStringLiteral("Label14"), conditions_->currentText());
-    results.setLabelText(QStringLiteral("Label15"), mounting_->currentText());
+    context().screens.prepared<frmizlaz1>().showDesignInputs(
+        {texts_[0]->text(), texts_[1]->text(), texts_[2]->text(), texts_[4]->text(), texts_[5]->text(),
+         conditions_->currentText(), mounting_->currentText()});
 }
 
 } // namespace korvalis

@@ -2,7 +2,6 @@
 #include "screens/frmvret.h"
 
 #include "screens/MessageBoxes.h"
-#include "screens/Navigator.h"
 #include "screens/ReadOnlyList.h"
 #include "screens/frmkv.h"
 
@@ -13,9 +12,13 @@
 
 namespace korvalis {
 
+template <>
+Screen* createScreen<frmvret>(ScreenContext& context) {
+    return new frmvret(context);
+}
+
 frmvret::frmvret(ScreenContext& context)
-    : Screen(context, ScreenId::ScrewList, QStringLiteral("frmvret"),
-             QStringLiteral("KORVALIS - dimenzije vretena")) {
+    : Screen(context, screenIdOf<frmvret>, QStringLiteral("KORVALIS - dimenzije vretena")) {
     constexpr int visibleLines = 2;
     d0_ = new ReadOnlyList(QStringLiteral("List1"), visibleLines, this);
     dj_ = new ReadOnlyList(QStringLiteral("List2"), visibleLines, this);
@@ -78,7 +81,7 @@ void frmvret::showEndDimensions() {
         context().messages.show(warningMessage(QString::fromStdString(listing.message)));
         return;
     }
-    context().navigator->prepared<frmkv>(ScreenId::EndList).setListing(listing);
+    context().screens.prepared<frmkv>().setListing(listing);
     emit transition(QStringLiteral("Command1"));
 }
 

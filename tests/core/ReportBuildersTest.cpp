@@ -24,27 +24,27 @@ const ReportLine& line(const Report& report, std::size_t n) { return report.at(n
 
 ResultsTexts filledResults() {
     ResultsTexts t;
-    t.label9 = "1500 mm";
-    t.label10 = "10000";
-    t.label11 = "1000";
-    t.label12 = "1200";
-    t.label13 = "20000";
-    t.label14 = "Miran rad bez udara";
-    t.label15 = "uklještenje-oslonac";
-    t.label46 = "oba";
+    t.stroke = "1500 mm";
+    t.rapidTraverseSpeed = "10000";
+    t.axialForce = "1000";
+    t.supportDistance = "1200";
+    t.life = "20000";
+    t.operatingConditions = "Miran rad bez udara";
+    t.mountingType = "uklještenje-oslonac";
+    t.axialFixing = "oba";
     t.load = {"400", "800", "1500", "", "", ""};
     t.speed = {"5000", "1000", "200", "", "", ""};
     t.share = {"20", "50", "30", "", "", ""};
-    t.label38 = "40";
-    t.label39 = "10";
-    t.label64 = "178,33";
-    t.label57 = "AKL 30-62-15";
-    t.label48 = "30";
-    t.label49 = "62";
-    t.label50 = "15";
-    t.label45 = "5600";
-    t.label60 = "ulje";
-    t.label62 = "Dva lezaja u paketu";
+    t.nominalDiameter = "40";
+    t.lead = "10";
+    t.systemStiffness = "178,33";
+    t.designation = "AKL 30-62-15";
+    t.bore = "30";
+    t.outerDiameter = "62";
+    t.width = "15";
+    t.limitingSpeed = "5600";
+    t.lubrication = "ulje";
+    t.package = "Dva lezaja u paketu";
     return t;
 }
 

@@ -116,11 +116,11 @@ TEST(ShippedCatalogueDesignTest, CompleteNewDesign) {
 
     // The printed results carry the figures as the results screen shows them.
     ResultsTexts texts;
-    texts.label38 = formatNumber(r.d0, ",");
-    texts.label39 = formatNumber(r.hzv, ",");
-    texts.label64 = formatNumber(r.Rsis, ",");
-    texts.label57 = r.oznaka;
-    texts.label45 = formatNumber(r.ngr, ",");
+    texts.nominalDiameter = formatNumber(r.d0, ",");
+    texts.lead = formatNumber(r.hzv, ",");
+    texts.systemStiffness = formatNumber(r.Rsis, ",");
+    texts.designation = r.oznaka;
+    texts.limitingSpeed = formatNumber(r.ngr, ",");
     Report report = buildResultsReport(texts);
     ASSERT_EQ(report.size(), 54u);
     EXPECT_EQ(report[36].text, std::string(30, ' ') + "Nazivni precnik zavojnog vretena do [mm]" +

@@ -50,16 +50,22 @@ TEST_P(ExistingScrewFixingTest, ReachesTheResultsWithTheScrewAndNoDesignInputs) 
     const DesignRecord expected = coreResult(40, 10, 1500, 1000, c.kFiks, c.choice);
     EXPECT_EQ(record.Rs, expected.Rs);
     EXPECT_EQ(record.kFiks, c.kFiks);
-    for (int k = 9; k <= 15; ++k)
-        EXPECT_EQ(labelText(QStringLiteral("Label%1").arg(k)), "") << k;
-    for (int k = 18; k <= 35; ++k)
-        EXPECT_EQ(labelText(QStringLiteral("Label%1").arg(k)), "") << k;
+    const ResultsTexts shown = resultsTexts();
+    for (const std::string* input : {&shown.stroke, &shown.rapidTraverseSpeed, &shown.axialForce,
+                                     &shown.supportDistance, &shown.life, &shown.operatingConditions,
+                                     &shown.mountingType})
+        EXPECT_EQ(*input, "");
+    for (std::size_t row = 0; row < 6; ++row) {
+        EXPECT_EQ(shown.load[row], "") << row;
+        EXPECT_EQ(shown.speed[row], "") << row;
+        EXPECT_EQ(shown.share[row], "") << row;
+    }
     EXPECT_EQ(labelText("Label43"), QStringLiteral("Broj aksijalno fiksnih ležajeva"));
-    EXPECT_EQ(labelText("Label46"), c.choice);
-    EXPECT_EQ(labelText("Label38"), "40");
-    EXPECT_EQ(labelText("Label39"), "10");
-    EXPECT_EQ(labelText("Label64"), nav().context().number(expected.Rsis));
-    EXPECT_EQ(labelText("Label57"), QString::fromStdString(expected.oznaka));
+    EXPECT_EQ(shown.axialFixing, c.choice);
+    EXPECT_EQ(shown.nominalDiameter, "40");
+    EXPECT_EQ(shown.lead, "10");
+    EXPECT_EQ(QString::fromStdString(shown.systemStiffness), nav().context().number(expected.Rsis));
+    EXPECT_EQ(shown.designation, expected.oznaka);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(visibleScreenCount(), 1);
 }
@@ -163,8 +169,8 @@ TEST_F(ExistingScrewTest, NumbersFollowedByTheirUnitsAreAccepted) {
     EXPECT_EQ(record.Qmax, 1500);
     chooseBearings();
     // The results show the screw's numbers, not the typed texts.
-    EXPECT_EQ(labelText("Label38"), "40");
-    EXPECT_EQ(labelText("Label39"), "10");
+    EXPECT_EQ(resultsTexts().nominalDiameter, "40");
+    EXPECT_EQ(resultsTexts().lead, "10");
 }
 
 struct RefusalCase {
@@ -212,7 +218,7 @@ TEST_F(ExistingScrewTest, AFixingLeftEmptyKeepsTheEarlierChoice) {
     record.fiksniTekst = "jedan";
     toResults({"40", "10", "1500", "1000", ""});
     EXPECT_EQ(record.kFiks, 1);
-    EXPECT_EQ(labelText("Label46"), "jedan");
+    EXPECT_EQ(resultsTexts().axialFixing, "jedan");
     EXPECT_EQ(record.Rs, coreResult(40, 10, 1500, 1000, 1, "jedan").Rs);
 }
 

@@ -1,6 +1,8 @@
 // The GUI-test fixture.
 #include "GuiTest.h"
 
+#include "screens/frmizlaz1.h"
+
 #include "screens/Screen.h"
 
 #include <QApplication>
@@ -74,6 +76,11 @@ QString GuiTest::labelText(const QString& name) const {
     auto* label = child<QLabel>(name);
     EXPECT_NE(label, nullptr) << "no label " << name.toStdString() << " on " << currentName().toStdString();
     return label ? label->text() : QString();
+}
+
+ResultsTexts GuiTest::resultsTexts() {
+    if (auto* shown = qobject_cast<frmizlaz1*>(current())) return shown->texts();
+    return nav().prepared<frmizlaz1>().texts();
 }
 
 QString GuiTest::fieldText(const QString& name) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "record/DesignRecord.h"
+#include "reports/ResultsReport.h"
 #include "reports/printing/ReportPrinter.h"
 #include "screens/MessageBoxes.h"
 #include "screens/Navigator.h"
@@ -69,6 +70,9 @@ protected:
         return s ? s->findChild<T*>(name) : nullptr;
     }
     QString labelText(const QString& name) const;
+    // What the results screen shows: the one displayed, or else its hidden
+    // instance (loaded if need be).
+    ResultsTexts resultsTexts();
     QString fieldText(const QString& name) const; // a QLineEdit's or editable QComboBox's text
     void setField(const QString& name, const QString& text); // types into a QLineEdit / QComboBox
     void click(const QString& buttonName);

@@ -185,7 +185,7 @@ TEST_P(StoredEntryTest, StoresTheLeadingNumberAndGoesOn) {
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(record.Hmax, c.stored);
     ASSERT_EQ(currentName(), "frmkrit");
-    EXPECT_EQ(nav().prepared<frmizlaz1>(ScreenId::Results).labelText("Label9"), QString::fromUtf8(c.text));
+    EXPECT_EQ(resultsTexts().stroke, c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(InputScreen, StoredEntryTest,
@@ -272,10 +272,10 @@ TEST_F(InputScreenTest, SecondDesignReusesTheChoicesOfTheFirst) {
     EXPECT_EQ(record.tipOslonca, first.tipOslonca);
     EXPECT_EQ(record.kFiks, first.kFiks);
     EXPECT_EQ(record.fiksniTekst, first.fiksniTekst);
-    auto& results = nav().prepared<frmizlaz1>(ScreenId::Results);
-    EXPECT_EQ(results.labelText("Label14"), "");
-    EXPECT_EQ(results.labelText("Label15"), "");
-    EXPECT_EQ(results.labelText("Label46"), "oba");
+    const ResultsTexts results = resultsTexts();
+    EXPECT_EQ(results.operatingConditions, "");
+    EXPECT_EQ(results.mountingType, "");
+    EXPECT_EQ(results.axialFixing, "oba");
 }
 
 TEST_F(InputScreenTest, SizingRefusalIsWarnedAndTheEntriesStay) {

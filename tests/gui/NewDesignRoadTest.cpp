@@ -27,27 +27,27 @@ protected:
     // The texts the results screen must show after the default road.
     ResultsTexts expectedTexts(const DesignRecord& e) {
         ResultsTexts t;
-        t.label9 = "1500 mm";
-        t.label10 = "10000";
-        t.label11 = "1000";
-        t.label12 = "1200";
-        t.label13 = "20000";
-        t.label14 = "Uobicajeni uslovi rada";
-        t.label15 = "uklještenje-oslonac";
-        t.label46 = "oba";
+        t.stroke = "1500 mm";
+        t.rapidTraverseSpeed = "10000";
+        t.axialForce = "1000";
+        t.supportDistance = "1200";
+        t.life = "20000";
+        t.operatingConditions = "Uobicajeni uslovi rada";
+        t.mountingType = "uklještenje-oslonac";
+        t.axialFixing = "oba";
         t.load = {"400", "800", "1500", "", "", ""};
         t.speed = {"5000", "1000", "200", "", "", ""};
         t.share = {"20", "50 %", "30", "", "", ""};
-        t.label38 = number(e.d0).toStdString();
-        t.label39 = number(e.hzv).toStdString();
-        t.label64 = number(e.Rsis).toStdString();
-        t.label57 = e.oznaka;
-        t.label48 = number(e.d).toStdString();
-        t.label49 = number(e.De).toStdString();
-        t.label50 = number(e.B).toStdString();
-        t.label45 = number(e.ngr).toStdString();
-        t.label60 = "ulje";
-        t.label62 = "Tri lezaja u paketu";
+        t.nominalDiameter = number(e.d0).toStdString();
+        t.lead = number(e.hzv).toStdString();
+        t.systemStiffness = number(e.Rsis).toStdString();
+        t.designation = e.oznaka;
+        t.bore = number(e.d).toStdString();
+        t.outerDiameter = number(e.De).toStdString();
+        t.width = number(e.B).toStdString();
+        t.limitingSpeed = number(e.ngr).toStdString();
+        t.lubrication = "ulje";
+        t.package = "Tri lezaja u paketu";
         return t;
     }
 };
@@ -118,7 +118,7 @@ TEST_F(NewDesignRoadTest, DrawingsOfTheRoadAreLoaded) {
 TEST_F(NewDesignRoadTest, StrokeWithItsUnitIsStoredAsTheLeadingNumber) {
     toResults();
     EXPECT_EQ(record.Hmax, 1500);
-    EXPECT_EQ(labelText("Label9"), "1500 mm");
+    EXPECT_EQ(resultsTexts().stroke, "1500 mm");
 }
 
 TEST_F(NewDesignRoadTest, ResultsScreenIsFilledHiddenUntilTheBearingStep) {
@@ -127,11 +127,11 @@ TEST_F(NewDesignRoadTest, ResultsScreenIsFilledHiddenUntilTheBearingStep) {
     enter(defaultEntries());
     click("cmdok");
     ASSERT_EQ(currentName(), "frmkrit");
-    auto& results = nav().prepared<frmizlaz1>(ScreenId::Results);
+    auto& results = nav().prepared<frmizlaz1>();
     EXPECT_FALSE(results.isVisible());
-    EXPECT_EQ(results.labelText("Label46"), "oba");
-    EXPECT_EQ(results.labelText("Label11"), "1000");
-    EXPECT_EQ(results.labelText("Label18"), "");
+    EXPECT_EQ(results.texts().axialFixing, "oba");
+    EXPECT_EQ(results.texts().axialForce, "1000");
+    EXPECT_EQ(results.texts().load[0], "");
     EXPECT_EQ(visibleScreenCount(), 1);
 }
 
@@ -154,7 +154,7 @@ TEST_F(NewDesignRoadTest, SharesShortOf100ReopenTheDutyCycleScreenEmpty) {
     ASSERT_EQ(currentName(), "frmkrit");
     for (int k = 1; k <= 18; ++k) EXPECT_EQ(fieldText(QStringLiteral("Text%1").arg(k)), "") << k;
     EXPECT_EQ(record, before);
-    EXPECT_EQ(nav().prepared<frmizlaz1>(ScreenId::Results).labelText("Label30"), "");
+    EXPECT_EQ(resultsTexts().share[0], "");
     EXPECT_EQ(visibleScreenCount(), 1);
 
     enterDutyCycle({{{"400", "5000", "33.3"}, {"800", "1000", "33.3"}, {"1500", "200", "33.4"}, {}, {}, {}}});
@@ -310,7 +310,7 @@ TEST_F(NewDesignRoadTest, DimensionsFillBothScreensAndOpenTheEndScreen) {
 
     ASSERT_EQ(currentName(), "frmmere");
     EXPECT_EQ(static_cast<frmmere*>(current())->dimensions(), found.ends);
-    auto& nut = nav().prepared<FRMPRIR>(ScreenId::Nut);
+    auto& nut = nav().prepared<FRMPRIR>();
     EXPECT_FALSE(nut.isVisible());
     EXPECT_EQ(nut.frameCaption(), QString::fromStdString(caption));
     EXPECT_EQ(nut.nut(), found.nut);

@@ -22,27 +22,27 @@ inline void PrintTo(const SampleReport& sample, std::ostream* out) { *out << sam
 
 inline ResultsTexts sampleResultsTexts() {
     ResultsTexts t;
-    t.label9 = "1200";
-    t.label10 = "15000";
-    t.label11 = "850";
-    t.label12 = "1500";
-    t.label13 = "20000";
-    t.label14 = "Uobicajeni uslovi rada";
-    t.label15 = "uklještenje-slobodan kraj"; // the longest mounting text: the widest line
-    t.label46 = "oba";
+    t.stroke = "1200";
+    t.rapidTraverseSpeed = "15000";
+    t.axialForce = "850";
+    t.supportDistance = "1500";
+    t.life = "20000";
+    t.operatingConditions = "Uobicajeni uslovi rada";
+    t.mountingType = "uklještenje-slobodan kraj"; // the longest mounting text: the widest line
+    t.axialFixing = "oba";
     t.load = {"800", "400", "120", "", "", ""}; // rows 4 to 6 left empty
     t.speed = {"100", "1000", "12000", "", "", ""};
     t.share = {"10", "30", "60", "", "", ""};
-    t.label38 = "40";
-    t.label39 = "10";
-    t.label64 = "512,37";
-    t.label57 = "BSB 040090";
-    t.label48 = "40";
-    t.label49 = "90";
-    t.label50 = "15";
-    t.label45 = "5300";
-    t.label60 = "mast";
-    t.label62 = "Dva lezaja u paketu";
+    t.nominalDiameter = "40";
+    t.lead = "10";
+    t.systemStiffness = "512,37";
+    t.designation = "BSB 040090";
+    t.bore = "40";
+    t.outerDiameter = "90";
+    t.width = "15";
+    t.limitingSpeed = "5300";
+    t.lubrication = "mast";
+    t.package = "Dva lezaja u paketu";
     return t;
 }
 

@@ -1,5 +1,5 @@
 // The drop-down choices: exact item texts set the record, any other text leaves it.
-#include "design/InputChoices.h"
+#include "design/InputRules.h"
 
 #include <gtest/gtest.h>
 

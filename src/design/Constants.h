@@ -1,0 +1,48 @@
+// Constants of the calculation chain, with their units and where they come
+// from. The formulas that use them stand in the step headers.
+#pragma once
+
+namespace korvalis {
+
+// Modulus of elasticity of the screw steel [N/mm²], the same on both roads.
+inline constexpr double kModulusOfElasticity = 21.0 * 1e4;
+
+// π in the cross-section of the screw shaft. 3.14, not a more exact value:
+// the shaft stiffness is defined with it, and every design this program has
+// given was checked against figures computed so. Do not "fix" it.
+inline constexpr double kPiOfCrossSection = 3.14;
+
+// Share of the theoretical nut stiffness Rnt that the system stiffness uses
+// (Rn = 0.6 · Rnt): the nut body and its flange yield too.
+inline constexpr double kNutStiffnessInUse = 0.6;
+
+// Factor of the theoretical nut stiffness, Rnt = 2 · ((ki · i)² · F)^(1/3).
+inline constexpr double kNutStiffnessFactor = 2;
+
+// Forces are entered in daN; formulas that work in N multiply by 10.
+inline constexpr double kNewtonsPerDecanewton = 10;
+
+// Buckling: djminF = 0.1306 · (Lf² · Qmax / lambdaf)^(1/4), Lf [mm], Qmax [daN],
+// djminF [mm]. The factor holds the Euler load of a steel shaft (E 2.1·10⁵
+// N/mm²) over its root cross-section, with a safety margin of about 3.
+inline constexpr double kBucklingFactor = 0.1306;
+
+// Critical speed: djminN = (Ln/1000)² · (n · 0.195) / lambdan², Ln [mm],
+// n [o/min], djminN [mm]. The factor holds the first bending eigenfrequency
+// of a steel shaft, with a margin of about 0.5 on the critical speed.
+inline constexpr double kCriticalSpeedFactor = 0.195;
+
+// Exponent of every cube root of the chain, computed as 1.0/3.0 in double.
+inline constexpr double kCubeRoot = 1.0 / 3.0;
+
+// Exponent of the fourth root of the buckling criterion.
+inline constexpr double kFourthRoot = 0.25;
+
+inline constexpr double kMillimetresPerMetre = 1000; // Ln [mm] to metres in the critical speed
+inline constexpr double kMinutesPerHour = 60;        // life in hours to minutes
+inline constexpr double kRevolutionsPerLifeUnit = 1e6; // nominal life in millions of revolutions
+inline constexpr double kPercent = 100;              // shares qj are percentages
+inline constexpr double kMicrometresPerMillimetre = 1e3; // N/mm to N/µm in the shaft stiffness
+inline constexpr double kHundredths = 100;           // Rsis is cut down to two decimals
+
+} // namespace korvalis

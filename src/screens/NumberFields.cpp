@@ -1,0 +1,29 @@
+// The field check of the number entries of a screen.
+#include "screens/NumberFields.h"
+
+#include "screens/MessageBoxes.h"
+#include "screens/ScreenContext.h"
+
+#include <QLineEdit>
+
+#include <string>
+#include <vector>
+
+namespace korvalis {
+
+bool storeNumberFields(ScreenContext& context, std::span<const NumberField> rules, std::span<QLineEdit* const> fields) {
+    std::vector<std::string> texts;
+    for (QLineEdit* field : fields) texts.push_back(field->text().toStdString());
+    const Outcome<NumberEntriesResult> outcome = storeNumberEntries(context.record, rules, texts);
+    if (outcome.reason != NumberEntriesResult::NotPositive) return outcome.done();
+    context.messages.show(warningMessage(QString::fromStdString(outcome.message)));
+    for (std::size_t k = 0; k < rules.size(); ++k) {
+        if (rules[k].entry != outcome.entry) continue;
+        fields[k]->clear();
+        fields[k]->setFocus();
+        break;
+    }
+    return false;
+}
+
+} // namespace korvalis

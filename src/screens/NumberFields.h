@@ -1,0 +1,21 @@
+// The field check of the number entries of a screen: the core stores what it
+// accepts; a refused entry is warned, emptied and focused.
+#pragma once
+
+#include "design/InputRules.h"
+
+#include <span>
+
+class QLineEdit;
+
+namespace korvalis {
+
+struct ScreenContext;
+
+// fields[k] is the line edit of rules[k]. Returns true when every entry was
+// stored; false when an empty entry ended the check silently or a refused one
+// was warned ("Nepravilno unet podatak. Ponoviti upis !"), emptied and focused.
+bool storeNumberFields(ScreenContext& context, std::span<const NumberField> rules,
+                       std::span<QLineEdit* const> fields);
+
+} // namespace korvalis
