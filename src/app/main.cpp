@@ -12,6 +12,9 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("KORVALIS"));
+    // Ties the windows to the installed desktop entry (its icon and name in
+    // the task bar; the Wayland app id).
+    app.setDesktopFileName(QStringLiteral(KORVALIS_APP_ID));
     app.setQuitOnLastWindowClosed(false);
 
     korvalis::DesignRecord record;
