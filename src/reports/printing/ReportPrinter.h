@@ -7,7 +7,7 @@
 namespace korvalis {
 
 enum class PrintResult {
-    Printed,
+    Printed,   // the document went to the printer whole
     NoPrinter, // no default printer is set up
     Failed,    // the printer could not begin or finish the document
 };
