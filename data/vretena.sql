@@ -102,31 +102,35 @@ INSERT INTO vretena VALUES (80, 10, 74.91, 86200, 5, 29.74, 60);  -- 80x10, R 16
 -- L10 = L1 - L11 - L12.
 -- Stored by ascending Ca: the nut scan takes the first nut whose Ca exceeds
 -- the required capacity, so it finds the weakest nut that suffices.
+-- DNmax: guide limit of the speed-diameter value d0 * n [mm * o/min] of the
+-- nut's ball return; 70000 for precision ground screws with the standard
+-- external-tube return of these flanged nuts. A maker's own figure for a nut
+-- replaces it here.
 CREATE TABLE Navrtke (Ca REAL, dj REAL, d0 REAL, hzv REAL, model TEXT, d4max REAL, d1 REAL,
                       D3 REAL, D4 REAL, d5 REAL, D6 REAL, D7 REAL, L REAL, L1 REAL, L2 REAL,
-                      L7 REAL, L8 REAL, L10 REAL, L11 REAL, L12 REAL, tip TEXT);
-INSERT INTO Navrtke VALUES (6800, 13.12, 16, 16, 'FDN 16x16-2', 35, 28, 26, 38, 5.5, 48, 40, 47, 32, 5, 10, 10, 26, 3, 3, '1');
-INSERT INTO Navrtke VALUES (7310, 13.32, 16, 5, 'FDN 16x5-3', 35, 28, 26, 38, 5.5, 48, 40, 40, 25, 5, 10, 10, 19, 3, 3, '1');
-INSERT INTO Navrtke VALUES (7600, 17.32, 20, 20, 'FDN 20x20-2', 43, 36, 34, 47, 6.6, 58, 44, 57, 42, 5, 10, 10, 36, 3, 3, '1');
-INSERT INTO Navrtke VALUES (8400, 22.32, 25, 25, 'FDN 25x25-2', 47, 40, 38, 51, 6.6, 62, 48, 69, 53, 6, 10, 11, 45, 4, 4, '1');
-INSERT INTO Navrtke VALUES (11300, 17.32, 20, 10, 'FDN 20x10-3', 43, 36, 34, 47, 6.6, 58, 44, 47, 32, 5, 10, 10, 26, 3, 3, '1');
-INSERT INTO Navrtke VALUES (12600, 22.32, 25, 20, 'FDN 25x20-3', 47, 40, 38, 51, 6.6, 62, 48, 80, 64, 6, 10, 11, 56, 4, 4, '1');
-INSERT INTO Navrtke VALUES (14900, 17.32, 20, 5, 'FDN 20x5-4', 43, 36, 34, 47, 6.6, 58, 44, 40, 25, 5, 10, 10, 19, 3, 3, '1');
-INSERT INTO Navrtke VALUES (16500, 22.32, 25, 5, 'FDN 25x5-4', 47, 40, 38, 51, 6.6, 62, 48, 43, 27, 6, 10, 11, 19, 4, 4, '1');
-INSERT INTO Navrtke VALUES (18400, 29.32, 32, 5, 'FDN 32x5-4', 60, 50, 47, 65, 9, 80, 62, 38, 20, 6, 12, 12, 12, 4, 4, '1');
-INSERT INTO Navrtke VALUES (19000, 28.74, 32, 20, 'FDN 32x20-3', 60, 50, 47, 65, 9, 80, 62, 87, 69, 6, 12, 12, 61, 4, 4, '1');
-INSERT INTO Navrtke VALUES (22100, 21.74, 25, 10, 'FDN 25x10-4', 47, 40, 38, 51, 6.6, 62, 48, 60, 44, 6, 10, 11, 36, 4, 4, '1');
-INSERT INTO Navrtke VALUES (24700, 37.32, 40, 5, 'FDN 40x5-5', 73, 63, 60, 78, 9, 93, 70, 45, 24, 7, 14, 14, 14, 5, 5, '2');
-INSERT INTO Navrtke VALUES (27000, 47.32, 50, 5, 'FDN 50x5-5', 87, 75, 72, 93, 11, 110, 85, 45, 22, 7, 16, 15, 12, 5, 5, '2');
-INSERT INTO Navrtke VALUES (51300, 34.91, 40, 20, 'FDN 40x20-4', 73, 63, 60, 78, 9, 93, 70, 110, 89, 7, 14, 14, 79, 5, 5, '2');
-INSERT INTO Navrtke VALUES (56400, 26.91, 32, 10, 'FDN 32x10-5', 60, 50, 47, 65, 9, 80, 62, 77, 59, 6, 12, 12, 51, 4, 4, '1');
-INSERT INTO Navrtke VALUES (63400, 34.91, 40, 10, 'FDN 40x10-5', 73, 63, 60, 78, 9, 93, 70, 83, 62, 7, 14, 14, 52, 5, 5, '2');
-INSERT INTO Navrtke VALUES (70500, 44.91, 50, 10, 'FDN 50x10-5', 87, 75, 72, 93, 11, 110, 85, 80, 57, 7, 16, 15, 47, 5, 5, '2');
-INSERT INTO Navrtke VALUES (77200, 57.91, 63, 10, 'FDN 63x10-5', 102, 90, 86, 108, 11, 125, 95, 84, 58, 8, 18, 17, 46, 6, 6, '2');
-INSERT INTO Navrtke VALUES (86200, 74.91, 80, 10, 'FDN 80x10-5', 118, 105, 101, 125, 13.5, 145, 110, 80, 52, 8, 20, 18, 40, 6, 6, '2');
-INSERT INTO Navrtke VALUES (98700, 42.47, 50, 20, 'FDN 50x20-4', 87, 75, 72, 93, 11, 110, 85, 120, 97, 7, 16, 15, 87, 5, 5, '2');
-INSERT INTO Navrtke VALUES (124000, 72.47, 80, 20, 'FDN 80x20-4', 138, 125, 121, 145, 13.5, 165, 130, 122, 89, 8, 25, 20.5, 77, 6, 6, '2');
-INSERT INTO Navrtke VALUES (134300, 55.47, 63, 20, 'FDN 63x20-5', 108, 95, 91, 115, 13.5, 135, 100, 140, 112, 8, 20, 18, 100, 6, 6, '2');
+                      L7 REAL, L8 REAL, L10 REAL, L11 REAL, L12 REAL, tip TEXT, DNmax REAL);
+INSERT INTO Navrtke VALUES (6800, 13.12, 16, 16, 'FDN 16x16-2', 35, 28, 26, 38, 5.5, 48, 40, 47, 32, 5, 10, 10, 26, 3, 3, '1', 70000);
+INSERT INTO Navrtke VALUES (7310, 13.32, 16, 5, 'FDN 16x5-3', 35, 28, 26, 38, 5.5, 48, 40, 40, 25, 5, 10, 10, 19, 3, 3, '1', 70000);
+INSERT INTO Navrtke VALUES (7600, 17.32, 20, 20, 'FDN 20x20-2', 43, 36, 34, 47, 6.6, 58, 44, 57, 42, 5, 10, 10, 36, 3, 3, '1', 70000);
+INSERT INTO Navrtke VALUES (8400, 22.32, 25, 25, 'FDN 25x25-2', 47, 40, 38, 51, 6.6, 62, 48, 69, 53, 6, 10, 11, 45, 4, 4, '1', 70000);
+INSERT INTO Navrtke VALUES (11300, 17.32, 20, 10, 'FDN 20x10-3', 43, 36, 34, 47, 6.6, 58, 44, 47, 32, 5, 10, 10, 26, 3, 3, '1', 70000);
+INSERT INTO Navrtke VALUES (12600, 22.32, 25, 20, 'FDN 25x20-3', 47, 40, 38, 51, 6.6, 62, 48, 80, 64, 6, 10, 11, 56, 4, 4, '1', 70000);
+INSERT INTO Navrtke VALUES (14900, 17.32, 20, 5, 'FDN 20x5-4', 43, 36, 34, 47, 6.6, 58, 44, 40, 25, 5, 10, 10, 19, 3, 3, '1', 70000);
+INSERT INTO Navrtke VALUES (16500, 22.32, 25, 5, 'FDN 25x5-4', 47, 40, 38, 51, 6.6, 62, 48, 43, 27, 6, 10, 11, 19, 4, 4, '1', 70000);
+INSERT INTO Navrtke VALUES (18400, 29.32, 32, 5, 'FDN 32x5-4', 60, 50, 47, 65, 9, 80, 62, 38, 20, 6, 12, 12, 12, 4, 4, '1', 70000);
+INSERT INTO Navrtke VALUES (19000, 28.74, 32, 20, 'FDN 32x20-3', 60, 50, 47, 65, 9, 80, 62, 87, 69, 6, 12, 12, 61, 4, 4, '1', 70000);
+INSERT INTO Navrtke VALUES (22100, 21.74, 25, 10, 'FDN 25x10-4', 47, 40, 38, 51, 6.6, 62, 48, 60, 44, 6, 10, 11, 36, 4, 4, '1', 70000);
+INSERT INTO Navrtke VALUES (24700, 37.32, 40, 5, 'FDN 40x5-5', 73, 63, 60, 78, 9, 93, 70, 45, 24, 7, 14, 14, 14, 5, 5, '2', 70000);
+INSERT INTO Navrtke VALUES (27000, 47.32, 50, 5, 'FDN 50x5-5', 87, 75, 72, 93, 11, 110, 85, 45, 22, 7, 16, 15, 12, 5, 5, '2', 70000);
+INSERT INTO Navrtke VALUES (51300, 34.91, 40, 20, 'FDN 40x20-4', 73, 63, 60, 78, 9, 93, 70, 110, 89, 7, 14, 14, 79, 5, 5, '2', 70000);
+INSERT INTO Navrtke VALUES (56400, 26.91, 32, 10, 'FDN 32x10-5', 60, 50, 47, 65, 9, 80, 62, 77, 59, 6, 12, 12, 51, 4, 4, '1', 70000);
+INSERT INTO Navrtke VALUES (63400, 34.91, 40, 10, 'FDN 40x10-5', 73, 63, 60, 78, 9, 93, 70, 83, 62, 7, 14, 14, 52, 5, 5, '2', 70000);
+INSERT INTO Navrtke VALUES (70500, 44.91, 50, 10, 'FDN 50x10-5', 87, 75, 72, 93, 11, 110, 85, 80, 57, 7, 16, 15, 47, 5, 5, '2', 70000);
+INSERT INTO Navrtke VALUES (77200, 57.91, 63, 10, 'FDN 63x10-5', 102, 90, 86, 108, 11, 125, 95, 84, 58, 8, 18, 17, 46, 6, 6, '2', 70000);
+INSERT INTO Navrtke VALUES (86200, 74.91, 80, 10, 'FDN 80x10-5', 118, 105, 101, 125, 13.5, 145, 110, 80, 52, 8, 20, 18, 40, 6, 6, '2', 70000);
+INSERT INTO Navrtke VALUES (98700, 42.47, 50, 20, 'FDN 50x20-4', 87, 75, 72, 93, 11, 110, 85, 120, 97, 7, 16, 15, 87, 5, 5, '2', 70000);
+INSERT INTO Navrtke VALUES (124000, 72.47, 80, 20, 'FDN 80x20-4', 138, 125, 121, 145, 13.5, 165, 130, 122, 89, 8, 25, 20.5, 77, 6, 6, '2', 70000);
+INSERT INTO Navrtke VALUES (134300, 55.47, 63, 20, 'FDN 63x20-5', 108, 95, 91, 115, 13.5, 135, 100, 140, 112, 8, 20, 18, 100, 6, 6, '2', 70000);
 
 -- ---------------------------------------------------------------------------
 -- krajv: recommended machined ends for d0 25..63, one row per screw.

@@ -57,6 +57,11 @@ struct navrtke {
     static constexpr std::string_view tip = "tip"; // flange shape 1 (six holes) or 2 (eight holes)
     static constexpr std::array fields{Ca, dj, d0, hzv, model, d4max, D1, D3, D4, D5, D6,
                                        D7, L,  L1, L2,  L7,    L8,    L10, L11, L12, tip};
+    // Guide limit of the speed-diameter value d0 · n of the nut's ball return
+    // [mm·o/min]; read by the calculation sheet only, so a catalogue without
+    // it still serves every step.
+    static constexpr std::string_view DNmax = "DNmax";
+    static constexpr std::array optionalFields{DNmax};
 };
 
 // Recommended dimensions of the two screw ends, d0 25 to 63. Row order: ascending d0.

@@ -1,6 +1,7 @@
 // Leading-number parse and general number format.
 #include "common/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -96,6 +97,29 @@ std::string formatNumber(double value, std::string_view decimalSeparator) {
         if (*p == '.') out += decimalSeparator;
         else if (*p == 'e') out.push_back('E');
         else out.push_back(*p);
+    }
+    return out;
+}
+
+std::string formatSignificant(double value, std::string_view decimalSeparator) {
+    if (!std::isfinite(value)) return "—";
+    if (value == 0) return "0";
+    constexpr int kDigits = 4;
+    const int magnitude = int(std::floor(std::log10(std::fabs(value))));
+    const int decimals = std::max(0, kDigits - 1 - magnitude);
+    char buf[400];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+    if (ec != std::errc()) return "—";
+    std::string text(buf, end);
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    if (text == "-0") text = "0";
+    std::string out;
+    for (char c : text) {
+        if (c == '.') out += decimalSeparator;
+        else out.push_back(c);
     }
     return out;
 }

@@ -35,4 +35,10 @@ NumberEntry readNumberEntry(std::string_view text);
 // ("1E+15", "1E-05"). A value that is not finite gives an empty text.
 std::string formatNumber(double value, std::string_view decimalSeparator = ".");
 
+// Four significant digits, for the figures of the calculation sheet: 23.68,
+// 0.003873, 1000; a value of 10000 or more as its whole number in full
+// (59591, never 5.959E+04). No trailing zeros, no exponent; a value that is
+// not finite gives "—".
+std::string formatSignificant(double value, std::string_view decimalSeparator = ".");
+
 } // namespace korvalis

@@ -25,4 +25,13 @@ struct Outcome {
     }
 };
 
+// An outcome with the intermediate values the step computed on its way,
+// handed back for the calculation sheet; filled when the step is done.
+template <typename Reason, typename Trace>
+struct TracedOutcome : Outcome<Reason> {
+    Trace trace;
+
+    TracedOutcome(Outcome<Reason> outcome = {}) : Outcome<Reason>(std::move(outcome)) {}
+};
+
 } // namespace korvalis

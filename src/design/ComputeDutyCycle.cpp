@@ -42,26 +42,21 @@ constexpr const char* kNoScrewLoadCapacity =
 constexpr const char* kNotFinite =
     "Proračun režima rada nije dao konačan rezultat. Proveriti unete podatke !";
 
-// Which of the three criteria a screw meets at its own lead.
-struct Criteria {
-    bool buckling = false;
-    bool criticalSpeed = false;
-    bool loadCapacity = false;
-    bool all() const { return buckling && criticalSpeed && loadCapacity; }
-};
-
 class ScrewCheck {
 public:
     ScrewCheck(const DesignRecord& record, const Regimes& regimes, const MountingCoefficients& mounting)
         : record_(record), regimes_(regimes), lambdan_(mounting.lambdan),
           djminF_(bucklingRootDiameter(record.Lf, record.Qmax, mounting.lambdaf)) {}
 
-    Criteria of(const ScrewRow& s) const {
-        Criteria c;
-        c.buckling = s.dj >= djminF_;
-        const double nbh = screwSpeed(record_.Vsbh, s.hzv);
-        c.criticalSpeed = s.dj >= criticalSpeedRootDiameter(record_.Ln, nbh, lambdan_);
-        c.loadCapacity = s.C > requiredCapacity(regimes_, s.hzv, record_.Lh, record_.fw).Cp;
+    CriteriaAtLead of(const ScrewRow& s) const {
+        CriteriaAtLead c;
+        c.djminF = djminF_;
+        c.n = screwSpeed(record_.Vsbh, s.hzv);
+        c.djminN = criticalSpeedRootDiameter(record_.Ln, c.n, lambdan_);
+        c.Cp = requiredCapacity(regimes_, s.hzv, record_.Lh, record_.fw).Cp;
+        c.buckling = s.dj >= c.djminF;
+        c.criticalSpeed = s.dj >= c.djminN;
+        c.loadCapacity = s.C > c.Cp;
         return c;
     }
 
@@ -75,13 +70,13 @@ private:
 // The first screw from the cursor's row on (exclusive) that meets all three
 // criteria, or the refusal naming the first criterion that no screw met
 // together with those before it. failed: the criteria of the screw in force.
-std::optional<ScrewRow> firstSoundScrewAfter(CatalogueTable& vretena, const ScrewCheck& check, Criteria failed,
+std::optional<ScrewRow> firstSoundScrewAfter(CatalogueTable& vretena, const ScrewCheck& check, CriteriaAtLead failed,
                                              DutyCycleResult& reason) {
     bool buckling = failed.buckling;
     bool criticalSpeed = failed.buckling && failed.criticalSpeed;
     for (vretena.moveNext(); !vretena.atEnd(); vretena.moveNext()) {
         const ScrewRow row = ScrewRow::read(vretena);
-        const Criteria c = check.of(row);
+        const CriteriaAtLead c = check.of(row);
         if (c.all()) return row;
         buckling = buckling || c.buckling;
         criticalSpeed = criticalSpeed || (c.buckling && c.criticalSpeed);
@@ -102,7 +97,7 @@ const char* messageOf(DutyCycleResult reason) {
 
 } // namespace
 
-Result computeDutyCycle(DesignRecord& record, const DutyCycle& rows, const CatalogueLocation& catalogue) {
+DutyCycleOutcome computeDutyCycle(DesignRecord& record, const DutyCycle& rows, const CatalogueLocation& catalogue) {
     const Regimes r = readRegimes(rows);
 
     // The shares must add up to exactly 100, summed with row 2 first.
@@ -123,6 +118,7 @@ Result computeDutyCycle(DesignRecord& record, const DutyCycle& rows, const Catal
 
         auto navrtke = openCatalogueTable(catalogue, tables::navrtke::name);
         if (!navrtke.findAbove(tables::navrtke::Ca, Cp)) return Result::refused(DutyCycleResult::NoNut, kNoNut);
+        const double nutCa = navrtke.readNumber(tables::navrtke::Ca);
         const double djC = navrtke.readNumber(tables::navrtke::dj);
 
         // A nut for a thicker screw than the governing criterion chose moves the design.
@@ -145,8 +141,10 @@ Result computeDutyCycle(DesignRecord& record, const DutyCycle& rows, const Catal
         if (mounting.outcome.reason == MountingResult::ZeroCoefficient)
             return Result::refused(DutyCycleResult::ZeroCoefficient, mounting.outcome.message);
         const ScrewCheck check(record, r, mounting);
-        const Criteria inForce = check.of(screw);
-        bool moved = reselect;
+        const ScrewRow afterNut = screw;
+        const CriteriaAtLead inForce = check.of(screw);
+        CriteriaAtLead chosenCriteria = inForce;
+        bool moved = false;
         if (!inForce.all()) {
             if (!vretena) {
                 // The sizing's screw is the first row whose dj reaches the governing diameter.
@@ -157,6 +155,7 @@ Result computeDutyCycle(DesignRecord& record, const DutyCycle& rows, const Catal
             const std::optional<ScrewRow> sound = firstSoundScrewAfter(*vretena, check, inForce, reason);
             if (!sound) return Result::refused(reason, messageOf(reason));
             screw = *sound;
+            chosenCriteria = check.of(screw);
             moved = true;
         }
 
@@ -167,11 +166,13 @@ Result computeDutyCycle(DesignRecord& record, const DutyCycle& rows, const Catal
 
         record.Cp = Cp;
         record.djC = djC;
-        if (moved) screw.copyInto(record);
+        if (reselect || moved) screw.copyInto(record);
         record.Rnt = k.Rnt;
         record.Rn = k.Rn;
         record.Rs = k.Rs;
-        return Result::success();
+        DutyCycleOutcome done;
+        done.trace = {r, need, nutCa, djC, governingDj, reselect, afterNut, inForce, moved, screw, chosenCriteria, k};
+        return done;
     } catch (const CatalogueError& e) {
         return Result::refused(DutyCycleResult::CatalogueFault, e.what());
     }

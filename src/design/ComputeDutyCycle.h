@@ -19,6 +19,8 @@
 #include "catalogue/CatalogueLocation.h"
 #include "common/Outcome.h"
 #include "design/DutyLoad.h"
+#include "design/ScrewRow.h"
+#include "design/ScrewStiffness.h"
 #include "record/DesignRecord.h"
 
 namespace korvalis {
@@ -44,10 +46,37 @@ enum class DutyCycleResult {
     CatalogueFault,       // the catalogue could not be read; the reader's message
 };
 
+// The three criteria of one screw at its own lead.
+struct CriteriaAtLead {
+    double djminF = 0; // least root diameter against buckling [mm]
+    double n = 0;      // rapid-traverse screw speed Vsbh / hzv [o/min]
+    double djminN = 0; // least root diameter against the critical speed at n [mm]
+    double Cp = 0;     // load capacity the duty cycle requires at this lead [N]
+    bool buckling = false, criticalSpeed = false, loadCapacity = false;
+    bool all() const { return buckling && criticalSpeed && loadCapacity; }
+};
+
+// What the duty cycle computed on its way.
+struct DutyTrace {
+    Regimes regimes;             // the six rows as numbers
+    RequiredCapacity need;       // nj, nm, Qm, L and Cp with the sizing's lead
+    double nutCa = 0;            // Ca of the first nut above Cp [N]
+    double djC = 0;              // its dj [mm]
+    double governingDj = 0;      // djF or djN, by kriterijum [mm]
+    bool reselected = false;     // the nut chose the first screw with dj >= djC
+    ScrewRow inForce;            // the screw after the nut lookup
+    CriteriaAtLead inForceCriteria;
+    bool moved = false;          // a later screw that meets all three took its place
+    ScrewRow chosen;             // the screw the step leaves in force
+    CriteriaAtLead chosenCriteria;
+    ScrewStiffness stiffness;    // Rnt, Rn, A, Rs of the chosen screw
+};
+
+using DutyCycleOutcome = TracedOutcome<DutyCycleResult, DutyTrace>;
+
 // Reads hzv, fw, Lh, kriterijum, djF, djN, Qmax, Lf, Vsbh, Ln, tipOslonca,
 // kFiks and the screw; writes Cp, djC, Rnt, Rn, Rs and, when the screw changes,
 // dj, hzv, i, C, ki, d0, d. A refusal writes nothing.
-Outcome<DutyCycleResult> computeDutyCycle(DesignRecord& record, const DutyCycle& rows,
-                                          const CatalogueLocation& catalogue);
+DutyCycleOutcome computeDutyCycle(DesignRecord& record, const DutyCycle& rows, const CatalogueLocation& catalogue);
 
 } // namespace korvalis

@@ -35,4 +35,6 @@ RequiredCapacity requiredCapacity(const Regimes& r, double hzv, double Lh, doubl
     return c;
 }
 
+double nominalLife(double C, double Cp, double Lh) { return std::pow(C / Cp, 3) * Lh; }
+
 } // namespace korvalis

@@ -48,4 +48,8 @@ struct RequiredCapacity {
 
 RequiredCapacity requiredCapacity(const Regimes& r, double hzv, double Lh, double fw);
 
+// The nominal life a screw of dynamic load rating C reaches where the duty
+// cycle requires Cp for the life Lh [h]:  Lh10 = (C / Cp)³ · Lh.
+double nominalLife(double C, double Cp, double Lh);
+
 } // namespace korvalis

@@ -44,6 +44,14 @@ double bucklingRootDiameter(double Lf, double Qmax, double lambdaf) {
 
 double screwSpeed(double Vs, double hzv) { return Vs / hzv; }
 
+double permissibleAxialForce(double dj, double Lf, double lambdaf) {
+    return std::pow(dj / kBucklingFactor, 1 / kFourthRoot) * lambdaf / std::pow(Lf, 2);
+}
+
+double permissibleScrewSpeed(double dj, double Ln, double lambdan) {
+    return dj * std::pow(lambdan, 2) / (std::pow(Ln / kMillimetresPerMetre, 2) * kCriticalSpeedFactor);
+}
+
 // Evaluated as written: Ln in metres squared, times (n · 0.195), over lambdan squared.
 double criticalSpeedRootDiameter(double Ln, double n, double lambdan) {
     return std::pow(Ln / kMillimetresPerMetre, 2) * (n * kCriticalSpeedFactor) / std::pow(lambdan, 2);

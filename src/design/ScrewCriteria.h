@@ -44,4 +44,10 @@ double screwSpeed(double Vs, double hzv);
 // Ln distance between supports [mm], n screw speed [o/min].
 double criticalSpeedRootDiameter(double Ln, double n, double lambdan);
 
+// The two criteria solved for what a screw of root diameter dj allows:
+//   Fdop = (dj / 0.1306)⁴ · lambdaf / Lf²          permissible axial force [daN]
+//   ndop = dj · lambdan² / ((Ln / 1000)² · 0.195)  permissible screw speed [o/min]
+double permissibleAxialForce(double dj, double Lf, double lambdaf);
+double permissibleScrewSpeed(double dj, double Ln, double lambdan);
+
 } // namespace korvalis

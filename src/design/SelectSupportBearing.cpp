@@ -34,8 +34,8 @@ std::string notPositiveMessage(double Rs, double Rn, double Rl, const std::strin
 
 } // namespace
 
-Result selectSupportBearing(DesignRecord& record, std::string_view lubrication, std::string_view package,
-                            const CatalogueLocation& catalogue) {
+BearingOutcome selectSupportBearing(DesignRecord& record, std::string_view lubrication, std::string_view package,
+                                    const CatalogueLocation& catalogue) {
     // Keywords: a text that is no item keeps the former keyword.
     std::string podmazivanje = record.podmazivanje;
     if (lubrication == kLubrications[0]) podmazivanje = "ulje";
@@ -89,7 +89,9 @@ Result selectSupportBearing(DesignRecord& record, std::string_view lubrication, 
         record.ngr = ngr;
         record.Rl = Rl;
         record.Rsis = Rsis;
-        return Result::success();
+        BearingOutcome done;
+        done.trace.compliance = c;
+        return done;
     } catch (const CatalogueError& e) {
         return Result::refused(BearingResult::CatalogueFault, e.what());
     }

@@ -23,12 +23,19 @@ enum class BearingResult {
     CatalogueFault,       // the catalogue could not be read; the reader's message
 };
 
+// What the bearing step computed on its way.
+struct BearingTrace {
+    double compliance = 0; // c = 1/Rs + 1/Rn + 1/Rl of shaft, nut and bearings [µm/N]
+};
+
+using BearingOutcome = TracedOutcome<BearingResult, BearingTrace>;
+
 // lubrication: the text of the lubrication drop-down ("Podmazivanje uljem",
 // "Podmazivanje mascu"); package: the text of the package drop-down. A text
 // that is none of the items keeps the former keyword.
 // Writes podmazivanje, brojLezaja, d, De, B, d1, d2, De1, De2, oznaka, ngr, Rl,
 // Rsis. A refusal writes nothing.
-Outcome<BearingResult> selectSupportBearing(DesignRecord& record, std::string_view lubrication,
-                                            std::string_view package, const CatalogueLocation& catalogue);
+BearingOutcome selectSupportBearing(DesignRecord& record, std::string_view lubrication, std::string_view package,
+                                    const CatalogueLocation& catalogue);
 
 } // namespace korvalis

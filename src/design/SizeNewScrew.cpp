@@ -30,7 +30,7 @@ constexpr const char* kNotFinite =
 
 } // namespace
 
-Result sizeNewScrew(DesignRecord& record, const CatalogueLocation& catalogue) {
+SizingOutcome sizeNewScrew(DesignRecord& record, const CatalogueLocation& catalogue) {
     try {
         // Support coefficients of the mounting type.
         const MountingCoefficients mounting = readMountingCoefficients(catalogue, record.tipOslonca);
@@ -77,7 +77,10 @@ Result sizeNewScrew(DesignRecord& record, const CatalogueLocation& catalogue) {
         record.kriterijum.assign(1, criticalSpeedGoverns ? '2' : '1');
         record.nbh = nbh;
         chosen.copyInto(record);
-        return Result::success();
+        SizingOutcome done;
+        done.trace = {mounting.lambdaf, mounting.lambdan, djminF, bucklingScrew, nbh, djminN, djN,
+                      criticalSpeedGoverns, chosen};
+        return done;
     } catch (const CatalogueError& e) {
         return Result::refused(SizingResult::CatalogueFault, e.what());
     }

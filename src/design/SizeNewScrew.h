@@ -14,6 +14,7 @@
 
 #include "catalogue/CatalogueLocation.h"
 #include "common/Outcome.h"
+#include "design/ScrewRow.h"
 #include "record/DesignRecord.h"
 
 namespace korvalis {
@@ -30,8 +31,22 @@ enum class SizingResult {
     CatalogueFault,          // the catalogue could not be read; the reader's message
 };
 
+// What the sizing computed on its way.
+struct SizingTrace {
+    double lambdaf = 0, lambdan = 0; // coefficients of the mounting type
+    double djminF = 0;               // least root diameter against buckling [mm]
+    ScrewRow bucklingScrew;          // the first screw with dj >= djminF
+    double nbh = 0;                  // rapid-traverse speed of the buckling screw [o/min]
+    double djminN = 0;               // least root diameter against the critical speed [mm]
+    double criticalSpeedDj = 0;      // dj of the first screw with dj >= djminN
+    bool criticalSpeedGoverns = false;
+    ScrewRow chosen;                 // the screw the sizing leaves in force
+};
+
+using SizingOutcome = TracedOutcome<SizingResult, SizingTrace>;
+
 // Reads Qmax, Lf, Vsbh, Ln, tipOslonca; writes djF, djN, kriterijum, nbh and
 // the chosen screw's dj, hzv, i, C, ki, d0, d. A refusal writes nothing.
-Outcome<SizingResult> sizeNewScrew(DesignRecord& record, const CatalogueLocation& catalogue);
+SizingOutcome sizeNewScrew(DesignRecord& record, const CatalogueLocation& catalogue);
 
 } // namespace korvalis

@@ -30,7 +30,7 @@ std::string notInCatalogueMessage(double d0, double hzv, const std::string& sepa
 
 } // namespace
 
-Result checkExistingScrew(DesignRecord& record, const CatalogueLocation& catalogue) {
+ExistingScrewOutcome checkExistingScrew(DesignRecord& record, const CatalogueLocation& catalogue) {
     if (!axialFixingChosen(record))
         return Result::refused(ExistingScrewResult::NoAxialFixing, kNoAxialFixing, InputEntry::AxialFixing);
     if (record.Qmax < 0)
@@ -53,7 +53,9 @@ Result checkExistingScrew(DesignRecord& record, const CatalogueLocation& catalog
         record.Rnt = k.Rnt;
         record.Rn = k.Rn;
         record.Rs = k.Rs;
-        return Result::success();
+        ExistingScrewOutcome done;
+        done.trace = {screw, k};
+        return done;
     } catch (const CatalogueError& e) {
         return Result::refused(ExistingScrewResult::CatalogueFault, e.what());
     }

@@ -5,6 +5,8 @@
 
 #include "catalogue/CatalogueLocation.h"
 #include "common/Outcome.h"
+#include "design/ScrewRow.h"
+#include "design/ScrewStiffness.h"
 #include "record/DesignRecord.h"
 
 namespace korvalis {
@@ -18,9 +20,17 @@ enum class ExistingScrewResult {
     CatalogueFault, // the catalogue could not be read; the reader's message
 };
 
+// What the check computed on its way.
+struct ExistingScrewTrace {
+    ScrewRow screw;           // the catalogue row of the screw
+    ScrewStiffness stiffness; // Rnt, Rn, A, Rs
+};
+
+using ExistingScrewOutcome = TracedOutcome<ExistingScrewResult, ExistingScrewTrace>;
+
 // Reads d0, hzv, Qmax, Ln, kFiks; looks the screw up with findD0Hzv in vretena
 // and writes its dj, hzv, i, C, ki, d0, d and the stiffnesses Rnt, Rn, Rs.
 // A refusal writes nothing.
-Outcome<ExistingScrewResult> checkExistingScrew(DesignRecord& record, const CatalogueLocation& catalogue);
+ExistingScrewOutcome checkExistingScrew(DesignRecord& record, const CatalogueLocation& catalogue);
 
 } // namespace korvalis

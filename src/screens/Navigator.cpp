@@ -9,7 +9,7 @@ namespace korvalis {
 
 Navigator::Navigator(DesignRecord& record, CatalogueLocation catalogue, MessageBoxes& messages,
                      ReportPrinter& printer)
-    : context_{record, std::move(catalogue), messages, printer, *this} {
+    : context_{record, trace_, std::move(catalogue), messages, printer, *this} {
     registerDrawings();
 }
 
@@ -43,9 +43,13 @@ Screen* Navigator::create(ScreenId id) {
 void Navigator::attach(Screen* screen) {
     connect(screen, &Screen::transition, this, [this, screen](const QString& control) { apply(screen, control); });
     connect(screen, &Screen::closedByUser, this, [this, screen] {
-        if (screen != current_) return;
+        if (ended_ || screen != current_) return;
         current_ = nullptr;
-        end();
+        // End rule: no other screen opens, so the program ends, unless the
+        // table gives the close button a screen to go back to.
+        const std::optional<Transition> t = findTransition(screen->id(), kWindowClose);
+        if (t && t->to != ScreenId::None) open(t->to);
+        else end();
     });
 }
 
@@ -55,7 +59,12 @@ void Navigator::apply(Screen* from, const QString& control) {
     if (!t) return;
     if (t->message) context_.messages.show(*t->message);
     current_ = nullptr;
-    from->closeByNavigator();
+    if (t->leaving == Leaving::Hide) {
+        from->hide();
+        hidden_[from->id()] = from;
+    } else {
+        from->closeByNavigator();
+    }
     if (t->to == ScreenId::None) end();
     else open(t->to);
 }

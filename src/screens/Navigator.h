@@ -41,6 +41,7 @@ private:
     void open(ScreenId id);
     void end();
 
+    DesignTrace trace_;
     ScreenContext context_;
     QPointer<Screen> current_;
     std::map<ScreenId, QPointer<Screen>> hidden_;

@@ -1,8 +1,10 @@
-// What every screen reaches: the design record, the catalogue, the message
-// boxes, the printer and the screens that are filled while hidden.
+// What every screen reaches: the design record and the trace of its last
+// calculation, the catalogue, the message boxes, the printer and the screens
+// that are filled while hidden.
 #pragma once
 
 #include "catalogue/CatalogueLocation.h"
+#include "design/DesignTrace.h"
 #include "record/DesignRecord.h"
 #include "screens/ScreenId.h"
 
@@ -33,6 +35,7 @@ protected:
 
 struct ScreenContext {
     DesignRecord& record;
+    DesignTrace& trace; // what the steps of the last calculation handed back
     CatalogueLocation catalogue; // decimalSeparator is the user's locale's
     MessageBoxes& messages;
     ReportPrinter& printer;

@@ -14,7 +14,8 @@
     screen(Nut, FRMPRIR)          \
     screen(Existing, frmdrugi)    \
     screen(ScrewList, frmvret)    \
-    screen(EndList, frmkv)
+    screen(EndList, frmkv)        \
+    screen(Sheet, frmproracun)
 
 namespace korvalis {
 

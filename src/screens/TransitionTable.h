@@ -12,11 +12,18 @@
 
 namespace korvalis {
 
+// What becomes of the screen a transition leaves.
+enum class Leaving {
+    Close, // closed and discarded with all it shows
+    Hide,  // hidden, kept as it is, and shown again by the next transition to it
+};
+
 struct Transition {
     ScreenId from;
     QString control;                // the control whose step is done
     std::optional<Message> message; // shown before the screen closes
     ScreenId to;                    // ScreenId::None: the program ends
+    Leaving leaving = Leaving::Close;
 };
 
 const std::vector<Transition>& transitionTable();
@@ -28,5 +35,7 @@ inline const QString kSplashMargin = QStringLiteral("margin");
 inline const QString kChooseExisting = QStringLiteral("Command1:existing");
 inline const QString kChooseList = QStringLiteral("Command1:list");
 inline const QString kSharesRefused = QStringLiteral("cmdok:refused");
+// The window's own close button, for a screen whose close does not end the program.
+inline const QString kWindowClose = QStringLiteral("close");
 
 } // namespace korvalis

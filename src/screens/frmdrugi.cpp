@@ -96,12 +96,13 @@ void frmdrugi::confirm() {
     if (!storeNumberFields(context(), kExistingScrewNumbers, fields_)) return;
     chooseAxialFixing(record, fixing_->currentText().toStdString());
 
-    const Outcome<ExistingScrewResult> outcome = checkExistingScrew(record, context().catalogue);
+    const ExistingScrewOutcome outcome = checkExistingScrew(record, context().catalogue);
     if (!outcome.done()) {
         context().messages.show(warningMessage(QString::fromStdString(outcome.message)));
         if (QWidget* entry = entryOf(outcome.entry)) entry->setFocus();
         return;
     }
+    context().trace.beginExistingScrew(outcome.trace);
     prepareResults();
     emit transition(QStringLiteral("Command1"));
 }

@@ -6,6 +6,7 @@
 #include "screens/MessageBoxes.h"
 #include "screens/SvgPicture.h"
 #include "screens/frmmere.h"
+#include "screens/frmproracun.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -76,6 +77,14 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
     auto* newData =
         makeButton(QStringLiteral("CMDcancel"), QStringLiteral("&Novi podaci"), QStringLiteral("Unos novih podataka"));
     auto* finish = makeButton(QStringLiteral("cmdkraj"), QStringLiteral("&Kraj"), QStringLiteral("Kraj rada programa"));
+    auto* sheet = makeButton(QStringLiteral("cmdproracun"), QStringLiteral("&Detaljan proračun"),
+                             QStringLiteral("Svi međurezultati, formule i provere proračuna"));
+    connect(sheet, &QPushButton::clicked, this, &frmizlaz1::showSheet);
+    status_ = makeLabel(QStringLiteral("lblProvere"), QString());
+    status_->setTextFormat(Qt::PlainText);
+    QFont statusFont = status_->font();
+    statusFont.setBold(true);
+    status_->setFont(statusFont);
     connect(print, &QPushButton::clicked, this, [this] { printReport(buildResultsReport(texts())); });
     connect(dimensions, &QPushButton::clicked, this, &frmizlaz1::showDimensions);
     connect(newData, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("CMDcancel")); });
@@ -83,7 +92,8 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
 
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(10);
-    for (QPushButton* button : {print, dimensions, newData, finish}) {
+    buttons->addWidget(status_);
+    for (QPushButton* button : {print, dimensions, sheet, newData, finish}) {
         button->setMinimumWidth(110);
         buttons->addWidget(button);
     }
@@ -101,7 +111,8 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
     layout->addLayout(buttons, 0, 2, 3, 1);
 
     setTabOrder(print, dimensions);
-    setTabOrder(dimensions, newData);
+    setTabOrder(dimensions, sheet);
+    setTabOrder(sheet, newData);
     setTabOrder(newData, finish);
 
     set(&ResultsTexts::axialFixing, QString::fromStdString(context.record.fiksniTekst));
@@ -255,6 +266,24 @@ void frmizlaz1::showBearing(const DesignRecord& r, const QString& package) {
     set(&ResultsTexts::designation, QString::fromStdString(r.oznaka));
     set(&ResultsTexts::lubrication, QString::fromStdString(r.podmazivanje));
     set(&ResultsTexts::package, package);
+}
+
+void frmizlaz1::showChecks(DesignChecks checks) {
+    checks_ = std::move(checks);
+    status_->setText(QString::fromStdString(checksStatus(checks_)));
+    QPalette palette = status_->palette();
+    const bool allMet = checks_.count(Verdict::NotMet) == 0;
+    palette.setColor(QPalette::WindowText, allMet ? QColor(0x1b, 0x7a, 0x2b) : QColor(0xc0, 0x1c, 0x1c));
+    status_->setPalette(palette);
+}
+
+QString frmizlaz1::checksStatusText() const { return status_->text(); }
+
+// The sheet of the calculation this screen shows; this screen waits hidden.
+void frmizlaz1::showSheet() {
+    context().screens.prepared<frmproracun>().setSheet(
+        buildCalculationSheet(context().trace, context().record, checks_, context().catalogue.decimalSeparator));
+    emit transition(QStringLiteral("cmdproracun"));
 }
 
 void frmizlaz1::clearDesignInputs() {

@@ -2,6 +2,7 @@
 // bearings as texts in value labels, written by the steps while it is hidden.
 #pragma once
 
+#include "design/DesignChecks.h"
 #include "reports/ResultsReport.h"
 #include "screens/Screen.h"
 
@@ -37,6 +38,10 @@ public:
     void showBearing(const DesignRecord& record, const QString& package); // d, De, B, ngr, Rsis, oznaka, podmazivanje
     // The existing-screw road: no input data and no duty cycle.
     void clearDesignInputs();
+    // The checks of the finished calculation: the status line above the
+    // buttons, and the checks of the calculation sheet.
+    void showChecks(DesignChecks checks);
+    QString checksStatusText() const;
 
     // The texts the screen shows now, as the results report prints them.
     ResultsTexts texts() const;
@@ -54,8 +59,11 @@ private:
                    int valueNumber, int valueSpan = 1);
     void set(std::string ResultsTexts::*text, const QString& value);
     void showDimensions();
+    void showSheet();
 
     std::map<int, QLabel*> labels_; // value labels and headings by their number
+    QLabel* status_ = nullptr;      // one line: every check met, or how many not
+    DesignChecks checks_;
 };
 
 } // namespace korvalis

@@ -127,7 +127,7 @@ void frmkrit::confirm() {
                                          texts_[cell(row, 1)]->text().toStdString(),
                                          texts_[cell(row, 2)]->text().toStdString()};
 
-    const Outcome<DutyCycleResult> outcome = computeDutyCycle(context().record, rows, context().catalogue);
+    const DutyCycleOutcome outcome = computeDutyCycle(context().record, rows, context().catalogue);
     if (outcome.reason == DutyCycleResult::SharesNot100) {
         // The table warns, closes this screen and opens it afresh, empty.
         emit transition(kSharesRefused);
@@ -137,6 +137,7 @@ void frmkrit::confirm() {
         context().messages.show(warningMessage(QString::fromStdString(outcome.message)));
         return;
     }
+    context().trace.duty = outcome.trace;
     handOverToResults();
     emit transition(QStringLiteral("cmdok"));
 }

@@ -3,6 +3,7 @@
 
 #include "design/InputRules.h"
 
+#include "design/DesignChecks.h"
 #include "design/SelectSupportBearing.h"
 #include "screens/EditableChoice.h"
 #include "screens/MessageBoxes.h"
@@ -71,20 +72,27 @@ void frmlezaj::showEvent(QShowEvent* event) {
 }
 
 void frmlezaj::confirm() {
-    const Outcome<BearingResult> outcome =
+    const BearingOutcome outcome =
         selectSupportBearing(context().record, lubrication_->currentText().toStdString(),
                              package_->currentText().toStdString(), context().catalogue);
     if (!outcome.done()) {
         context().messages.show(warningMessage(QString::fromStdString(outcome.message)));
         return;
     }
+    context().trace.bearing = outcome.trace;
     handOverToResults();
     emit transition(QStringLiteral("cmdok"));
 }
 
 // The chosen bearing and the system stiffness; the package as the text chosen.
+// The checks of the finished calculation go along for the status line and the sheet.
 void frmlezaj::handOverToResults() {
-    context().screens.prepared<frmizlaz1>().showBearing(context().record, package_->currentText());
+    const DesignRecord& r = context().record;
+    frmizlaz1& results = context().screens.prepared<frmizlaz1>();
+    results.showBearing(r, package_->currentText());
+    const auto dnLimit = context().trace.newDesign() ? nutSpeedDiameterLimit(context().catalogue, r.d0, r.hzv)
+                                                     : std::nullopt;
+    results.showChecks(designChecks(context().trace, r, dnLimit));
 }
 
 } // namespace korvalis

@@ -163,7 +163,9 @@ void frmulaz::confirm() {
     // A choice never made in this run would size a screw on a missing factor or code.
     if (!accepted(requireNewDesignChoices(r))) return;
 
-    if (!accepted(sizeNewScrew(r, context().catalogue))) return;
+    const SizingOutcome sizing = sizeNewScrew(r, context().catalogue);
+    if (!accepted(sizing)) return;
+    context().trace.beginNewDesign(sizing.trace);
     handOverToResults();
     emit transition(QStringLiteral("cmdok"));
 }

@@ -1,0 +1,28 @@
+// The intermediate values of the last calculation, as its steps handed them
+// back. The design record keeps only what the next steps read; this keeps
+// the rest for the calculation sheet. Each road starts it afresh.
+#pragma once
+
+#include "design/ComputeDutyCycle.h"
+#include "design/SelectSupportBearing.h"
+#include "design/SizeNewScrew.h"
+#include "existing/CheckExistingScrew.h"
+
+#include <optional>
+
+namespace korvalis {
+
+struct DesignTrace {
+    std::optional<SizingTrace> sizing;          // new design
+    std::optional<DutyTrace> duty;              // new design
+    std::optional<ExistingScrewTrace> existing; // existing screw
+    std::optional<BearingTrace> bearing;        // both roads
+
+    bool newDesign() const { return sizing && duty; }
+
+    // The first step of each road forgets what an earlier calculation left.
+    void beginNewDesign(const SizingTrace& t) { *this = {}; sizing = t; }
+    void beginExistingScrew(const ExistingScrewTrace& t) { *this = {}; existing = t; }
+};
+
+} // namespace korvalis

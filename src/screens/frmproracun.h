@@ -1,0 +1,31 @@
+// The calculation sheet: every input, intermediate value, formula and check of
+// the last calculation, by section, opened from the results screen.
+#pragma once
+
+#include "reports/CalculationSheet.h"
+#include "screens/Screen.h"
+
+class QHBoxLayout;
+class QTableWidget;
+
+namespace korvalis {
+
+class frmproracun : public Screen {
+    Q_OBJECT
+public:
+    explicit frmproracun(ScreenContext& context);
+
+    // Fills the table; the screen keeps the sheet for printing.
+    void setSheet(CalculationSheet sheet);
+    const CalculationSheet& sheet() const { return sheet_; }
+
+private:
+    void addSection(const SheetSection& section);
+    int addRow();
+
+    QTableWidget* table_ = nullptr;
+    QHBoxLayout* buttons_ = nullptr; // the row of buttons, right-aligned
+    CalculationSheet sheet_;
+};
+
+} // namespace korvalis
