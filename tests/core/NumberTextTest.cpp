@@ -100,3 +100,19 @@ TEST(NumberEntryTest, EmptyNotPositiveOrNumber) {
 
 } // namespace
 } // namespace korvalis
+
+namespace korvalis {
+namespace {
+
+TEST(SignificantDigitsTest, FourDigitsAndWholeNumbersInFull) {
+    const std::pair<double, const char*> cases[] = {
+        {23.675497613687636, "23,68"}, {0.00387343324820168, "0,003873"}, {1000, "1000"},
+        {59590.967881925666, "59591"}, {9999.7, "10000"},                 {258.16, "258,2"},
+        {1.5, "1,5"},                   {0, "0"},                          {-12.3456, "-12,35"},
+        {-0.00001, "-0,00001"},         {123456789.4, "123456789"},        {std::nan(""), "—"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(formatSignificant(value, ","), text) << value;
+}
+
+} // namespace
+} // namespace korvalis
