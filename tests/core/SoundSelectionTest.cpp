@@ -219,13 +219,17 @@ std::vector<Design> sweep(int count) {
 TEST(SoundSelectionSweep, EveryCompletedDesignMeetsItsCriteriaAtItsOwnLead) {
     const CatalogueLocation catalogue = testing::shippedCatalogue();
     const auto mountings = shippedMountings();
-    int completed = 0, moved = 0, refused = 0;
+    int completed = 0, moved = 0, refused = 0, noSoundScrew = 0;
     for (const Design& d : sweep(3000)) {
         DesignRecord r = inputsOf(d);
         if (!sizeNewScrew(r, catalogue).done()) continue;
         const DesignRecord sized = r;
-        if (!computeDutyCycle(r, d.duty, catalogue).done()) {
+        const auto duty = computeDutyCycle(r, d.duty, catalogue);
+        if (!duty.done()) {
             ++refused;
+            noSoundScrew += duty.reason == DutyCycleResult::NoScrewBuckling ||
+                            duty.reason == DutyCycleResult::NoScrewCriticalSpeed ||
+                            duty.reason == DutyCycleResult::NoScrewLoadCapacity;
             continue;
         }
         ++completed;
@@ -250,7 +254,7 @@ TEST(SoundSelectionSweep, EveryCompletedDesignMeetsItsCriteriaAtItsOwnLead) {
     }
     std::cout << "[ sweep ] " << completed << " designs completed, " << moved
               << " of them on another screw than the nut lookup alone gives; " << refused
-              << " refused by the duty cycle\n";
+              << " refused by the duty cycle, " << noSoundScrew << " of them for want of a screw that meets all three\n";
     EXPECT_GT(completed, 1000);
     EXPECT_GT(moved, 0);
 }
