@@ -76,6 +76,9 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
     auto* newData =
         makeButton(QStringLiteral("CMDcancel"), QStringLiteral("&Novi podaci"), QStringLiteral("Unos novih podataka"));
     auto* finish = makeButton(QStringLiteral("cmdkraj"), QStringLiteral("&Kraj"), QStringLiteral("Kraj rada programa"));
+    const auto [pdf, preview] = makeReportButtons(QStringLiteral("cmdpdf"), QStringLiteral("cmdpregled"),
+                                                  QStringLiteral("rezultati"),
+                                                  [this] { return buildResultsReport(texts()); });
     connect(print, &QPushButton::clicked, this, [this] { printReport(buildResultsReport(texts())); });
     connect(dimensions, &QPushButton::clicked, this, &frmizlaz1::showDimensions);
     connect(newData, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("CMDcancel")); });
@@ -83,7 +86,7 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
 
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(10);
-    for (QPushButton* button : {print, dimensions, newData, finish}) {
+    for (QPushButton* button : {print, pdf, preview, dimensions, newData, finish}) {
         button->setMinimumWidth(110);
         buttons->addWidget(button);
     }
@@ -100,7 +103,9 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
     layout->addWidget(buildDrawing(), 1, 1, 2, 1);
     layout->addLayout(buttons, 0, 2, 3, 1);
 
-    setTabOrder(print, dimensions);
+    setTabOrder(print, pdf);
+    setTabOrder(pdf, preview);
+    setTabOrder(preview, dimensions);
     setTabOrder(dimensions, newData);
     setTabOrder(newData, finish);
 
