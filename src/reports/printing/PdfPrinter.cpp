@@ -38,7 +38,9 @@ PrintResult PdfPrinter::print(const Report& report) {
     QFile document(draft.fileName());
     if (!document.open(QIODevice::ReadOnly)) return PrintResult::Failed;
     const QByteArray bytes = document.readAll();
-    if (bytes.isEmpty()) return PrintResult::Failed;
+    // Qt's PDF engine does not report a write that fell short (a full disk):
+    // a whole document ends with its end-of-file marker.
+    if (!bytes.trimmed().endsWith("%%EOF")) return PrintResult::Failed;
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly)) return PrintResult::Failed;
     if (file.write(bytes) != bytes.size()) {
