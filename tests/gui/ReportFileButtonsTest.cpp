@@ -13,10 +13,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDevice>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <csignal>
+#include <map>
 #include <ostream>
 
 #include <sys/resource.h>
@@ -165,6 +169,36 @@ TEST_P(ReportScreenTest, PreviewsThePrintedReport) {
     EXPECT_EQ(currentName(), GetParam().screen);
     EXPECT_EQ(visibleScreenCount(), 1);
     EXPECT_EQ(labelTexts(), labels);
+}
+
+TEST_P(ReportScreenTest, ButtonsFollowPrintWithAccessKeysOfTheirOwn) {
+    openScreen(GetParam());
+    if (HasFatalFailure()) return;
+    auto* print = child<QPushButton>(QString::fromLatin1(GetParam().print));
+    auto* pdf = child<QPushButton>(QString::fromLatin1(GetParam().pdf));
+    auto* preview = child<QPushButton>(QString::fromLatin1(GetParam().preview));
+    ASSERT_TRUE(print && pdf && preview);
+    EXPECT_EQ(pdf->text(), QStringLiteral("&Sačuvaj PDF"));
+    EXPECT_EQ(pdf->toolTip(), QStringLiteral("Sačuvaj izveštaj kao PDF datoteku"));
+    EXPECT_EQ(preview->text(), QStringLiteral("Pre&gled"));
+    EXPECT_EQ(preview->toolTip(), QStringLiteral("Pregled izveštaja pre štampe"));
+    EXPECT_EQ(print->nextInFocusChain(), pdf);
+    EXPECT_EQ(pdf->nextInFocusChain(), preview);
+
+    // Every access key of the screen, from every caption that can carry one.
+    std::map<QKeySequence, QStringList> keys;
+    for (const QAbstractButton* button : current()->findChildren<QAbstractButton*>())
+        if (const QKeySequence key = QKeySequence::mnemonic(button->text()); !key.isEmpty())
+            keys[key] << button->objectName();
+    for (const QLabel* label : current()->findChildren<QLabel*>())
+        if (const QKeySequence key = QKeySequence::mnemonic(label->text()); label->buddy() && !key.isEmpty())
+            keys[key] << label->objectName();
+    for (const QGroupBox* box : current()->findChildren<QGroupBox*>())
+        if (const QKeySequence key = QKeySequence::mnemonic(box->title()); !key.isEmpty())
+            keys[key] << box->objectName();
+    EXPECT_GE(keys.size(), 5u);
+    for (const auto& [key, owners] : keys)
+        EXPECT_EQ(owners.size(), 1) << key.toString().toStdString() << ": " << owners.join(' ').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ReportScreenTest, ::testing::ValuesIn(kScreens),
