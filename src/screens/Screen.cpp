@@ -59,8 +59,9 @@ void Screen::saveReportAsPdf(const Report& report, const QString& fileName) {
     if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
         path += QStringLiteral(".pdf");
     if (PdfPrinter(path).print(report) != PrintResult::Printed)
-        context_.messages.show(warningMessage(QStringLiteral("Izveštaj nije sačuvan: datoteka %1 ne može da se upiše.")
-                                                  .arg(QDir::toNativeSeparators(path))));
+        context_.messages.show(
+            warningMessage(QStringLiteral("Izveštaj nije sačuvan: datoteka %1 ne može da se upiše.")
+                               .arg(QDir::toNativeSeparators(path))));
 }
 
 void Screen::previewReport(const Report& report) {
@@ -74,11 +75,12 @@ QString Screen::reportFileName(const QString& kind) const {
 
 Screen::ReportButtons Screen::makeReportButtons(const QString& pdfName, const QString& previewName,
                                                 const QString& kind, std::function<Report()> build) {
-    QPushButton* pdf =
-        makeButton(pdfName, QStringLiteral("&Sačuvaj PDF"), QStringLiteral("Sačuvaj izveštaj kao PDF datoteku"));
+    QPushButton* pdf = makeButton(pdfName, QStringLiteral("&Sačuvaj PDF"),
+                                  QStringLiteral("Sačuvaj izveštaj kao PDF datoteku"));
     QPushButton* preview =
         makeButton(previewName, QStringLiteral("Pre&gled"), QStringLiteral("Pregled izveštaja pre štampe"));
-    connect(pdf, &QPushButton::clicked, this, [this, kind, build] { saveReportAsPdf(build(), reportFileName(kind)); });
+    connect(pdf, &QPushButton::clicked, this,
+            [this, kind, build] { saveReportAsPdf(build(), reportFileName(kind)); });
     connect(preview, &QPushButton::clicked, this, [this, build] { previewReport(build()); });
     return {pdf, preview};
 }

@@ -231,9 +231,12 @@ TEST_P(PreviewPrinting, PrintsOnThePrinterChosenInItsPrintDialog) {
     for (const QString& document : added) EXPECT_EQ(pdfLines(document), expectedTextLines(report));
 }
 
-INSTANTIATE_TEST_SUITE_P(Queues, PreviewPrinting,
-                         ::testing::Values(PreviewPrintCase{"DefaultQueue", false, PreviewOutcome::Printed, 1},
-                                           PreviewPrintCase{"QueueThatRefuses", true, PreviewOutcome::PrintFailed, 0}),
+const PreviewPrintCase kPreviewPrints[] = {
+    {"DefaultQueue", false, PreviewOutcome::Printed, 1},
+    {"QueueThatRefuses", true, PreviewOutcome::PrintFailed, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Queues, PreviewPrinting, ::testing::ValuesIn(kPreviewPrints),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the save dialog ------------------------------------------------------------

@@ -39,10 +39,13 @@ std::vector<std::string> pdfLines(const QString& pdf) {
 // Every file and folder below a folder with its size: what a refused save must not change.
 QStringList contents(const QString& folder) {
     QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
-        entries << it.filePath() + (it.fileInfo().isDir() ? QStringLiteral("/") : QStringLiteral(" %1").arg(it.fileInfo().size()));
+        const QFileInfo entry = it.fileInfo();
+        entries << it.filePath() +
+                       (entry.isDir() ? QStringLiteral("/") : QStringLiteral(" %1").arg(entry.size()));
     }
     entries.sort();
     return entries;
@@ -63,8 +66,10 @@ inline void PrintTo(const ReportScreen& screen, std::ostream* out) { *out << scr
 
 const ReportScreen kScreens[] = {
     {"Results", {}, "frmizlaz1", "cmdprint", "cmdpdf", "cmdpregled", "KORVALIS-rezultati-40x10.pdf", 2},
-    {"EndDimensions", {"cmdmere"}, "frmmere", "CMDPRINT", "CMDPDF", "CMDPREGLED", "KORVALIS-mere-kraja-40x10.pdf", 1},
-    {"Nut", {"cmdmere", "Command1"}, "FRMPRIR", "Command2", "Command4", "Command5", "KORVALIS-navrtka-40x10.pdf", 1},
+    {"EndDimensions", {"cmdmere"}, "frmmere", "CMDPRINT", "CMDPDF", "CMDPREGLED",
+     "KORVALIS-mere-kraja-40x10.pdf", 1},
+    {"Nut", {"cmdmere", "Command1"}, "FRMPRIR", "Command2", "Command4", "Command5",
+     "KORVALIS-navrtka-40x10.pdf", 1},
 };
 
 class ReportFileTest : public ExistingScrewRoad {
@@ -94,7 +99,8 @@ protected:
 
     QStringList labelTexts() const {
         QStringList texts;
-        for (const QLabel* label : current()->findChildren<QLabel*>()) texts << label->objectName() + '=' + label->text();
+        for (const QLabel* label : current()->findChildren<QLabel*>())
+            texts << label->objectName() + '=' + label->text();
         return texts;
     }
 
@@ -230,7 +236,9 @@ TEST_F(ReportFileTest, ANameWithoutThePdfSuffixGetsIt) {
     const struct {
         const char* typed;
         const char* saved;
-    } cases[] = {{"izvestaj", "izvestaj.pdf"}, {"izvestaj.PDF", "izvestaj.PDF"}, {"vreteno 40x10", "vreteno 40x10.pdf"},
+    } cases[] = {{"izvestaj", "izvestaj.pdf"},
+                 {"izvestaj.PDF", "izvestaj.PDF"},
+                 {"vreteno 40x10", "vreteno 40x10.pdf"},
                  {"izvestaj.txt", "izvestaj.txt.pdf"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -283,7 +291,8 @@ private:
 };
 
 const RefusedPath kRefusedPaths[] = {
-    {"MissingFolder", [](const QTemporaryDir& out) { return out.filePath(QStringLiteral("nema/izvestaj.pdf")); }},
+    {"MissingFolder",
+     [](const QTemporaryDir& out) { return out.filePath(QStringLiteral("nema/izvestaj.pdf")); }},
     {"FolderOfThatName",
      [](const QTemporaryDir& out) {
          QDir(out.path()).mkdir(QStringLiteral("izvestaj.pdf"));
@@ -319,7 +328,8 @@ const RefusedPath kRefusedPaths[] = {
 class RefusedSaveTest : public ReportFileTest, public ::testing::WithParamInterface<RefusedPath> {};
 
 TEST_P(RefusedSaveTest, WarnsNamingTheFileAndChangesNothing) {
-    if (GetParam().permissions && geteuid() == 0) GTEST_SKIP() << "the superuser writes regardless of permissions";
+    if (GetParam().permissions && geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes regardless of permissions";
     openScreen(kScreens[0]);
     if (HasFatalFailure()) return;
     const QStringList labels = labelTexts();
@@ -346,7 +356,9 @@ TEST_P(RefusedSaveTest, WarnsNamingTheFileAndChangesNothing) {
     EXPECT_EQ(messages.shown, std::vector<Message>{notWritten(path)}) << "told again on every try";
     // Permissions back, so that the folder can be removed.
     QDirIterator it(out.path(), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) QFile::setPermissions(it.next(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    while (it.hasNext())
+        QFile::setPermissions(it.next(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, RefusedSaveTest, ::testing::ValuesIn(kRefusedPaths),
