@@ -5,6 +5,7 @@
 #include "reports/printing/DefaultPrinter.h"
 #include "screens/Navigator.h"
 #include "screens/QtMessageBoxes.h"
+#include "screens/QtReportDialogs.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -20,9 +21,10 @@ int main(int argc, char** argv) {
     korvalis::DesignRecord record;
     korvalis::QtMessageBoxes messages;
     korvalis::DefaultPrinter printer;
+    korvalis::QtReportDialogs dialogs;
     auto catalogue = korvalis::CatalogueLocation::besideExecutable(QLocale::system().decimalPoint().toStdString());
 
-    korvalis::Navigator navigator(record, catalogue, messages, printer);
+    korvalis::Navigator navigator(record, catalogue, messages, printer, dialogs);
     QObject::connect(&navigator, &korvalis::Navigator::ended, &app, &QApplication::quit, Qt::QueuedConnection);
     navigator.start();
     return app.exec();

@@ -46,17 +46,23 @@ FRMPRIR::FRMPRIR(ScreenContext& context)
                                     QStringLiteral("Stampanje mera navrtke"));
     QPushButton* end = makeButton(QStringLiteral("Command3"), QStringLiteral("&Kraj"),
                                   QStringLiteral("Prekid rada programa"));
+    const auto [pdf, preview] =
+        makeReportButtons(QStringLiteral("Command4"), QStringLiteral("Command5"), QStringLiteral("navrtka"),
+                          [this] { return buildNutReport(frameCaption().toStdString(), nut()); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (QPushButton* button : {again, print, end}) {
+    for (QPushButton* button : {again, print, pdf, preview, end}) {
         button->setMinimumWidth(button->sizeHint().width() + 16);
         buttons->addWidget(button);
     }
     setTabOrder(again, print);
-    setTabOrder(print, end);
+    setTabOrder(print, pdf);
+    setTabOrder(pdf, preview);
+    setTabOrder(preview, end);
 
     // The frame with the front view below it; the side view at the right of
-    // the frame, the buttons under it.
+    // the frame; the row of buttons along the bottom, at the right (under the
+    // side view it would widen the window).
     auto* left = new QVBoxLayout;
     left->addWidget(makeFrame());
     left->addSpacing(8);
@@ -65,11 +71,13 @@ FRMPRIR::FRMPRIR(ScreenContext& context)
     auto* right = new QVBoxLayout;
     right->addWidget(side, 0, Qt::AlignHCenter);
     right->addStretch();
-    right->addLayout(buttons);
-    auto* layout = new QHBoxLayout(this);
-    layout->setSpacing(16);
-    layout->addLayout(left);
-    layout->addLayout(right);
+    auto* views = new QHBoxLayout;
+    views->setSpacing(16);
+    views->addLayout(left);
+    views->addLayout(right);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(views);
+    layout->addLayout(buttons);
 
     connect(again, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("Command1")); });
     connect(end, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("Command3")); });

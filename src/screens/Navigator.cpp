@@ -8,8 +8,8 @@
 namespace korvalis {
 
 Navigator::Navigator(DesignRecord& record, CatalogueLocation catalogue, MessageBoxes& messages,
-                     ReportPrinter& printer)
-    : context_{record, trace_, std::move(catalogue), messages, printer, *this} {
+                     ReportPrinter& printer, ReportDialogs& dialogs)
+    : context_{record, trace_, std::move(catalogue), messages, printer, dialogs, *this} {
     registerDrawings();
 }
 

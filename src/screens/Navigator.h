@@ -18,7 +18,8 @@ namespace korvalis {
 class Navigator : public QObject, public PreparedScreens {
     Q_OBJECT
 public:
-    Navigator(DesignRecord& record, CatalogueLocation catalogue, MessageBoxes& messages, ReportPrinter& printer);
+    Navigator(DesignRecord& record, CatalogueLocation catalogue, MessageBoxes& messages,
+              ReportPrinter& printer, ReportDialogs& dialogs);
     ~Navigator() override;
 
     // Shows the splash screen.

@@ -1,10 +1,14 @@
 // Common ground of all screens.
 #include "screens/Screen.h"
 
+#include "reports/printing/PdfPrinter.h"
 #include "reports/printing/ReportPrinter.h"
 #include "screens/MessageBoxes.h"
+#include "screens/ReportDialogs.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -47,6 +51,38 @@ QLabel* Screen::makeLabel(const QString& name, const QString& text) {
 void Screen::printReport(const Report& report) {
     if (context_.printer.print(report) != PrintResult::Printed)
         context_.messages.show(noticeMessage(QStringLiteral("Postoji problem sa štampacem.")));
+}
+
+void Screen::saveReportAsPdf(const Report& report, const QString& fileName) {
+    QString path = context_.dialogs.pdfPath(this, QDir(reportFolder()).filePath(fileName));
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
+        path += QStringLiteral(".pdf");
+    if (PdfPrinter(path).print(report) != PrintResult::Printed)
+        context_.messages.show(
+            warningMessage(QStringLiteral("Izveštaj nije sačuvan: datoteka %1 ne može da se upiše.")
+                               .arg(QDir::toNativeSeparators(path))));
+}
+
+void Screen::previewReport(const Report& report) {
+    if (context_.dialogs.preview(this, report) == PreviewOutcome::PrintFailed)
+        context_.messages.show(noticeMessage(QStringLiteral("Postoji problem sa štampacem.")));
+}
+
+QString Screen::reportFileName(const QString& kind) const {
+    return korvalis::reportFileName(kind, context_.record.d0, context_.record.hzv);
+}
+
+Screen::ReportButtons Screen::makeReportButtons(const QString& pdfName, const QString& previewName,
+                                                const QString& kind, std::function<Report()> build) {
+    QPushButton* pdf = makeButton(pdfName, QStringLiteral("&Sačuvaj PDF"),
+                                  QStringLiteral("Sačuvaj izveštaj kao PDF datoteku"));
+    QPushButton* preview =
+        makeButton(previewName, QStringLiteral("Pre&gled"), QStringLiteral("Pregled izveštaja pre štampe"));
+    connect(pdf, &QPushButton::clicked, this,
+            [this, kind, build] { saveReportAsPdf(build(), reportFileName(kind)); });
+    connect(preview, &QPushButton::clicked, this, [this, build] { previewReport(build()); });
+    return {pdf, preview};
 }
 
 void Screen::closeEvent(QCloseEvent* event) {

@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 
@@ -45,6 +47,29 @@ protected:
     // Prints a report on the program's printer; on any failure tells the user
     // "Postoji problem sa štampacem." The screen stays as it is.
     void printReport(const Report& report);
+
+    // Asks where to save the report as a PDF file, proposing fileName in the
+    // user's documents folder, and writes it there as the printer gets it
+    // (".pdf" is added to a name without it). Cancelling does nothing; a file
+    // that cannot be written is named in a warning and nothing is left of it.
+    void saveReportAsPdf(const Report& report, const QString& fileName);
+    // Shows the report in the print preview, from which the user may print on
+    // any printer; a print from there that fails gets printReport's notice.
+    void previewReport(const Report& report);
+    // The proposed PDF file name of a report of this kind for the screw in the
+    // design record, for example "KORVALIS-rezultati-40x10.pdf".
+    QString reportFileName(const QString& kind) const;
+
+    // The buttons "&Sačuvaj PDF" and "Pre&gled" beside a screen's Print
+    // button, with their object names; a click saves or previews the report
+    // that build() makes from the screen's texts at that moment, saved under
+    // reportFileName(kind).
+    struct ReportButtons {
+        QPushButton* pdf;
+        QPushButton* preview;
+    };
+    ReportButtons makeReportButtons(const QString& pdfName, const QString& previewName, const QString& kind,
+                                    std::function<Report()> build);
 
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;

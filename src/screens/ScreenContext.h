@@ -1,6 +1,6 @@
 // What every screen reaches: the design record and the trace of its last
-// calculation, the catalogue, the message boxes, the printer and the screens
-// that are filled while hidden.
+// calculation, the catalogue, the message boxes, the printer, the report
+// dialogs and the screens that are filled while hidden.
 #pragma once
 
 #include "catalogue/CatalogueLocation.h"
@@ -13,6 +13,7 @@
 namespace korvalis {
 
 class MessageBoxes;
+class ReportDialogs;
 class ReportPrinter;
 
 // Screens that a step fills before they are shown (the results screen, the
@@ -39,6 +40,7 @@ struct ScreenContext {
     CatalogueLocation catalogue; // decimalSeparator is the user's locale's
     MessageBoxes& messages;
     ReportPrinter& printer;
+    ReportDialogs& dialogs; // saving a report as PDF, its print preview
     PreparedScreens& screens;
 
     // A number of the record as display text in the general number format.

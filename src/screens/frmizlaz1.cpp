@@ -85,6 +85,9 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
     QFont statusFont = status_->font();
     statusFont.setBold(true);
     status_->setFont(statusFont);
+    const auto [pdf, preview] = makeReportButtons(QStringLiteral("cmdpdf"), QStringLiteral("cmdpregled"),
+                                                  QStringLiteral("rezultati"),
+                                                  [this] { return buildResultsReport(texts()); });
     connect(print, &QPushButton::clicked, this, [this] { printReport(buildResultsReport(texts())); });
     connect(dimensions, &QPushButton::clicked, this, &frmizlaz1::showDimensions);
     connect(newData, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("CMDcancel")); });
@@ -93,7 +96,7 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(10);
     buttons->addWidget(status_);
-    for (QPushButton* button : {print, dimensions, sheet, newData, finish}) {
+    for (QPushButton* button : {print, pdf, preview, dimensions, sheet, newData, finish}) {
         button->setMinimumWidth(110);
         buttons->addWidget(button);
     }
@@ -110,7 +113,9 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
     layout->addWidget(buildDrawing(), 1, 1, 2, 1);
     layout->addLayout(buttons, 0, 2, 3, 1);
 
-    setTabOrder(print, dimensions);
+    setTabOrder(print, pdf);
+    setTabOrder(pdf, preview);
+    setTabOrder(preview, dimensions);
     setTabOrder(dimensions, sheet);
     setTabOrder(sheet, newData);
     setTabOrder(newData, finish);

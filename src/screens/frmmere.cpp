@@ -57,8 +57,11 @@ frmmere::frmmere(ScreenContext& context)
                                   QStringLiteral("Izgled i mere navrtke"));
     QPushButton* print = makeButton(QStringLiteral("CMDPRINT"), QStringLiteral("&Print"),
                                     QStringLiteral("Stampanje mere kraja vretena"));
+    const auto [pdf, preview] = makeReportButtons(QStringLiteral("CMDPDF"), QStringLiteral("CMDPREGLED"),
+                                                  QStringLiteral("mere-kraja"),
+                                                  [this] { return buildEndDimensionsReport(dimensions()); });
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {end, again, nut, print}) {
+    for (QPushButton* button : {end, again, nut, print, pdf, preview}) {
         button->setMinimumWidth(button->sizeHint().width() + 16);
         buttons->addWidget(button);
     }
@@ -66,6 +69,8 @@ frmmere::frmmere(ScreenContext& context)
     setTabOrder(end, again);
     setTabOrder(again, nut);
     setTabOrder(nut, print);
+    setTabOrder(print, pdf);
+    setTabOrder(pdf, preview);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);

@@ -70,14 +70,22 @@ frmproracun::frmproracun(ScreenContext& context)
                              QStringLiteral("Štampanje detaljnog proračuna"));
     auto* close = makeButton(QStringLiteral("cmdzatvori"), QStringLiteral("&Zatvori"),
                              QStringLiteral("Povratak na izlazne podatke"));
+    const auto [pdf, preview] = makeReportButtons(QStringLiteral("cmdpdf"), QStringLiteral("cmdpregled"),
+                                                  QStringLiteral("proracun"),
+                                                  [this] { return buildCalculationSheetReport(sheet_); });
     connect(print, &QPushButton::clicked, this, [this] { printReport(buildCalculationSheetReport(sheet_)); });
     connect(close, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdzatvori")); });
     buttons_ = new QHBoxLayout;
     buttons_->addStretch(1);
-    for (QPushButton* button : {print, close}) {
+    for (QPushButton* button : {print, pdf, preview, close}) {
         button->setMinimumWidth(110);
         buttons_->addWidget(button);
     }
+
+    setTabOrder(table_, print);
+    setTabOrder(print, pdf);
+    setTabOrder(pdf, preview);
+    setTabOrder(preview, close);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);

@@ -41,7 +41,8 @@ void GuiTest::checkForModalDialog() {
 
 Navigator& GuiTest::nav() {
     if (!navigator_) navigator_ = std::make_unique<Navigator>(record, catalogue_, messages,
-                                                                printerInUse_ ? *printerInUse_ : printer);
+                                                                printerInUse_ ? *printerInUse_ : printer,
+                                                                reportDialogs);
     return *navigator_;
 }
 

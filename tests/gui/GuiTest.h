@@ -1,5 +1,6 @@
 // The GUI-test fixture: the program's navigator on the offscreen platform,
-// with message boxes and the printer answered by recorders, and a watchdog
+// with message boxes, the printer and the report dialogs answered by
+// recorders, and a watchdog
 // that fails the test (instead of hanging) when a real modal dialog opens.
 #pragma once
 
@@ -8,6 +9,7 @@
 #include "reports/printing/ReportPrinter.h"
 #include "screens/MessageBoxes.h"
 #include "screens/Navigator.h"
+#include "screens/ReportDialogs.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -41,6 +43,24 @@ public:
     }
     std::vector<Report> printed;
     PrintResult result = PrintResult::Printed;
+};
+
+// Answers the save dialog with a path set beforehand (empty: the user
+// cancels) and closes each preview with a set outcome.
+class RecordingReportDialogs : public ReportDialogs {
+public:
+    QString pdfPath(QWidget*, const QString& proposed) override {
+        proposals.push_back(proposed);
+        return answer;
+    }
+    PreviewOutcome preview(QWidget*, const Report& report) override {
+        previewed.push_back(report);
+        return outcome;
+    }
+    std::vector<QString> proposals; // the paths each dialog started at
+    QString answer;
+    std::vector<Report> previewed;
+    PreviewOutcome outcome = PreviewOutcome::Closed;
 };
 
 class GuiTest : public ::testing::Test {
@@ -82,6 +102,7 @@ protected:
     DesignRecord record;
     RecordingMessages messages;
     RecordingPrinter printer;
+    RecordingReportDialogs reportDialogs;
 
 private:
     void checkForModalDialog();

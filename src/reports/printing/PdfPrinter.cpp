@@ -3,8 +3,12 @@
 
 #include "reports/printing/ReportPainter.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPageSize>
 #include <QPrinter>
+#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <utility>
 
@@ -13,14 +17,37 @@ namespace korvalis {
 PdfPrinter::PdfPrinter(QString path) : path_(std::move(path)) {}
 
 PrintResult PdfPrinter::print(const Report& report) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path_);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(QStringLiteral("KORVALIS"));
-    ReportPainter painter(printer);
-    painter.preparePage();
-    return painter.print(report);
+    // Qt's PDF engine writes only to a named file: the draft is a temporary
+    // file, copied into the target through QSaveFile, which renames its own
+    // temporary file over the target once everything is written.
+    QTemporaryFile draft(QDir::temp().filePath(QStringLiteral("korvalis-XXXXXX.pdf")));
+    if (!draft.open()) return PrintResult::Failed;
+    draft.close(); // the name stays reserved until draft is destroyed
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(draft.fileName());
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setDocName(QStringLiteral("KORVALIS"));
+        ReportPainter painter(printer);
+        painter.preparePage();
+        const PrintResult result = painter.print(report);
+        if (result != PrintResult::Printed) return result;
+    }
+
+    QFile document(draft.fileName());
+    if (!document.open(QIODevice::ReadOnly)) return PrintResult::Failed;
+    const QByteArray bytes = document.readAll();
+    // Qt's PDF engine does not report a write that fell short (a full disk):
+    // a whole document ends with its end-of-file marker.
+    if (!bytes.trimmed().endsWith("%%EOF")) return PrintResult::Failed;
+    QSaveFile file(path_);
+    if (!file.open(QIODevice::WriteOnly)) return PrintResult::Failed;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return PrintResult::Failed;
+    }
+    return file.commit() ? PrintResult::Printed : PrintResult::Failed;
 }
 
 } // namespace korvalis

@@ -12,6 +12,9 @@ public:
     // Every report replaces the file's contents. The paper is A4.
     explicit PdfPrinter(QString path);
 
+    // The document is made aside and replaces the file only when it is whole:
+    // a report that cannot be written (Failed) leaves the file as it was, or
+    // absent, and no other file behind.
     PrintResult print(const Report& report) override;
 
     const QString& path() const { return path_; }

@@ -1,0 +1,284 @@
+// The real report dialogs on the offscreen platform, driven from their own
+// event loops: the print preview shows the report's pages and prints them on
+// the printer chosen in its print dialog; the save dialog starts at the
+// proposed file and gives a name without a suffix ".pdf". Also the proposed
+// file names and folders.
+#include "CupsClientEnvironment.h"
+#include "CupsTestQueue.h"
+#include "PdfText.h"
+#include "SampleReports.h"
+#include "TemporaryHome.h"
+
+#include "screens/QtReportDialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace korvalis::testing {
+namespace {
+
+std::vector<std::string> pdfLines(const QString& pdf) {
+    std::vector<std::string> lines;
+    for (const QString& page : PdfText::layoutPages(pdf))
+        for (const QString& line : PdfText::textLines(page)) lines.push_back(line.toStdString());
+    return lines;
+}
+
+// Acts once on a dialog of type D as soon as one is visible, from within the
+// event loop of the exec() that shows it, and closes it if the act left it
+// open. When none shows in time the test fails and every dialog is closed,
+// so that nothing waits for ever.
+template <typename D>
+class OnDialog {
+public:
+    explicit OnDialog(std::function<void(D*)> act) : act_(std::move(act)) {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+        timer_.start();
+        clock_.start();
+    }
+    bool acted() const { return acted_; }
+
+private:
+    void poll() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<D*>(w);
+            if (!dialog || !dialog->isVisible()) continue;
+            timer_.stop();
+            acted_ = true;
+            act_(dialog);
+            if (dialog->isVisible()) dialog->reject(); // an act cut short by a failed assertion
+            return;
+        }
+        if (clock_.elapsed() < 30000) return;
+        timer_.stop();
+        ADD_FAILURE() << "no " << D::staticMetaObject.className() << " showed";
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible()) dialog->reject();
+    }
+
+    std::function<void(D*)> act_;
+    QTimer timer_;
+    QElapsedTimer clock_;
+    bool acted_ = false;
+};
+
+// ---- proposed names and folders ---------------------------------------------
+
+TEST(ReportFileName, NamesKindAndScrewWithAPointWhateverTheLocale) {
+    const struct {
+        const char* kind;
+        double d0, hzv;
+        const char* name;
+    } cases[] = {
+        {"rezultati", 40, 10, "KORVALIS-rezultati-40x10.pdf"},
+        {"mere-kraja", 63, 20, "KORVALIS-mere-kraja-63x20.pdf"},
+        {"navrtka", 12.5, 2.5, "KORVALIS-navrtka-12.5x2.5.pdf"},
+        {"navrtka", 32, 0.1 + 0.2, "KORVALIS-navrtka-32x0.3.pdf"}, // 15 significant digits
+        {"rezultati", 0, 0, "KORVALIS-rezultati.pdf"},               // no screw yet
+        {"rezultati", 40, -10, "KORVALIS-rezultati.pdf"},
+        {"rezultati", std::numeric_limits<double>::quiet_NaN(), 10, "KORVALIS-rezultati.pdf"},
+        {"rezultati", std::numeric_limits<double>::infinity(), 10, "KORVALIS-rezultati.pdf"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(reportFileName(QString::fromLatin1(c.kind), c.d0, c.hzv), QString::fromLatin1(c.name))
+            << c.d0 << " x " << c.hzv;
+}
+
+TEST(ReportFolder, IsTheDocumentsFolderWhenThereIsOneOtherwiseHome) {
+    const struct {
+        const char* name;
+        const char* userDirs;    // the line of .config/user-dirs.dirs, if any
+        const char* folder;      // made below the home folder, if any
+        const char* expected;    // below the home folder; empty: the home folder itself
+    } cases[] = {
+        {"Documents", nullptr, "Documents", "Documents"},
+        {"NoDocumentsFolder", nullptr, nullptr, ""},
+        {"NamedByUserDirs", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumenti\"\n", "Dokumenti", "Dokumenti"},
+        {"NamedButMissing", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumenti\"\n", nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryHome home;
+        if (c.userDirs) {
+            QFile file(home.makeFolder(QStringLiteral(".config")) + QStringLiteral("/user-dirs.dirs"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.userDirs);
+        }
+        if (c.folder) home.makeFolder(QString::fromLatin1(c.folder));
+        const QString expected = *c.expected ? home.filePath(QString::fromLatin1(c.expected)) : home.path();
+        EXPECT_EQ(QDir(reportFolder()).canonicalPath(), QDir(expected).canonicalPath());
+    }
+}
+
+// ---- the print preview --------------------------------------------------------
+
+// No printer at all: the preview lays the report out for a PDF file on A4.
+class PreviewWithoutPrinter : public ::testing::TestWithParam<SampleReport> {
+protected:
+    void SetUp() override {
+        const QString missing = PdfText::missingTools();
+        if (!missing.isEmpty()) GTEST_SKIP() << "needs " << missing.toStdString();
+        ASSERT_TRUE(QPrinterInfo::defaultPrinter().isNull());
+    }
+
+    QTemporaryDir dir;
+    CupsClientEnvironment server{"CUPS_SERVER", dir.filePath(QStringLiteral("no-scheduler.sock")).toUtf8()};
+};
+
+TEST_P(PreviewWithoutPrinter, ShowsTheReportsPagesLandscape) {
+    const QString drawn = dir.filePath(QStringLiteral("drawn.pdf"));
+    int pages = -1;
+    QPageLayout::Orientation orientation{};
+    QString title;
+    OnDialog<QPrintPreviewDialog> look([&](QPrintPreviewDialog* dialog) {
+        const auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(preview, nullptr);
+        pages = preview->pageCount();
+        orientation = preview->orientation();
+        title = dialog->windowTitle();
+        // What the preview shows and its Print action prints come from one
+        // drawing; here it is drawn into a PDF file on the preview's layout.
+        QPrinter file(QPrinter::HighResolution);
+        file.setOutputFormat(QPrinter::PdfFormat);
+        file.setOutputFileName(drawn);
+        file.setPageLayout(dialog->printer()->pageLayout());
+        emit dialog->paintRequested(&file);
+        dialog->reject();
+    });
+
+    EXPECT_EQ(QtReportDialogs().preview(nullptr, GetParam().report), PreviewOutcome::Closed);
+
+    ASSERT_TRUE(look.acted());
+    EXPECT_EQ(pages, GetParam().pagesOnLandscapeA4);
+    EXPECT_EQ(orientation, QPageLayout::Landscape);
+    EXPECT_EQ(title, QStringLiteral("KORVALIS - pregled izveštaja"));
+    EXPECT_EQ(pdfLines(drawn), expectedTextLines(GetParam().report));
+    EXPECT_EQ(PdfText::pageCount(drawn), GetParam().pagesOnLandscapeA4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, PreviewWithoutPrinter, ::testing::ValuesIn(sampleReports()),
+                         [](const auto& info) { return info.param.name; });
+
+// Printing from the preview through the private CUPS scheduler: its Print
+// action, then OK in the print dialog on the printer it offers.
+struct PreviewPrintCase {
+    const char* name;
+    bool refusingQueue; // the default printer refuses jobs
+    PreviewOutcome outcome;
+    int documents;
+};
+
+inline void PrintTo(const PreviewPrintCase& c, std::ostream* out) { *out << c.name; }
+
+class PreviewPrinting : public ::testing::TestWithParam<PreviewPrintCase> {
+protected:
+    void SetUp() override {
+        QString whyNot;
+        if (!queue.acquire(whyNot)) GTEST_SKIP() << whyNot.toStdString();
+        const QString missing = PdfText::missingTools();
+        if (!missing.isEmpty()) GTEST_SKIP() << "needs " << missing.toStdString();
+        if (GetParam().refusingQueue)
+            lpdest = std::make_unique<CupsClientEnvironment>("LPDEST", queue.rejectingQueue().toUtf8());
+        // Never print on a real printer.
+        ASSERT_EQ(QPrinterInfo::defaultPrinterName(),
+                  GetParam().refusingQueue ? queue.rejectingQueue() : queue.queue());
+    }
+
+    CupsTestQueue queue;
+    std::unique_ptr<CupsClientEnvironment> lpdest;
+};
+
+TEST_P(PreviewPrinting, PrintsOnThePrinterChosenInItsPrintDialog) {
+    const Report report = sampleReports().at(0).report;
+    const QStringList before = queue.documents();
+    bool printDialogShown = false;
+    OnDialog<QPrintPreviewDialog> preview([&](QPrintPreviewDialog* dialog) {
+        QAction* print = nullptr;
+        for (QAction* action : dialog->findChildren<QAction*>())
+            if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print")) print = action;
+        ASSERT_NE(print, nullptr);
+        OnDialog<QPrintDialog> ok([](QPrintDialog* printDialog) { printDialog->accept(); });
+        print->trigger();
+        printDialogShown = ok.acted();
+    });
+
+    EXPECT_EQ(QtReportDialogs().preview(nullptr, report), GetParam().outcome);
+
+    EXPECT_TRUE(preview.acted());
+    EXPECT_TRUE(printDialogShown);
+    QStringList added;
+    for (const QString& path : queue.documents())
+        if (!before.contains(path)) added << path;
+    ASSERT_EQ(added.size(), GetParam().documents);
+    for (const QString& document : added) EXPECT_EQ(pdfLines(document), expectedTextLines(report));
+}
+
+const PreviewPrintCase kPreviewPrints[] = {
+    {"DefaultQueue", false, PreviewOutcome::Printed, 1},
+    {"QueueThatRefuses", true, PreviewOutcome::PrintFailed, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Queues, PreviewPrinting, ::testing::ValuesIn(kPreviewPrints),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the save dialog ------------------------------------------------------------
+
+TEST(SaveDialog, StartsAtTheProposedFileAndGivesTheChosenPath) {
+    TemporaryHome home;
+    const QString folder = home.makeFolder(QStringLiteral("Documents"));
+    const QString proposed = folder + QStringLiteral("/KORVALIS-rezultati-40x10.pdf");
+    const struct {
+        const char* name;
+        const char* typed; // the file name typed over the proposed one, if any
+        bool accept;
+        QString chosen;
+    } cases[] = {
+        {"ProposedName", nullptr, true, proposed},
+        {"TypedWithoutSuffix", "izvestaj", true, folder + QStringLiteral("/izvestaj.pdf")},
+        {"TypedWithSuffix", "vreteno.pdf", true, folder + QStringLiteral("/vreteno.pdf")},
+        {"Cancelled", "izvestaj", false, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OnDialog<QFileDialog> answer([&](QFileDialog* dialog) {
+            EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+            EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("PDF (*.pdf)")});
+            EXPECT_EQ(dialog->directory().canonicalPath(), QDir(folder).canonicalPath());
+            EXPECT_EQ(dialog->selectedFiles(), QStringList{proposed});
+            if (c.typed) {
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(name, nullptr);
+                name->selectAll();
+                QTest::keyClicks(name, QString::fromLatin1(c.typed));
+            }
+            // QFileDialog's own accept() (protected there) checks and completes the name.
+            if (c.accept) static_cast<QDialog*>(dialog)->accept();
+            else dialog->reject();
+        });
+        EXPECT_EQ(QtReportDialogs().pdfPath(nullptr, proposed).toStdString(), c.chosen.toStdString());
+        EXPECT_TRUE(answer.acted());
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{})
+        << "the dialog only chooses a path";
+}
+
+} // namespace
+} // namespace korvalis::testing

@@ -1,0 +1,370 @@
+// The "Sačuvaj PDF" and "Pregled" buttons of the results, end-dimension and
+// nut screens and of the calculation sheet, with the file dialog and the preview answered by the fixture:
+// the PDF file holds the report the Print button prints, a cancel or a file
+// that cannot be written leaves everything as it was, and the preview gets
+// that same report.
+#include "ExistingScrewRoad.h"
+#include "PdfText.h"
+#include "SampleReports.h"
+#include "TemporaryHome.h"
+
+#include "screens/Screen.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileDevice>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <csignal>
+#include <map>
+#include <ostream>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace korvalis::testing {
+namespace {
+
+std::vector<std::string> pdfLines(const QString& pdf) {
+    std::vector<std::string> lines;
+    for (const QString& page : PdfText::layoutPages(pdf))
+        for (const QString& line : PdfText::textLines(page)) lines.push_back(line.toStdString());
+    return lines;
+}
+
+// Every file and folder below a folder with its size: what a refused save must not change.
+QStringList contents(const QString& folder) {
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo entry = it.fileInfo();
+        entries << it.filePath() +
+                       (entry.isDir() ? QStringLiteral("/") : QStringLiteral(" %1").arg(entry.size()));
+    }
+    entries.sort();
+    return entries;
+}
+
+struct ReportScreen {
+    const char* name;
+    std::vector<const char*> from; // buttons pressed on the way from the results screen
+    const char* screen;
+    const char* print;
+    const char* pdf;
+    const char* preview;
+    const char* fileName; // proposed for the screw 40x10
+    int pages;            // of its report on landscape A4
+};
+
+inline void PrintTo(const ReportScreen& screen, std::ostream* out) { *out << screen.name; }
+
+const ReportScreen kScreens[] = {
+    {"Results", {}, "frmizlaz1", "cmdprint", "cmdpdf", "cmdpregled", "KORVALIS-rezultati-40x10.pdf", 2},
+    {"EndDimensions", {"cmdmere"}, "frmmere", "CMDPRINT", "CMDPDF", "CMDPREGLED",
+     "KORVALIS-mere-kraja-40x10.pdf", 1},
+    {"Nut", {"cmdmere", "Command1"}, "FRMPRIR", "Command2", "Command4", "Command5",
+     "KORVALIS-navrtka-40x10.pdf", 1},
+    {"CalculationSheet", {"cmdproracun"}, "frmproracun", "cmdprint", "cmdpdf", "cmdpregled",
+     "KORVALIS-proracun-40x10.pdf", 1},
+};
+
+class ReportFileTest : public ExistingScrewRoad {
+protected:
+    void SetUp() override {
+        ExistingScrewRoad::SetUp();
+        const QString missing = PdfText::missingTools();
+        if (!missing.isEmpty()) GTEST_SKIP() << "needs " << missing.toStdString();
+        ASSERT_TRUE(out.isValid());
+        documents = home.makeFolder(QStringLiteral("Documents"));
+    }
+
+    // From start-up to the screen, on the shipped catalogue, with the screw 40x10.
+    void openScreen(const ReportScreen& s) {
+        toResults({"40", "10", "1500", "1000", "oba"});
+        for (const char* button : s.from) click(QString::fromLatin1(button));
+        ASSERT_EQ(currentName(), s.screen);
+    }
+
+    // The report the screen's Print button gives now.
+    Report printedReport(const ReportScreen& s) {
+        const std::size_t before = printer.printed.size();
+        click(QString::fromLatin1(s.print));
+        EXPECT_EQ(printer.printed.size(), before + 1);
+        return printer.printed.empty() ? Report{} : printer.printed.back();
+    }
+
+    QStringList labelTexts() const {
+        QStringList texts;
+        for (const QLabel* label : current()->findChildren<QLabel*>())
+            texts << label->objectName() + '=' + label->text();
+        return texts;
+    }
+
+    static Message notWritten(const QString& path) {
+        return {QStringLiteral("Izveštaj nije sačuvan: datoteka %1 ne može da se upiše.").arg(path),
+                QStringLiteral("Upozorenje"), MessageIcon::Exclamation};
+    }
+
+    TemporaryHome home;
+    QString documents;   // the user's documents folder
+    QTemporaryDir out;   // where the user saves
+};
+
+class ReportScreenTest : public ReportFileTest, public ::testing::WithParamInterface<ReportScreen> {};
+
+TEST_P(ReportScreenTest, SavesThePrintedReportReplacingAnOlderFile) {
+    openScreen(GetParam());
+    if (HasFatalFailure()) return;
+    const QStringList labels = labelTexts();
+    const QString path = out.filePath(QStringLiteral("izvestaj.pdf"));
+    {
+        QFile older(path); // the user agreed to replace it in the dialog
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("stari izvestaj");
+    }
+    reportDialogs.answer = path;
+
+    click(QString::fromLatin1(GetParam().pdf));
+
+    EXPECT_EQ(reportDialogs.proposals,
+              std::vector<QString>{QDir(documents).filePath(QString::fromLatin1(GetParam().fileName))});
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(printer.printed.empty()) << "saving does not print";
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("izvestaj.pdf")})
+        << "no temporary file left beside it";
+    EXPECT_EQ(pdfLines(path), expectedTextLines(printedReport(GetParam())));
+    EXPECT_EQ(PdfText::pageCount(path), GetParam().pages);
+    EXPECT_TRUE(PdfText::fonts(path).contains(QStringLiteral("DejaVuSansMono")));
+    EXPECT_EQ(currentName(), GetParam().screen);
+    EXPECT_EQ(visibleScreenCount(), 1);
+    EXPECT_EQ(labelTexts(), labels);
+}
+
+TEST_P(ReportScreenTest, CancellingTheDialogChangesNothing) {
+    openScreen(GetParam());
+    if (HasFatalFailure()) return;
+    const QStringList labels = labelTexts();
+    const QStringList before = contents(home.path());
+    reportDialogs.answer.clear();
+
+    click(QString::fromLatin1(GetParam().pdf));
+
+    EXPECT_EQ(reportDialogs.proposals.size(), 1u);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(contents(home.path()), before);
+    EXPECT_EQ(currentName(), GetParam().screen);
+    EXPECT_EQ(labelTexts(), labels);
+}
+
+TEST_P(ReportScreenTest, PreviewsThePrintedReport) {
+    openScreen(GetParam());
+    if (HasFatalFailure()) return;
+    const QStringList labels = labelTexts();
+
+    click(QString::fromLatin1(GetParam().preview));
+
+    ASSERT_EQ(reportDialogs.previewed.size(), 1u);
+    EXPECT_TRUE(printer.printed.empty()) << "the preview does not print by itself";
+    EXPECT_EQ(reportDialogs.previewed.front(), printedReport(GetParam()));
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(currentName(), GetParam().screen);
+    EXPECT_EQ(visibleScreenCount(), 1);
+    EXPECT_EQ(labelTexts(), labels);
+}
+
+TEST_P(ReportScreenTest, ButtonsFollowPrintWithAccessKeysOfTheirOwn) {
+    openScreen(GetParam());
+    if (HasFatalFailure()) return;
+    auto* print = child<QPushButton>(QString::fromLatin1(GetParam().print));
+    auto* pdf = child<QPushButton>(QString::fromLatin1(GetParam().pdf));
+    auto* preview = child<QPushButton>(QString::fromLatin1(GetParam().preview));
+    ASSERT_TRUE(print && pdf && preview);
+    EXPECT_EQ(pdf->text(), QStringLiteral("&Sačuvaj PDF"));
+    EXPECT_EQ(pdf->toolTip(), QStringLiteral("Sačuvaj izveštaj kao PDF datoteku"));
+    EXPECT_EQ(preview->text(), QStringLiteral("Pre&gled"));
+    EXPECT_EQ(preview->toolTip(), QStringLiteral("Pregled izveštaja pre štampe"));
+    EXPECT_EQ(print->nextInFocusChain(), pdf);
+    EXPECT_EQ(pdf->nextInFocusChain(), preview);
+
+    // Every access key of the screen, from every caption that can carry one.
+    std::map<QKeySequence, QStringList> keys;
+    for (const QAbstractButton* button : current()->findChildren<QAbstractButton*>())
+        if (const QKeySequence key = QKeySequence::mnemonic(button->text()); !key.isEmpty())
+            keys[key] << button->objectName();
+    for (const QLabel* label : current()->findChildren<QLabel*>())
+        if (const QKeySequence key = QKeySequence::mnemonic(label->text()); label->buddy() && !key.isEmpty())
+            keys[key] << label->objectName();
+    for (const QGroupBox* box : current()->findChildren<QGroupBox*>())
+        if (const QKeySequence key = QKeySequence::mnemonic(box->title()); !key.isEmpty())
+            keys[key] << box->objectName();
+    EXPECT_GE(keys.size(), 4u); // Print, Sačuvaj PDF, Pregled and the screen's others
+    for (const auto& [key, owners] : keys)
+        EXPECT_EQ(owners.size(), 1) << key.toString().toStdString() << ": " << owners.join(' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ReportScreenTest, ::testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Printing from the preview: only a print that failed is told, as the Print button tells it.
+TEST_F(ReportFileTest, APrintFromThePreviewThatFailsIsTold) {
+    openScreen(kScreens[0]);
+    if (HasFatalFailure()) return;
+    const struct {
+        PreviewOutcome outcome;
+        std::size_t messages;
+    } cases[] = {{PreviewOutcome::Closed, 0}, {PreviewOutcome::Printed, 0}, {PreviewOutcome::PrintFailed, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.outcome));
+        messages.shown.clear();
+        reportDialogs.outcome = c.outcome;
+        click(QStringLiteral("cmdpregled"));
+        ASSERT_EQ(messages.shown.size(), c.messages);
+        if (c.messages)
+            EXPECT_EQ(messages.shown.front(), noticeMessage(QStringLiteral("Postoji problem sa štampacem.")));
+        EXPECT_EQ(currentName(), "frmizlaz1");
+    }
+}
+
+TEST_F(ReportFileTest, ANameWithoutThePdfSuffixGetsIt) {
+    openScreen(kScreens[0]);
+    if (HasFatalFailure()) return;
+    const struct {
+        const char* typed;
+        const char* saved;
+    } cases[] = {{"izvestaj", "izvestaj.pdf"},
+                 {"izvestaj.PDF", "izvestaj.PDF"},
+                 {"vreteno 40x10", "vreteno 40x10.pdf"},
+                 {"izvestaj.txt", "izvestaj.txt.pdf"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        reportDialogs.answer = out.filePath(QString::fromUtf8(c.typed));
+        click(QStringLiteral("cmdpdf"));
+        EXPECT_TRUE(QFileInfo(out.filePath(QString::fromUtf8(c.saved))).isFile());
+    }
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files).size(), std::size(cases));
+}
+
+// A path the PDF cannot be written to, made in the folder `out`.
+struct RefusedPath {
+    const char* name;
+    QString (*make)(const QTemporaryDir& out);
+    bool permissions = false; // refused by permissions only, which the superuser passes over
+    rlim_t fileSizeLimit = RLIM_INFINITY; // bytes any file may grow to while saving (a disk that fills up)
+};
+
+inline void PrintTo(const RefusedPath& path, std::ostream* out) { *out << path.name; }
+
+QString olderFile(const QTemporaryDir& out) {
+    const QString path = out.filePath(QStringLiteral("stari.pdf"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write("stari izvestaj");
+    return path;
+}
+
+// Files may not grow beyond a size for the life of the object; a write past
+// it fails (EFBIG) instead of stopping the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous_;
+        limit.rlim_cur = std::min(bytes, previous_.rlim_max);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+const RefusedPath kRefusedPaths[] = {
+    {"MissingFolder",
+     [](const QTemporaryDir& out) { return out.filePath(QStringLiteral("nema/izvestaj.pdf")); }},
+    {"FolderOfThatName",
+     [](const QTemporaryDir& out) {
+         QDir(out.path()).mkdir(QStringLiteral("izvestaj.pdf"));
+         return out.filePath(QStringLiteral("izvestaj.pdf"));
+     }},
+    {"FileAsFolder",
+     [](const QTemporaryDir& out) {
+         QFile file(out.filePath(QStringLiteral("spisak.txt")));
+         if (file.open(QIODevice::WriteOnly)) file.write("40x10\n");
+         return out.filePath(QStringLiteral("spisak.txt/izvestaj.pdf"));
+     }},
+    // Not even the superuser creates files there.
+    {"FolderNobodyWrites", [](const QTemporaryDir&) { return QStringLiteral("/proc/izvestaj.pdf"); }},
+    {"ReadOnlyFolder",
+     [](const QTemporaryDir& out) {
+         QDir(out.path()).mkdir(QStringLiteral("zakljucano"));
+         QFile::setPermissions(out.filePath(QStringLiteral("zakljucano")),
+                               QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+         return out.filePath(QStringLiteral("zakljucano/izvestaj.pdf"));
+     },
+     true},
+    {"ReadOnlyFile",
+     [](const QTemporaryDir& out) {
+         const QString path = olderFile(out);
+         QFile::setPermissions(path, QFileDevice::ReadOwner);
+         return path;
+     },
+     true},
+    // The document is cut short after 4 KiB: the older file stays whole.
+    {"WriteCutShort", olderFile, false, 4096},
+};
+
+class RefusedSaveTest : public ReportFileTest, public ::testing::WithParamInterface<RefusedPath> {};
+
+TEST_P(RefusedSaveTest, WarnsNamingTheFileAndChangesNothing) {
+    if (GetParam().permissions && geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes regardless of permissions";
+    openScreen(kScreens[0]);
+    if (HasFatalFailure()) return;
+    const QStringList labels = labelTexts();
+    const QString path = GetParam().make(out);
+    const QStringList before = contents(out.path());
+    reportDialogs.answer = path;
+
+    {
+        FileSizeLimit limit(GetParam().fileSizeLimit);
+        click(QStringLiteral("cmdpdf"));
+    }
+
+    EXPECT_EQ(messages.shown, std::vector<Message>{notWritten(path)});
+    EXPECT_EQ(contents(out.path()), before);
+    EXPECT_TRUE(contents(documents).isEmpty());
+    EXPECT_EQ(currentName(), "frmizlaz1");
+    EXPECT_EQ(labelTexts(), labels);
+
+    messages.shown.clear();
+    {
+        FileSizeLimit limit(GetParam().fileSizeLimit);
+        click(QStringLiteral("cmdpdf"));
+    }
+    EXPECT_EQ(messages.shown, std::vector<Message>{notWritten(path)}) << "told again on every try";
+    // Permissions back, so that the folder can be removed.
+    QDirIterator it(out.path(), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        QFile::setPermissions(it.next(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, RefusedSaveTest, ::testing::ValuesIn(kRefusedPaths),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace korvalis::testing
