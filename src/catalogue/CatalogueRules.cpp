@@ -18,8 +18,6 @@ namespace {
 using tables::sameName;
 using Pair = std::pair<double, double>;
 
-const CatalogueTable::Cell kNoCell;
-
 void checkFields(Checker& c, const tables::TableSpec& spec) {
     const CatalogueTable* t = c.table(spec.name);
     if (!t) {
