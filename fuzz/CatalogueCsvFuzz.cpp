@@ -28,7 +28,8 @@ const std::vector<CatalogueTable>& shippedTables() {
     static const std::vector<CatalogueTable> tables = [] {
         std::vector<CatalogueProblem> problems;
         auto read = readCatalogueTables(fuzz::ReadOnlyCatalogueCopy::instance().location(), problems);
-        require(problems.empty() && checkCatalogue(read).empty(), "the shipped catalogue does not keep its rules");
+        require(problems.empty() && checkCatalogue(read).empty(),
+                "the shipped catalogue does not keep its rules");
         return read;
     }();
     return tables;
@@ -50,16 +51,19 @@ void checkRecords(std::string_view bytes) {
     if (!doc.errors.empty()) return;
     std::string written;
     for (const CsvRecord& r : doc.records) {
-        for (std::size_t k = 0; k < r.cells.size(); ++k) written += (k ? "," : "") + csvText(r.cells[k].text);
+        for (std::size_t k = 0; k < r.cells.size(); ++k)
+            written += (k ? "," : "") + csvText(r.cells[k].text);
         written += "\n";
     }
     const CsvDocument again = parseCsv(written);
     require(again.errors.empty(), "records written back do not read without an error");
     require(again.records.size() == doc.records.size(), "records written back read as another count");
     for (std::size_t k = 0; k < doc.records.size(); ++k) {
-        require(again.records[k].cells.size() == doc.records[k].cells.size(), "a record read back has other cells");
+        require(again.records[k].cells.size() == doc.records[k].cells.size(),
+                "a record read back has other cells");
         for (std::size_t c = 0; c < doc.records[k].cells.size(); ++c)
-            require(again.records[k].cells[c].text == doc.records[k].cells[c].text, "a cell reads back otherwise");
+            require(again.records[k].cells[c].text == doc.records[k].cells[c].text,
+                    "a cell reads back otherwise");
     }
 }
 
@@ -67,7 +71,8 @@ void checkProblems(const std::vector<CatalogueProblem>& problems, const std::vec
     for (const CatalogueProblem& p : problems) {
         require(!p.where.empty() && !p.text.empty(), "a problem without its place or text: " + describe(p));
         for (const CatalogueTable& t : tables)
-            if (t.name() == p.table) require(p.row <= t.rowCount(), "a problem beyond its table: " + describe(p));
+            if (t.name() == p.table)
+                require(p.row <= t.rowCount(), "a problem beyond its table: " + describe(p));
     }
 }
 

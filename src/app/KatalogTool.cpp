@@ -57,7 +57,7 @@ nije uspeo; 2 pogrešna upotreba.
 // Serbian plural of a count: "1 red", "3 reda", "5 redova".
 std::string counted(std::size_t n, const char* one, const char* few, const char* many) {
     const std::size_t last = n % 10, lastTwo = n % 100;
-    const char* word = (last == 1 && lastTwo != 11)                             ? one
+    const char* word = (last == 1 && lastTwo != 11)                                 ? one
                        : (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) ? few
                                                                                     : many;
     return std::to_string(n) + " " + word;
@@ -74,7 +74,8 @@ int usage(const std::string& message) {
 }
 
 void list(const std::vector<CatalogueProblem>& problems, std::ostream& out) {
-    for (const CatalogueProblem& p : problems) out << describe(p) << "\n";
+    for (const CatalogueProblem& p : problems)
+        out << describe(p) << "\n";
 }
 
 CatalogueLocation catalogueAt(const std::optional<std::string>& file) {
@@ -88,7 +89,8 @@ int exportTables(const std::string& directory, const std::optional<std::string>&
     list(result.problems, std::cerr);
     if (!result.written.empty()) {
         std::cout << "Izvezeno iz " << catalogue.file.string() << " u " << directory << ":";
-        for (const fs::path& written : result.written) std::cout << " " << written.filename().string();
+        for (const fs::path& written : result.written)
+            std::cout << " " << written.filename().string();
         std::cout << "\n";
     }
     if (result.problems.empty()) return kDone;
@@ -112,7 +114,8 @@ int import(const std::string& directory, const std::string& target) {
     const ImportResult result = importCatalogue(directory, target);
     list(result.problems, std::cerr);
     if (!result.written) {
-        std::cerr << "Katalog " << target << " nije zapisan: " << problemCount(result.problems.size()) << ".\n";
+        std::cerr << "Katalog " << target << " nije zapisan: " << problemCount(result.problems.size())
+                  << ".\n";
         return kProblems;
     }
     std::cout << "Zapisan katalog " << target << " iz " << directory << ":";
@@ -133,7 +136,8 @@ int main(int argc, char** argv) {
         return kDone;
     }
     if (args[0] == "--version") {
-        std::cout << "korvalis-katalog " << kVersionMajor << "." << kVersionMinor << "." << kVersionRevision << "\n";
+        std::cout << "korvalis-katalog " << kVersionMajor << "." << kVersionMinor << "." << kVersionRevision
+                  << "\n";
         return kDone;
     }
 

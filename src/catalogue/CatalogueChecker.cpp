@@ -18,7 +18,8 @@ const CatalogueTable* Checker::table(std::string_view name) const {
     return nullptr;
 }
 
-std::optional<double> Checker::value(const CatalogueTable& table, std::size_t row, std::string_view field) const {
+std::optional<double> Checker::value(const CatalogueTable& table, std::size_t row,
+                                     std::string_view field) const {
     const std::optional<std::size_t> column = table.column(field);
     if (!column || row >= table.rowCount()) return std::nullopt;
     const std::optional<double> v = finiteNumber(table.rows()[row][*column]);
@@ -50,15 +51,16 @@ std::string Checker::rowGenitive(std::string_view table, std::size_t row) const 
     return "reda " + std::to_string(row + 1);
 }
 
-void Checker::add(ProblemKind kind, std::string_view table, std::optional<std::size_t> row, std::string_view field,
-                  std::string text) {
+void Checker::add(ProblemKind kind, std::string_view table, std::optional<std::size_t> row,
+                  std::string_view field, std::string text) {
     const tables::TableSpec* spec = tables::findSpec(table);
     const std::string name(spec ? spec->name : table);
     std::string where = row ? rowPlace(name, *row) : tablePlace(name);
     if (row)
         if (const CatalogueTable* t = this->table(name)) where += screwOfRow(*t, *row, ".");
     if (!field.empty()) where += ", polje " + std::string(field);
-    problems_.push_back({kind, name, row ? *row + 1 : 0, std::string(field), std::move(where), std::move(text)});
+    problems_.push_back(
+        {kind, name, row ? *row + 1 : 0, std::string(field), std::move(where), std::move(text)});
 }
 
 std::vector<CatalogueProblem> Checker::takeProblems() {
@@ -67,10 +69,11 @@ std::vector<CatalogueProblem> Checker::takeProblems() {
                                      [&](const tables::TableSpec& s) { return s.name == name; });
         return std::distance(tables::all.begin(), it);
     };
-    std::stable_sort(problems_.begin(), problems_.end(), [&](const CatalogueProblem& a, const CatalogueProblem& b) {
-        const auto ta = tableIndex(a.table), tb = tableIndex(b.table);
-        return ta != tb ? ta < tb : a.row < b.row;
-    });
+    std::stable_sort(problems_.begin(), problems_.end(),
+                     [&](const CatalogueProblem& a, const CatalogueProblem& b) {
+                         const auto ta = tableIndex(a.table), tb = tableIndex(b.table);
+                         return ta != tb ? ta < tb : a.row < b.row;
+                     });
     return std::move(problems_);
 }
 

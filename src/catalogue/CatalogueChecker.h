@@ -13,7 +13,7 @@
 namespace korvalis {
 
 class Checker {
-public:
+  public:
     Checker(const std::vector<CatalogueTable>& tables, const CheckOptions& options);
 
     // The table of that name, or nullptr when the catalogue lacks it.
@@ -37,7 +37,7 @@ public:
     // Numbers in messages: the general format with a point.
     static std::string number(double value);
 
-private:
+  private:
     std::string tablePlace(std::string_view table) const;
     const CsvOrigin* origin(std::string_view table) const;
 

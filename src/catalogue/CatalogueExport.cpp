@@ -25,13 +25,15 @@ std::string tableToCsv(const CatalogueTable& table, std::vector<CatalogueProblem
         const auto& cells = table.rows()[row];
         for (std::size_t k = 0; k < cells.size(); ++k) {
             if (k) out += ',';
-            if (const double* v = std::get_if<double>(&cells[k])) out += csvNumber(*v);
-            else if (const std::string* s = std::get_if<std::string>(&cells[k])) out += csvText(*s);
+            if (const double* v = std::get_if<double>(&cells[k]))
+                out += csvNumber(*v);
+            else if (const std::string* s = std::get_if<std::string>(&cells[k]))
+                out += csvText(*s);
             else if (std::holds_alternative<std::vector<unsigned char>>(cells[k]))
-                problems.push_back({ProblemKind::NotAText, table.name(), row + 1, table.fields()[k],
-                                    table.name() + ", red " + std::to_string(row + 1) + ", polje " +
-                                        table.fields()[k],
-                                    "binarni podatak ne može u CSV; polje je izvezeno prazno"});
+                problems.push_back(
+                    {ProblemKind::NotAText, table.name(), row + 1, table.fields()[k],
+                     table.name() + ", red " + std::to_string(row + 1) + ", polje " + table.fields()[k],
+                     "binarni podatak ne može u CSV; polje je izvezeno prazno"});
         }
         out += '\n';
     }
@@ -46,7 +48,11 @@ ExportResult exportCatalogue(const CatalogueLocation& catalogue, const fs::path&
     std::error_code ec;
     fs::create_directories(directory, ec);
     if (!fs::is_directory(directory, ec)) {
-        result.problems.push_back({ProblemKind::WriteFailed, {}, 0, {}, directory.string(),
+        result.problems.push_back({ProblemKind::WriteFailed,
+                                   {},
+                                   0,
+                                   {},
+                                   directory.string(),
                                    "direktorijum ne postoji i ne može da se napravi"});
         return result;
     }
@@ -55,8 +61,12 @@ ExportResult exportCatalogue(const CatalogueLocation& catalogue, const fs::path&
         for (const CatalogueTable& t : read)
             if (tables::sameName(t.name(), spec.name)) table = &t;
         if (!table) {
-            result.problems.push_back({ProblemKind::TableMissing, std::string(spec.name), 0, {},
-                                       std::string(spec.name), "tabela nedostaje u katalogu"});
+            result.problems.push_back({ProblemKind::TableMissing,
+                                       std::string(spec.name),
+                                       0,
+                                       {},
+                                       std::string(spec.name),
+                                       "tabela nedostaje u katalogu"});
             continue;
         }
         const std::string text = tableToCsv(*table, result.problems);
@@ -65,7 +75,11 @@ ExportResult exportCatalogue(const CatalogueLocation& catalogue, const fs::path&
         out << text;
         out.close();
         if (!out) {
-            result.problems.push_back({ProblemKind::WriteFailed, std::string(spec.name), 0, {}, file.string(),
+            result.problems.push_back({ProblemKind::WriteFailed,
+                                       std::string(spec.name),
+                                       0,
+                                       {},
+                                       file.string(),
                                        "datoteka ne može da se zapiše"});
             continue;
         }

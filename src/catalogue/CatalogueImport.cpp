@@ -93,9 +93,10 @@ CsvTable tableFromCsv(const tables::TableSpec& spec, std::string_view bytes, con
     for (std::size_t k = 0; k < header.cells.size(); ++k) {
         const std::string name(trimmed(header.cells[k].text));
         if (name.empty()) {
-            const bool used = std::any_of(doc.records.begin() + 1, doc.records.end(), [&](const CsvRecord& r) {
-                return k < r.cells.size() && !trimmed(r.cells[k].text).empty();
-            });
+            const bool used =
+                std::any_of(doc.records.begin() + 1, doc.records.end(), [&](const CsvRecord& r) {
+                    return k < r.cells.size() && !trimmed(r.cells[k].text).empty();
+                });
             if (used)
                 problems.push_back(fileProblem(ProblemKind::UnnamedField, spec.name, at(header.line),
                                                "kolona " + std::to_string(k + 1) + " nema ime u zaglavlju"));
@@ -107,12 +108,12 @@ CsvTable tableFromCsv(const tables::TableSpec& spec, std::string_view bytes, con
         const auto earlier = std::find_if(fields.begin(), fields.end(),
                                           [&](const std::string& f) { return sameName(f, field); });
         if (earlier != fields.end()) {
-            problems.push_back(fileProblem(
-                ProblemKind::DuplicateField, spec.name, at(header.line) + ", polje " + field,
-                "polje se javlja dvaput u zaglavlju (kolone " +
-                    std::to_string(columns[std::size_t(earlier - fields.begin())].index + 1) + " i " +
-                    std::to_string(k + 1) + ")",
-                field));
+            problems.push_back(
+                fileProblem(ProblemKind::DuplicateField, spec.name, at(header.line) + ", polje " + field,
+                            "polje se javlja dvaput u zaglavlju (kolone " +
+                                std::to_string(columns[std::size_t(earlier - fields.begin())].index + 1) +
+                                " i " + std::to_string(k + 1) + ")",
+                            field));
             continue;
         }
         fields.push_back(field);
@@ -135,14 +136,16 @@ CsvTable tableFromCsv(const tables::TableSpec& spec, std::string_view bytes, con
         rows.push_back(std::move(row));
         origin.lines.push_back(record->line);
     }
-    return {CatalogueTable(std::string(spec.name), std::move(fields), std::move(rows), "."), std::move(origin)};
+    return {CatalogueTable(std::string(spec.name), std::move(fields), std::move(rows), "."),
+            std::move(origin)};
 }
 
 CsvCatalogue readCsvCatalogue(const fs::path& directory) {
     CsvCatalogue read;
     std::error_code ec;
     if (!fs::is_directory(directory, ec)) {
-        read.problems.push_back(fileProblem(ProblemKind::FileMissing, {}, directory.string(), "direktorijum ne postoji"));
+        read.problems.push_back(
+            fileProblem(ProblemKind::FileMissing, {}, directory.string(), "direktorijum ne postoji"));
         return read;
     }
     std::vector<fs::path> csvFiles;
@@ -164,7 +167,8 @@ CsvCatalogue readCsvCatalogue(const fs::path& directory) {
         }
         if (candidates.size() > 1) {
             std::string names;
-            for (const fs::path& file : candidates) names += (names.empty() ? "" : ", ") + file.filename().string();
+            for (const fs::path& file : candidates)
+                names += (names.empty() ? "" : ", ") + file.filename().string();
             fileProblems.push_back(fileProblem(ProblemKind::FileUnreadable, spec.name, expected,
                                                "više datoteka za istu tabelu: " + names));
             continue;
@@ -172,8 +176,8 @@ CsvCatalogue readCsvCatalogue(const fs::path& directory) {
         const std::string fileName = candidates.front().filename().string();
         const std::optional<std::string> bytes = readBytes(candidates.front());
         if (!bytes) {
-            fileProblems.push_back(
-                fileProblem(ProblemKind::FileUnreadable, spec.name, fileName, "datoteka ne može da se pročita"));
+            fileProblems.push_back(fileProblem(ProblemKind::FileUnreadable, spec.name, fileName,
+                                               "datoteka ne može da se pročita"));
             continue;
         }
         CsvTable table = tableFromCsv(spec, *bytes, fileName, fileProblems);
@@ -193,7 +197,8 @@ ImportResult importCatalogue(const fs::path& directory, const fs::path& target) 
     if (!read.problems.empty()) return {std::move(read.problems), false, {}};
 
     std::vector<CatalogueTable> ordered;
-    for (const CatalogueTable& table : read.tables) ordered.push_back(inStoredOrder(table));
+    for (const CatalogueTable& table : read.tables)
+        ordered.push_back(inStoredOrder(table));
     // Sorted, the tables keep every rule, their orders included.
     std::vector<CatalogueProblem> problems = checkCatalogue(ordered);
     if (!problems.empty()) return {std::move(problems), false, {}};

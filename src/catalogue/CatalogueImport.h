@@ -6,8 +6,8 @@
 // only when nothing is wrong.
 #pragma once
 
-#include "catalogue/CatalogueRules.h"
 #include "catalogue/CatalogueNames.h"
+#include "catalogue/CatalogueRules.h"
 
 #include <filesystem>
 #include <string>

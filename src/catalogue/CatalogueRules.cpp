@@ -25,7 +25,8 @@ void checkFields(Checker& c, const tables::TableSpec& spec) {
         return;
     }
     for (std::string_view field : spec.fields)
-        if (!t->column(field)) c.add(ProblemKind::FieldMissing, spec.name, std::nullopt, field, "polje nedostaje");
+        if (!t->column(field))
+            c.add(ProblemKind::FieldMissing, spec.name, std::nullopt, field, "polje nedostaje");
 }
 
 void checkCells(Checker& c, const tables::TableSpec& spec) {
@@ -42,7 +43,8 @@ void checkCells(Checker& c, const tables::TableSpec& spec) {
             if (blank) {
                 c.add(ProblemKind::EmptyCell, spec.name, row, field, "prazno polje");
             } else if (std::holds_alternative<std::vector<unsigned char>>(cell)) {
-                c.add(spec.isText(field) ? ProblemKind::NotAText : ProblemKind::NotANumber, spec.name, row, field,
+                c.add(spec.isText(field) ? ProblemKind::NotAText : ProblemKind::NotANumber, spec.name, row,
+                      field,
                       "binarni podatak umesto " + std::string(spec.isText(field) ? "teksta" : "broja"));
             } else if (spec.isText(field)) {
                 continue; // a number reads as text too
@@ -66,9 +68,9 @@ void checkOrders(Checker& c) {
         const std::string key(order.key);
         for (const Descent& d : descents(*t, order.key))
             c.add(ProblemKind::OutOfOrder, order.table, d.row, order.key,
-                  key + " " + Checker::number(d.key) + " manji je od " + key + " " + Checker::number(d.keyBefore) +
-                      " iz " + c.rowGenitive(order.table, d.rowBefore) + "; tabela se uređuje po rastućem " + key +
-                      ", jer program uzima prvi odgovarajući red");
+                  key + " " + Checker::number(d.key) + " manji je od " + key + " " +
+                      Checker::number(d.keyBefore) + " iz " + c.rowGenitive(order.table, d.rowBefore) +
+                      "; tabela se uređuje po rastućem " + key + ", jer program uzima prvi odgovarajući red");
     }
 }
 
@@ -122,9 +124,12 @@ void checkFlangeShapes(Checker& c) {
     for (std::size_t row = 0; row < t->rowCount(); ++row) {
         const CatalogueTable::Cell& cell = t->rows()[row][*t->column(N::tip)];
         std::string shape;
-        if (const std::string* s = std::get_if<std::string>(&cell)) shape = *s;
-        else if (const auto v = finiteNumber(cell)) shape = Checker::number(*v);
-        else continue; // empty or binary: a cell problem already
+        if (const std::string* s = std::get_if<std::string>(&cell))
+            shape = *s;
+        else if (const auto v = finiteNumber(cell))
+            shape = Checker::number(*v);
+        else
+            continue; // empty or binary: a cell problem already
         if (shape != "1" && shape != "2")
             c.add(ProblemKind::FlangeShape, N::name, row, N::tip,
                   "oblik prirubnice je 1 (šest rupa) ili 2 (osam rupa), a ne »" + shape + "«");
@@ -136,8 +141,8 @@ std::string screwName(const Pair& p) {
 }
 
 // Nuts, ends and bearings of the screws, and what they must share.
-void checkScrewParts(Checker& c, const std::map<Pair, std::size_t>& screws, const std::map<Pair, std::size_t>& nuts,
-                     const std::map<Pair, std::size_t>& ends) {
+void checkScrewParts(Checker& c, const std::map<Pair, std::size_t>& screws,
+                     const std::map<Pair, std::size_t>& nuts, const std::map<Pair, std::size_t>& ends) {
     using V = tables::vretena;
     using N = tables::navrtke;
     using K = tables::krajv;
@@ -155,8 +160,9 @@ void checkScrewParts(Checker& c, const std::map<Pair, std::size_t>& screws, cons
         const auto b = c.value(*vretena, screwRow, screwField);
         if (a && b && *a != *b)
             c.add(ProblemKind::Contradiction, part.name(), row, field,
-                  std::string(field) + " " + Checker::number(*a) + " razlikuje se od " + std::string(screwField) + " " +
-                      Checker::number(*b) + " vretena " + screwName(pair) + " (" + screwPlace(screwRow) + ")");
+                  std::string(field) + " " + Checker::number(*a) + " razlikuje se od " +
+                      std::string(screwField) + " " + Checker::number(*b) + " vretena " + screwName(pair) +
+                      " (" + screwPlace(screwRow) + ")");
     };
 
     if (navrtke) {
@@ -168,7 +174,8 @@ void checkScrewParts(Checker& c, const std::map<Pair, std::size_t>& screws, cons
             const auto screw = screws.find(pair);
             if (screw == screws.end()) {
                 c.add(ProblemKind::NutWithoutScrew, N::name, row, {},
-                      "navrtka vretena " + screwName(pair) + " nema svoje vreteno u tabeli " + std::string(V::name));
+                      "navrtka vretena " + screwName(pair) + " nema svoje vreteno u tabeli " +
+                          std::string(V::name));
                 continue;
             }
             same(*navrtke, row, N::dj, screw->second, V::dj, pair);
@@ -187,7 +194,8 @@ void checkScrewParts(Checker& c, const std::map<Pair, std::size_t>& screws, cons
                 c.add(ProblemKind::EndsWithoutScrew, K::name, row, {},
                       "mere krajeva vretena " + screwName(pair) + " nemaju svoje vreteno u tabeli " +
                           std::string(V::name));
-            else same(*krajv, row, K::dm, screw->second, V::d, pair);
+            else
+                same(*krajv, row, K::dm, screw->second, V::d, pair);
         }
     }
     if (!nippon) return;
@@ -218,8 +226,8 @@ void checkScrewParts(Checker& c, const std::map<Pair, std::size_t>& screws, cons
         if (length && *length < 2 * *width)
             c.add(ProblemKind::Contradiction, K::name, end->second, K::L,
                   "ležište dužine L " + Checker::number(*length) + " kraće je od dva ležaja širine B " +
-                      Checker::number(*width) + " (" + c.rowPlace(B::name, *bearing) + ") koje program bira za d " +
-                      Checker::number(*seat));
+                      Checker::number(*width) + " (" + c.rowPlace(B::name, *bearing) +
+                      ") koje program bira za d " + Checker::number(*seat));
     }
 }
 
@@ -260,8 +268,12 @@ std::vector<CatalogueTable> readCatalogueTables(const CatalogueLocation& locatio
                                          ? "nije katalog (SQLite baza sa tabelama kataloga)"
                                          : "datoteka ne može da se pročita";
             problems.push_back({e.fault() == CatalogueFault::FileMissing ? ProblemKind::FileMissing
-                                                                          : ProblemKind::FileUnreadable,
-                                {}, 0, {}, location.file.string(), text});
+                                                                         : ProblemKind::FileUnreadable,
+                                {},
+                                0,
+                                {},
+                                location.file.string(),
+                                text});
             return {};
         }
     }

@@ -64,7 +64,7 @@ struct CsvOrigin {
 using CsvOrigins = std::map<std::string, CsvOrigin, std::less<>>; // by table name
 
 struct CheckOptions {
-    bool storedOrder = true;          // the import sorts the tables instead
+    bool storedOrder = true;             // the import sorts the tables instead
     const CsvOrigins* origins = nullptr; // rows named by file and line instead of "red N"
 };
 

@@ -18,13 +18,14 @@ namespace fs = std::filesystem;
 
 std::string identifier(std::string_view name) {
     std::string q = "\"";
-    for (char c : name) q += c == '"' ? std::string("\"\"") : std::string(1, c);
+    for (char c : name)
+        q += c == '"' ? std::string("\"\"") : std::string(1, c);
     return q + '"';
 }
 
 // Removes the temporary file unless it was renamed.
 class TemporaryFile {
-public:
+  public:
     explicit TemporaryFile(const fs::path& target) {
         const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
         std::string pattern = (directory / ("." + target.filename().string() + ".XXXXXX")).string();
@@ -52,16 +53,18 @@ public:
     void renameTo(const fs::path& target) {
         std::error_code ec;
         fs::rename(path_, target, ec);
-        if (ec) throw CatalogueWriteError("katalog ne može da se upiše kao " + target.string() + ": " + ec.message());
+        if (ec)
+            throw CatalogueWriteError("katalog ne može da se upiše kao " + target.string() + ": " +
+                                      ec.message());
         path_.clear();
     }
 
-private:
+  private:
     fs::path path_;
 };
 
 class Database {
-public:
+  public:
     explicit Database(const fs::path& file) {
         if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) fail();
     }
@@ -75,7 +78,8 @@ public:
 
     void insertRows(const CatalogueTable& table) {
         std::string sql = "INSERT INTO " + identifier(table.name()) + " VALUES (";
-        for (std::size_t k = 0; k < table.fields().size(); ++k) sql += k ? ", ?" : "?";
+        for (std::size_t k = 0; k < table.fields().size(); ++k)
+            sql += k ? ", ?" : "?";
         sql += ")";
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) fail();
@@ -83,12 +87,14 @@ public:
         for (const auto& row : table.rows()) {
             for (std::size_t k = 0; k < row.size() && rc == SQLITE_OK; ++k) {
                 const int at = int(k + 1);
-                if (const double* v = std::get_if<double>(&row[k])) rc = sqlite3_bind_double(stmt, at, *v);
+                if (const double* v = std::get_if<double>(&row[k]))
+                    rc = sqlite3_bind_double(stmt, at, *v);
                 else if (const std::string* s = std::get_if<std::string>(&row[k]))
                     rc = sqlite3_bind_text(stmt, at, s->data(), int(s->size()), SQLITE_TRANSIENT);
                 else if (const auto* b = std::get_if<std::vector<unsigned char>>(&row[k]))
                     rc = sqlite3_bind_blob(stmt, at, b->data(), int(b->size()), SQLITE_TRANSIENT);
-                else rc = sqlite3_bind_null(stmt, at);
+                else
+                    rc = sqlite3_bind_null(stmt, at);
             }
             if (rc == SQLITE_OK) rc = sqlite3_step(stmt) == SQLITE_DONE ? SQLITE_OK : SQLITE_ERROR;
             if (rc == SQLITE_OK) rc = sqlite3_reset(stmt);
@@ -103,7 +109,7 @@ public:
         db_ = nullptr;
     }
 
-private:
+  private:
     [[noreturn]] void fail() const {
         throw CatalogueWriteError(std::string("katalog ne može da se zapiše: ") +
                                   (db_ ? sqlite3_errmsg(db_) : "SQLite nije otvoren"));
@@ -119,7 +125,8 @@ std::string createTable(const CatalogueTable& table) {
         const std::string& field = table.fields()[k];
         bool known = false;
         if (spec)
-            for (std::string_view f : spec->fields) known = known || tables::sameName(f, field);
+            for (std::string_view f : spec->fields)
+                known = known || tables::sameName(f, field);
         // Columns the program does not read keep each value's own kind.
         const char* type = !known ? "" : spec->isText(field) ? " TEXT" : " REAL";
         sql += (k ? ", " : "") + identifier(field) + type;
@@ -139,7 +146,8 @@ void syncDirectory(const fs::path& target) {
 
 void writeCatalogueFile(const std::vector<CatalogueTable>& tables, const fs::path& target) {
     std::error_code ec;
-    if (fs::is_directory(target, ec)) throw CatalogueWriteError(target.string() + " je direktorijum, a ne datoteka");
+    if (fs::is_directory(target, ec))
+        throw CatalogueWriteError(target.string() + " je direktorijum, a ne datoteka");
     const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
     if (!fs::is_directory(directory, ec))
         throw CatalogueWriteError("direktorijum " + directory.string() + " ne postoji");
@@ -164,7 +172,9 @@ void writeCatalogueFile(const std::vector<CatalogueTable>& tables, const fs::pat
             same = back.fields() == table.fields() && back.rows() == table.rows();
         } catch (const CatalogueError&) {
         }
-        if (!same) throw CatalogueWriteError("tabela " + table.name() + " ne čita se iz zapisanog kataloga onako kako je zapisana");
+        if (!same)
+            throw CatalogueWriteError("tabela " + table.name() +
+                                      " ne čita se iz zapisanog kataloga onako kako je zapisana");
     }
     temporary.renameTo(target);
     syncDirectory(target);

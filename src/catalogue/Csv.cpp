@@ -15,9 +15,16 @@ std::size_t firstLineNotUtf8(std::string_view bytes) {
     for (std::size_t k = 0; k < bytes.size();) {
         const auto c = static_cast<unsigned char>(bytes[k]);
         if (c == '\n') ++line;
-        std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        std::size_t length = c < 0x80           ? 1
+                             : (c >> 5) == 0x6  ? 2
+                             : (c >> 4) == 0xE  ? 3
+                             : (c >> 3) == 0x1E ? 4
+                                                : 0;
         if (c == 0 || length == 0 || k + length > bytes.size()) return line;
-        std::uint32_t code = length == 1 ? c : length == 2 ? (c & 0x1F) : length == 3 ? (c & 0x0F) : (c & 0x07);
+        std::uint32_t code = length == 1   ? c
+                             : length == 2 ? (c & 0x1F)
+                             : length == 3 ? (c & 0x0F)
+                                           : (c & 0x07);
         for (std::size_t j = 1; j < length; ++j) {
             const auto next = static_cast<unsigned char>(bytes[k + j]);
             if ((next & 0xC0) != 0x80) return line;
@@ -32,18 +39,20 @@ std::size_t firstLineNotUtf8(std::string_view bytes) {
 }
 
 class Parser {
-public:
+  public:
     explicit Parser(std::string_view bytes) : in_(bytes) {}
 
     CsvDocument run() {
         if (in_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
         if (const std::size_t bad = firstLineNotUtf8(in_.substr(pos_)))
-            doc_.errors.push_back({bad, "tekst nije u kodnom rasporedu UTF-8; sačuvati datoteku kao CSV (UTF-8)", true});
-        while (pos_ < in_.size()) readRecord();
+            doc_.errors.push_back(
+                {bad, "tekst nije u kodnom rasporedu UTF-8; sačuvati datoteku kao CSV (UTF-8)", true});
+        while (pos_ < in_.size())
+            readRecord();
         return std::move(doc_);
     }
 
-private:
+  private:
     bool at(char c) const { return pos_ < in_.size() && in_[pos_] == c; }
 
     // CRLF, LF or a lone CR; true when one was read.
@@ -72,14 +81,16 @@ private:
             readLineEnd();
             break;
         }
-        const bool blank = record.cells.size() == 1 && !record.cells[0].quoted && record.cells[0].text.empty();
+        const bool blank =
+            record.cells.size() == 1 && !record.cells[0].quoted && record.cells[0].text.empty();
         if (!blank) doc_.records.push_back(std::move(record));
     }
 
     CsvCell readCell() {
         CsvCell cell;
         if (!at('"')) {
-            while (pos_ < in_.size() && !at(',') && !at('\r') && !at('\n')) cell.text.push_back(in_[pos_++]);
+            while (pos_ < in_.size() && !at(',') && !at('\r') && !at('\n'))
+                cell.text.push_back(in_[pos_++]);
             return cell;
         }
         cell.quoted = true;
@@ -87,7 +98,8 @@ private:
         ++pos_;
         while (true) {
             if (pos_ >= in_.size()) {
-                doc_.errors.push_back({opened, "navodnici otvoreni u ovoj liniji nisu zatvoreni do kraja datoteke"});
+                doc_.errors.push_back(
+                    {opened, "navodnici otvoreni u ovoj liniji nisu zatvoreni do kraja datoteke"});
                 return cell;
             }
             if (at('"')) {
@@ -105,11 +117,13 @@ private:
         }
         // Blanks after the closing quote are passed over; anything else is
         // kept, as written, after the quoted text.
-        while (at(' ') || at('\t')) ++pos_;
+        while (at(' ') || at('\t'))
+            ++pos_;
         if (pos_ < in_.size() && !at(',') && !at('\r') && !at('\n')) {
             doc_.errors.push_back({line_, "posle zatvorenih navodnika polje se nastavlja; "
                                           "navodnik unutar teksta piše se dvaput (\"\")"});
-            while (pos_ < in_.size() && !at(',') && !at('\r') && !at('\n')) cell.text.push_back(in_[pos_++]);
+            while (pos_ < in_.size() && !at(',') && !at('\r') && !at('\n'))
+                cell.text.push_back(in_[pos_++]);
         }
         return cell;
     }
@@ -128,8 +142,10 @@ CsvDocument parseCsv(std::string_view bytes) {
 
 std::optional<double> parseCsvNumber(std::string_view text) {
     auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     // from_chars also takes "inf" and "nan": a number starts with a digit, a minus or a point.
     if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '-' ||

@@ -51,17 +51,18 @@ std::string screwOfRow(const CatalogueTable& table, std::size_t row, std::string
     const auto d0Value = finiteNumber(table.rows()[row][*d0]);
     const auto hzvValue = finiteNumber(table.rows()[row][*hzv]);
     if (!d0Value || !hzvValue) return {};
-    return " (d0 " + formatNumber(*d0Value, decimalSeparator) + ", hzv " + formatNumber(*hzvValue, decimalSeparator) +
-           ")";
+    return " (d0 " + formatNumber(*d0Value, decimalSeparator) + ", hzv " +
+           formatNumber(*hzvValue, decimalSeparator) + ")";
 }
 
 std::string outOfOrderMessage(const CatalogueTable& table, std::string_view key, const Descent& descent,
                               std::string_view decimalSeparator) {
     const std::string k(key);
     return "Tabela " + table.name() + " u katalogu nije uređena po rastućem polju " + k + ": red " +
-           std::to_string(descent.row + 1) + screwOfRow(table, descent.row, decimalSeparator) + " sa " + k + " " +
-           formatNumber(descent.key, decimalSeparator) + " stoji posle reda " + std::to_string(descent.rowBefore + 1) +
-           " sa " + k + " " + formatNumber(descent.keyBefore, decimalSeparator) +
+           std::to_string(descent.row + 1) + screwOfRow(table, descent.row, decimalSeparator) + " sa " + k +
+           " " + formatNumber(descent.key, decimalSeparator) + " stoji posle reda " +
+           std::to_string(descent.rowBefore + 1) + " sa " + k + " " +
+           formatNumber(descent.keyBefore, decimalSeparator) +
            ". Program uzima prvi odgovarajući red, pa bi izbor bio pogrešan. "
            "Urediti katalog alatom korvalis-katalog (uvezi).";
 }

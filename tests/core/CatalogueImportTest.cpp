@@ -1,8 +1,8 @@
 // Import of a catalogue from CSV: the shipped catalogue's round trip, the
 // dialect of mdb-export, the order the import makes, and broken files that
 // are listed problem by problem while the target stays as it was.
-#include "catalogue/CatalogueExport.h"
 #include "catalogue/CatalogueImport.h"
+#include "catalogue/CatalogueExport.h"
 #include "catalogue/CatalogueNames.h"
 
 #include "support/CatalogueFiles.h"
@@ -25,7 +25,8 @@ namespace fs = std::filesystem;
 using namespace korvalis::testing;
 
 // Name and declared type of every column, in order.
-std::vector<std::pair<std::string, std::string>> declaredColumns(const fs::path& file, std::string_view table) {
+std::vector<std::pair<std::string, std::string>> declaredColumns(const fs::path& file,
+                                                                 std::string_view table) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* stmt = nullptr;
@@ -42,12 +43,13 @@ std::vector<std::pair<std::string, std::string>> declaredColumns(const fs::path&
 
 std::string listed(const std::vector<CatalogueProblem>& problems) {
     std::string text;
-    for (const auto& p : problems) text += describe(p) + "\n";
+    for (const auto& p : problems)
+        text += describe(p) + "\n";
     return text;
 }
 
 class CatalogueImportTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root_ = makeTempDirectory();
         csv_ = root_ / "csv";
@@ -90,8 +92,9 @@ TEST_F(CatalogueImportTest, ExportThenImportGivesTheShippedCatalogueCellForCell)
 // columns in another order, a column of its own and rows out of order.
 TEST_F(CatalogueImportTest, ReadsTheDialectOfMdbExport) {
     fs::create_directories(csv_);
-    writeFile(csv_ / "TIPOSLON.csv", "\xEF\xBB\xBFLAMBDAN,OSLONCI,LAMBDAF\r\n"
-                                     "4.73,\"uu\",4\r\n3.927,\"uo\",2\r\n3.142,\"oo\",1\r\n1.875,\"us\",0.25\r\n");
+    writeFile(csv_ / "TIPOSLON.csv",
+              "\xEF\xBB\xBFLAMBDAN,OSLONCI,LAMBDAF\r\n"
+              "4.73,\"uu\",4\r\n3.927,\"uo\",2\r\n3.142,\"oo\",1\r\n1.875,\"us\",0.25\r\n");
     writeFile(csv_ / "VRETENA.csv", "ID,D0,HZV,DJ,C,I,KI,D\r\n"
                                     "7,25,5,22.32,16500,4,13.63,17\r\n"
                                     "3,16,5,1.332e+01,7310,3,2.9,12\r\n");
@@ -101,9 +104,10 @@ TEST_F(CatalogueImportTest, ReadsTheDialectOfMdbExport) {
               "7310,13.32,16,5,\"FDN 16x5, kratka\",35,28,26,38,5.5,48,40,40,25,5,10,10,19,3,3,\"1\"\r\n");
     writeFile(csv_ / "krajv.csv", "d0,hzv,dm,d1,d11,d12,L,L1,L12,L2,L3,L5,L11,L13,d14,d15,L4,L14,L15\r\n"
                                   "25,5,17,15.4,17,14,30,14,77,3,5,4,22,30,17,16.2,16,19.1,3.1\r\n");
-    writeFile(csv_ / "nippon.CSV", "d,De,B,d1,d2,De1,De2,oznaka,ngu,ngm,CB2,CB3,CB4\r\n"
-                                   "17,47,15,26,29.6,38,34.4,\"AKL 17-47-15\",8000,6000,750,1080,1470\r\n"
-                                   "15,47,15,24.6,28.4,37.4,33.6,\"AKL 15-47-15\",8000,6000,750,1080,1470\r\n");
+    writeFile(csv_ / "nippon.CSV",
+              "d,De,B,d1,d2,De1,De2,oznaka,ngu,ngm,CB2,CB3,CB4\r\n"
+              "17,47,15,26,29.6,38,34.4,\"AKL 17-47-15\",8000,6000,750,1080,1470\r\n"
+              "15,47,15,24.6,28.4,37.4,33.6,\"AKL 15-47-15\",8000,6000,750,1080,1470\r\n");
 
     const ImportResult result = importCatalogue(csv_, target_);
     ASSERT_TRUE(result.written) << listed(result.problems);
@@ -123,7 +127,8 @@ TEST_F(CatalogueImportTest, ReadsTheDialectOfMdbExport) {
     EXPECT_EQ(nuts.readText("model"), "FDN 16x5, kratka");
     EXPECT_EQ(openCatalogueTable(imported, "tiposlon").fields(),
               (std::vector<std::string>{"lambdan", "oslonci", "lambdaf"}));
-    EXPECT_EQ(declaredColumns(target_, "Navrtke").back(), (std::pair<std::string, std::string>{"tip", "TEXT"}));
+    EXPECT_EQ(declaredColumns(target_, "Navrtke").back(),
+              (std::pair<std::string, std::string>{"tip", "TEXT"}));
     EXPECT_EQ(declaredColumns(target_, "vretena").front(), (std::pair<std::string, std::string>{"ID", ""}));
 }
 
@@ -154,11 +159,13 @@ struct BrokenCase {
     const char* name;
     std::function<void(const fs::path& csv)> damage;
     ProblemKind kind;
-    const char* where;       // of the problem expected among those listed
-    const char* text = "";   // a part of its text
+    const char* where;     // of the problem expected among those listed
+    const char* text = ""; // a part of its text
 };
 
-void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BrokenCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BrokenImportTest : public CatalogueImportTest, public ::testing::WithParamInterface<BrokenCase> {};
 
@@ -171,9 +178,10 @@ TEST_P(BrokenImportTest, ListsTheProblemAndLeavesTheTargetAsItWas) {
 
     const ImportResult result = importCatalogue(csv_, target_);
     EXPECT_FALSE(result.written);
-    const auto found = std::find_if(result.problems.begin(), result.problems.end(), [&](const CatalogueProblem& p) {
-        return p.kind == c.kind && p.where == c.where && p.text.find(c.text) != std::string::npos;
-    });
+    const auto found =
+        std::find_if(result.problems.begin(), result.problems.end(), [&](const CatalogueProblem& p) {
+            return p.kind == c.kind && p.where == c.where && p.text.find(c.text) != std::string::npos;
+        });
     EXPECT_NE(found, result.problems.end()) << "listed:\n" << listed(result.problems);
     for (const CatalogueProblem& p : result.problems) {
         EXPECT_FALSE(p.where.empty()) << describe(p);
@@ -181,12 +189,14 @@ TEST_P(BrokenImportTest, ListsTheProblemAndLeavesTheTargetAsItWas) {
     }
     EXPECT_EQ(readFile(target_), before);
     std::vector<fs::path> beside;
-    for (const auto& entry : fs::directory_iterator(target_.parent_path())) beside.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(target_.parent_path()))
+        beside.push_back(entry.path());
     EXPECT_EQ(beside, std::vector<fs::path>{target_});
 }
 
 const std::string kNewScrew = "16,10,13.32,5800,2,7.79,12";
-const std::string kNewNut = "5800,13.32,16,10,\"FDN 16x10-2\",35,28,26,38,5.5,48,40,45,30,5,10,10,24,3,3,\"1\"";
+const std::string kNewNut =
+    "5800,13.32,16,10,\"FDN 16x10-2\",35,28,26,38,5.5,48,40,45,30,5,10,10,24,3,3,\"1\"";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenImportTest,
@@ -275,7 +285,8 @@ TEST_F(CatalogueImportTest, ListsEveryProblemNotOnlyTheFirst) {
     const ImportResult result = importCatalogue(csv_, target_);
     EXPECT_FALSE(result.written);
     std::vector<ProblemKind> kinds;
-    for (const auto& p : result.problems) kinds.push_back(p.kind);
+    for (const auto& p : result.problems)
+        kinds.push_back(p.kind);
     EXPECT_EQ(kinds, (std::vector<ProblemKind>{ProblemKind::EmptyCell, ProblemKind::NutWithoutScrew,
                                                ProblemKind::Contradiction}))
         << listed(result.problems);
@@ -291,9 +302,9 @@ TEST_F(CatalogueImportTest, RefusesATargetThatCannotBeWritten) {
     const ImportResult noDirectory = importCatalogue(csv_, root_ / "nowhere" / kCatalogueFileName);
     EXPECT_FALSE(noDirectory.written);
     ASSERT_EQ(noDirectory.problems.size(), 1u);
-    EXPECT_EQ(describe(noDirectory.problems[0]),
-              (root_ / "nowhere" / kCatalogueFileName).string() + ": direktorijum " + (root_ / "nowhere").string() +
-                  " ne postoji");
+    EXPECT_EQ(describe(noDirectory.problems[0]), (root_ / "nowhere" / kCatalogueFileName).string() +
+                                                     ": direktorijum " + (root_ / "nowhere").string() +
+                                                     " ne postoji");
 }
 
 } // namespace

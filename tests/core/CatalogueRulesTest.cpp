@@ -1,7 +1,7 @@
 // The catalogue's rules on catalogue files, as the tool's check reads them:
 // a catalogue edited directly, and files that cannot be checked at all.
-#include "catalogue/CatalogueNames.h"
 #include "catalogue/CatalogueRules.h"
+#include "catalogue/CatalogueNames.h"
 #include "design/InputChoices.h"
 
 #include "support/CatalogueFiles.h"
@@ -24,7 +24,8 @@ std::string shippedWith(const std::string& sql) {
 
 std::vector<std::string> described(const std::vector<CatalogueProblem>& problems) {
     std::vector<std::string> lines;
-    for (const auto& p : problems) lines.push_back(describe(p));
+    for (const auto& p : problems)
+        lines.push_back(describe(p));
     return lines;
 }
 
@@ -33,15 +34,17 @@ TEST(CatalogueRulesTest, ListEveryProblemOfACatalogueEditedDirectly) {
         INSERT INTO vretena VALUES (16, 10, 13.32, 5800, 2, 7.79, 12);
         UPDATE Navrtke SET L = 48 WHERE model = 'FDN 16x16-2';
         UPDATE NIPPON SET ngu = NULL WHERE d = 20;)sql"));
-    EXPECT_EQ(described(checkCatalogueFile(cat.location())),
-              (std::vector<std::string>{
-                  "vretena, red 23 (d0 16, hzv 10), polje dj: dj 13.32 manji je od dj 74.91 iz reda 22; tabela se "
-                  "uređuje po rastućem dj, jer program uzima prvi odgovarajući red",
-                  "vretena, red 23 (d0 16, hzv 10): vreteno 16x10 nema svoju navrtku u tabeli Navrtke",
-                  "Navrtke, red 1 (d0 16, hzv 16), polje L: ne važi: dužina navrtke je zbir venca, prirubnice i tela "
-                  "(L = L2 + L7 + L1); L 48, L2 5, L7 10, L1 32",
-                  "NIPPON, red 3, polje ngu: prazno polje",
-              }));
+    EXPECT_EQ(
+        described(checkCatalogueFile(cat.location())),
+        (std::vector<std::string>{
+            "vretena, red 23 (d0 16, hzv 10), polje dj: dj 13.32 manji je od dj 74.91 iz reda 22; tabela se "
+            "uređuje po rastućem dj, jer program uzima prvi odgovarajući red",
+            "vretena, red 23 (d0 16, hzv 10): vreteno 16x10 nema svoju navrtku u tabeli Navrtke",
+            "Navrtke, red 1 (d0 16, hzv 16), polje L: ne važi: dužina navrtke je zbir venca, prirubnice i "
+            "tela "
+            "(L = L2 + L7 + L1); L 48, L2 5, L7 10, L1 32",
+            "NIPPON, red 3, polje ngu: prazno polje",
+        }));
 }
 
 struct FileCase {
@@ -51,7 +54,9 @@ struct FileCase {
     const char* described;
 };
 
-void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FileCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CatalogueFileRulesTest : public ::testing::TestWithParam<FileCase> {};
 
@@ -67,17 +72,20 @@ TEST_P(CatalogueFileRulesTest, NamesWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, CatalogueFileRulesTest,
-    ::testing::Values(
-        FileCase{"TableMissing", "CREATE TABLE krajv (d0 REAL);", ProblemKind::TableMissing,
-                 "NIPPON: tabela nedostaje u katalogu"},
-        FileCase{"FieldMissing", "CREATE TABLE krajv (d0 REAL);", ProblemKind::FieldMissing,
-                 "krajv, polje L15: polje nedostaje"},
-        FileCase{"TextForNumber", "CREATE TABLE tiposlon (oslonci TEXT, lambdaf REAL, lambdan REAL);"
-                                  "INSERT INTO tiposlon VALUES ('uu', 'četiri', 4.73);",
-                 ProblemKind::NotANumber, "tiposlon, red 1, polje lambdaf: tekst »četiri« umesto broja"},
-        FileCase{"BinaryForText", "CREATE TABLE tiposlon (oslonci TEXT, lambdaf REAL, lambdan REAL);"
-                                  "INSERT INTO tiposlon VALUES (x'7575', 4, 4.73);",
-                 ProblemKind::NotAText, "tiposlon, red 1, polje oslonci: binarni podatak umesto teksta"}),
+    ::testing::Values(FileCase{"TableMissing", "CREATE TABLE krajv (d0 REAL);", ProblemKind::TableMissing,
+                               "NIPPON: tabela nedostaje u katalogu"},
+                      FileCase{"FieldMissing", "CREATE TABLE krajv (d0 REAL);", ProblemKind::FieldMissing,
+                               "krajv, polje L15: polje nedostaje"},
+                      FileCase{"TextForNumber",
+                               "CREATE TABLE tiposlon (oslonci TEXT, lambdaf REAL, lambdan REAL);"
+                               "INSERT INTO tiposlon VALUES ('uu', 'četiri', 4.73);",
+                               ProblemKind::NotANumber,
+                               "tiposlon, red 1, polje lambdaf: tekst »četiri« umesto broja"},
+                      FileCase{"BinaryForText",
+                               "CREATE TABLE tiposlon (oslonci TEXT, lambdaf REAL, lambdan REAL);"
+                               "INSERT INTO tiposlon VALUES (x'7575', 4, 4.73);",
+                               ProblemKind::NotAText,
+                               "tiposlon, red 1, polje oslonci: binarni podatak umesto teksta"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CatalogueRulesTest, AFileThatIsNoCatalogueGivesItsOneProblem) {

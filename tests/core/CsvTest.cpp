@@ -31,7 +31,9 @@ struct ParseCase {
     std::size_t errorLine = 0; // the line of the one error expected, or 0 for none
 };
 
-void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CsvParseTest : public ::testing::TestWithParam<ParseCase> {};
 
@@ -49,33 +51,48 @@ TEST_P(CsvParseTest, ReadsRecordsAndTheirLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CsvParseTest,
-    ::testing::Values(
-        ParseCase{"Plain", "d0,hzv\n16,5\n", {"1:d0|hzv", "2:16|5"}},
-        ParseCase{"NoLastLineEnd", "d0,hzv\n16,5", {"1:d0|hzv", "2:16|5"}},
-        ParseCase{"ByteOrderMarkAndCrLf", "\xEF\xBB\xBF" "d0,hzv\r\n16,5\r\n", {"1:d0|hzv", "2:16|5"}},
-        ParseCase{"LoneCarriageReturns", "a\rb\r", {"1:a", "2:b"}},
-        ParseCase{"QuotesCommasAndLineBreaksInside", "\"x,\"\"y\"\"\r\nz\",2\n3,\"\"\n",
-                  {"1:[x,\"y\"\r\nz]|2", "3:3|[]"}},
-        ParseCase{"BlankLinesPassedOver", "a\n\n\r\nb\n\n", {"1:a", "4:b"}},
-        ParseCase{"EmptyCellsKept", "a,,b,\n", {"1:a||b|"}},
-        ParseCase{"BlanksAroundQuotesPassedOver", "\"a\" ,b\n", {"1:[a]|b"}},
-        ParseCase{"QuoteInsideABareCellIsText", "5\"x,1\n", {"1:5\"x|1"}},
-        ParseCase{"QuoteNeverClosed", "a\n\"b,c\nd\n", {"1:a", "2:[b,c\nd\n]"}, 2},
-        ParseCase{"TextAfterTheClosingQuote", "\"a\"b,c\n", {"1:[ab]|c"}, 1},
-        ParseCase{"NotUtf8", "a\n\"\xE8\"\n", {"1:a", "2:[\xE8]"}, 2},
-        ParseCase{"OverlongUtf8", "\xC0\xAF\n", {"1:\xC0\xAF"}, 1},
-        ParseCase{"NulByte", std::string("a\n\0\n", 4), {"1:a", std::string("2:\0", 3)}, 2},
-        ParseCase{"SerbianLetters", "\"šćčžđ ŠĆČŽĐ\"\n", {"1:[šćčžđ ŠĆČŽĐ]"}}),
+    ::testing::Values(ParseCase{"Plain", "d0,hzv\n16,5\n", {"1:d0|hzv", "2:16|5"}},
+                      ParseCase{"NoLastLineEnd", "d0,hzv\n16,5", {"1:d0|hzv", "2:16|5"}},
+                      ParseCase{"ByteOrderMarkAndCrLf",
+                                "\xEF\xBB\xBF"
+                                "d0,hzv\r\n16,5\r\n",
+                                {"1:d0|hzv", "2:16|5"}},
+                      ParseCase{"LoneCarriageReturns", "a\rb\r", {"1:a", "2:b"}},
+                      ParseCase{"QuotesCommasAndLineBreaksInside",
+                                "\"x,\"\"y\"\"\r\nz\",2\n3,\"\"\n",
+                                {"1:[x,\"y\"\r\nz]|2", "3:3|[]"}},
+                      ParseCase{"BlankLinesPassedOver", "a\n\n\r\nb\n\n", {"1:a", "4:b"}},
+                      ParseCase{"EmptyCellsKept", "a,,b,\n", {"1:a||b|"}},
+                      ParseCase{"BlanksAroundQuotesPassedOver", "\"a\" ,b\n", {"1:[a]|b"}},
+                      ParseCase{"QuoteInsideABareCellIsText", "5\"x,1\n", {"1:5\"x|1"}},
+                      ParseCase{"QuoteNeverClosed", "a\n\"b,c\nd\n", {"1:a", "2:[b,c\nd\n]"}, 2},
+                      ParseCase{"TextAfterTheClosingQuote", "\"a\"b,c\n", {"1:[ab]|c"}, 1},
+                      ParseCase{"NotUtf8", "a\n\"\xE8\"\n", {"1:a", "2:[\xE8]"}, 2},
+                      ParseCase{"OverlongUtf8", "\xC0\xAF\n", {"1:\xC0\xAF"}, 1},
+                      ParseCase{"NulByte", std::string("a\n\0\n", 4), {"1:a", std::string("2:\0", 3)}, 2},
+                      ParseCase{"SerbianLetters", "\"šćčžđ ŠĆČŽĐ\"\n", {"1:[šćčžđ ŠĆČŽĐ]"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CsvNumberTest, ReadsOnlyWholeNumbersWithAPoint) {
     const std::vector<std::pair<const char*, std::optional<double>>> cases = {
-        {"13.32", 13.32}, {" 7 ", 7.0},         {"+5", 5.0},           {"-1e-3", -0.001},
-        {".5", 0.5},      {"1.332e+01", 13.32}, {"13,32", std::nullopt}, {"", std::nullopt},
-        {"inf", std::nullopt}, {"-nan", std::nullopt}, {"0x10", std::nullopt}, {"1e999", std::nullopt},
-        {"1.2.3", std::nullopt}, {"12 mm", std::nullopt}, {"-", std::nullopt},
+        {"13.32", 13.32},
+        {" 7 ", 7.0},
+        {"+5", 5.0},
+        {"-1e-3", -0.001},
+        {".5", 0.5},
+        {"1.332e+01", 13.32},
+        {"13,32", std::nullopt},
+        {"", std::nullopt},
+        {"inf", std::nullopt},
+        {"-nan", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1e999", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"12 mm", std::nullopt},
+        {"-", std::nullopt},
     };
-    for (const auto& [text, expected] : cases) EXPECT_EQ(parseCsvNumber(text), expected) << "\"" << text << "\"";
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(parseCsvNumber(text), expected) << "\"" << text << "\"";
 }
 
 TEST(CsvNumberTest, WritesTheShortestTextThatReadsBackTheSameDouble) {

@@ -1,8 +1,8 @@
 // A catalogue edited directly, with a row appended out of order: the steps
 // whose lookup takes the first row that reaches a threshold refuse it and
 // name the table and the row; exact lookups and the listings go on.
-#include "catalogue/CatalogueTable.h"
 #include "catalogue/StoredOrder.h"
+#include "catalogue/CatalogueTable.h"
 #include "design/ComputeDutyCycle.h"
 #include "design/SelectSupportBearing.h"
 #include "design/SizeNewScrew.h"
@@ -29,8 +29,9 @@ std::string shippedWith(const std::string& sql) {
 }
 
 const char* kAppendedScrew = "INSERT INTO vretena VALUES (16, 10, 13.32, 5800, 2, 7.79, 12);";
-const char* kAppendedNut = "INSERT INTO Navrtke VALUES (5800, 13.32, 16, 10, 'FDN 16x10-2', 35, 28, 26, 38, 5.5, "
-                           "48, 40, 45, 30, 5, 10, 10, 24, 3, 3, '1');";
+const char* kAppendedNut =
+    "INSERT INTO Navrtke VALUES (5800, 13.32, 16, 10, 'FDN 16x10-2', 35, 28, 26, 38, 5.5, "
+    "48, 40, 45, 30, 5, 10, 10, 24, 3, 3, '1');";
 const char* kAppendedBearing =
     "INSERT INTO NIPPON VALUES (12, 32, 10, 18, 20, 26, 24, 'AKL 12-32-10', 12000, 9000, 400, 600, 800);";
 
@@ -80,7 +81,9 @@ struct RefusalCase {
     const char* message;
 };
 
-void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OutOfOrderRefusal : public ::testing::TestWithParam<RefusalCase> {};
 
@@ -96,39 +99,43 @@ TEST_P(OutOfOrderRefusal, StepRefusesNamingTableAndRowAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, OutOfOrderRefusal,
     ::testing::Values(
-        RefusalCase{"Sizing", kAppendedScrew, entered,
-                    [](DesignRecord& r, const CatalogueLocation& c) {
-                        auto o = sizeNewScrew(r, c);
-                        return o.reason == SizingResult::CatalogueFault ? o.message : "";
-                    },
-                    "Tabela vretena u katalogu nije uređena po rastućem polju dj: red 23 (d0 16, hzv 10) sa dj "
-                    "13,32 stoji posle reda 22 sa dj 74,91. Program uzima prvi odgovarajući red, pa bi izbor bio "
-                    "pogrešan. Urediti katalog alatom korvalis-katalog (uvezi)."},
-        RefusalCase{"DutyCycle", kAppendedNut, sized,
-                    [](DesignRecord& r, const CatalogueLocation& c) {
-                        auto o = computeDutyCycle(r, dutyRows(), c);
-                        return o.reason == DutyCycleResult::CatalogueFault ? o.message : "";
-                    },
-                    "Tabela Navrtke u katalogu nije uređena po rastućem polju Ca: red 23 (d0 16, hzv 10) sa Ca "
-                    "5800 stoji posle reda 22 sa Ca 134300. Program uzima prvi odgovarajući red, pa bi izbor bio "
-                    "pogrešan. Urediti katalog alatom korvalis-katalog (uvezi)."},
+        RefusalCase{
+            "Sizing", kAppendedScrew, entered,
+            [](DesignRecord& r, const CatalogueLocation& c) {
+                auto o = sizeNewScrew(r, c);
+                return o.reason == SizingResult::CatalogueFault ? o.message : "";
+            },
+            "Tabela vretena u katalogu nije uređena po rastućem polju dj: red 23 (d0 16, hzv 10) sa dj "
+            "13,32 stoji posle reda 22 sa dj 74,91. Program uzima prvi odgovarajući red, pa bi izbor bio "
+            "pogrešan. Urediti katalog alatom korvalis-katalog (uvezi)."},
+        RefusalCase{
+            "DutyCycle", kAppendedNut, sized,
+            [](DesignRecord& r, const CatalogueLocation& c) {
+                auto o = computeDutyCycle(r, dutyRows(), c);
+                return o.reason == DutyCycleResult::CatalogueFault ? o.message : "";
+            },
+            "Tabela Navrtke u katalogu nije uređena po rastućem polju Ca: red 23 (d0 16, hzv 10) sa Ca "
+            "5800 stoji posle reda 22 sa Ca 134300. Program uzima prvi odgovarajući red, pa bi izbor bio "
+            "pogrešan. Urediti katalog alatom korvalis-katalog (uvezi)."},
         // The duty cycle moves this design to a larger screw, found again in vretena.
-        RefusalCase{"DutyCycleScrews", kAppendedScrew, sized,
-                    [](DesignRecord& r, const CatalogueLocation& c) {
-                        auto o = computeDutyCycle(r, dutyRows(), c);
-                        return o.reason == DutyCycleResult::CatalogueFault ? o.message : "";
-                    },
-                    "Tabela vretena u katalogu nije uređena po rastućem polju dj: red 23 (d0 16, hzv 10) sa dj "
-                    "13,32 stoji posle reda 22 sa dj 74,91. Program uzima prvi odgovarajući red, pa bi izbor bio "
-                    "pogrešan. Urediti katalog alatom korvalis-katalog (uvezi)."},
-        RefusalCase{"Bearing", kAppendedBearing, dutyDone,
-                    [](DesignRecord& r, const CatalogueLocation& c) {
-                        auto o = selectSupportBearing(r, "Podmazivanje uljem", "Tri lezaja u paketu", c);
-                        return o.reason == BearingResult::CatalogueFault ? o.message : "";
-                    },
-                    "Tabela NIPPON u katalogu nije uređena po rastućem polju d: red 15 sa d 12 stoji posle reda 14 "
-                    "sa d 60. Program uzima prvi odgovarajući red, pa bi izbor bio pogrešan. Urediti katalog "
-                    "alatom korvalis-katalog (uvezi)."}),
+        RefusalCase{
+            "DutyCycleScrews", kAppendedScrew, sized,
+            [](DesignRecord& r, const CatalogueLocation& c) {
+                auto o = computeDutyCycle(r, dutyRows(), c);
+                return o.reason == DutyCycleResult::CatalogueFault ? o.message : "";
+            },
+            "Tabela vretena u katalogu nije uređena po rastućem polju dj: red 23 (d0 16, hzv 10) sa dj "
+            "13,32 stoji posle reda 22 sa dj 74,91. Program uzima prvi odgovarajući red, pa bi izbor bio "
+            "pogrešan. Urediti katalog alatom korvalis-katalog (uvezi)."},
+        RefusalCase{
+            "Bearing", kAppendedBearing, dutyDone,
+            [](DesignRecord& r, const CatalogueLocation& c) {
+                auto o = selectSupportBearing(r, "Podmazivanje uljem", "Tri lezaja u paketu", c);
+                return o.reason == BearingResult::CatalogueFault ? o.message : "";
+            },
+            "Tabela NIPPON u katalogu nije uređena po rastućem polju d: red 15 sa d 12 stoji posle reda 14 "
+            "sa d 60. Program uzima prvi odgovarajući red, pa bi izbor bio pogrešan. Urediti katalog "
+            "alatom korvalis-katalog (uvezi)."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Looked up by d0 and hzv exactly, or listed whole, a row is found wherever it stands.
@@ -156,8 +163,9 @@ TEST(StoredOrderTest, ExactLookupsAndListingsDoNotDependOnTheOrder) {
 
 // Rows without a number in the key are left to the read that meets them.
 TEST(StoredOrderTest, ScansCompareOnlyTheRowsThatHoldANumber) {
-    FixtureCatalogue cat("CREATE TABLE NIPPON (d REAL, oznaka TEXT);"
-                         "INSERT INTO NIPPON VALUES (15, 'a'), (NULL, 'b'), (17, 'c'), ('x', 'd'), (16, 'e');");
+    FixtureCatalogue cat(
+        "CREATE TABLE NIPPON (d REAL, oznaka TEXT);"
+        "INSERT INTO NIPPON VALUES (15, 'a'), (NULL, 'b'), (17, 'c'), ('x', 'd'), (16, 'e');");
     CatalogueTable t = openCatalogueTable(cat.location(), "NIPPON");
     const auto found = descents(t, "d");
     ASSERT_EQ(found.size(), 1u);

@@ -33,7 +33,8 @@ void replaceLine(const std::filesystem::path& file, std::size_t n, const std::st
     std::size_t start = 0;
     for (std::size_t k = 1; k < n; ++k) {
         start = bytes.find('\n', start);
-        if (start == std::string::npos) throw std::runtime_error("no line " + std::to_string(n) + " in " + file.string());
+        if (start == std::string::npos)
+            throw std::runtime_error("no line " + std::to_string(n) + " in " + file.string());
         ++start;
     }
     std::size_t end = bytes.find_first_of("\r\n", start);
@@ -50,7 +51,8 @@ void replaceText(const std::filesystem::path& file, const std::string& from, con
 
 void exportShipped(const std::filesystem::path& directory) {
     const ExportResult result = exportCatalogue(shippedCatalogue(), directory);
-    if (!result.problems.empty()) throw std::runtime_error("export of the shipped catalogue: " + describe(result.problems[0]));
+    if (!result.problems.empty())
+        throw std::runtime_error("export of the shipped catalogue: " + describe(result.problems[0]));
 }
 
 int run(const std::string& commandLine) {

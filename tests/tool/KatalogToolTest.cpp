@@ -23,7 +23,7 @@ struct ToolRun {
 };
 
 class KatalogToolTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { dir_ = makeTempDirectory(); }
     void TearDown() override { fs::remove_all(dir_); }
 
@@ -31,7 +31,8 @@ protected:
     ToolRun tool(std::vector<std::string> args) {
         std::string line = "'" KORVALIS_KATALOG_TOOL "'";
         for (std::string& a : args) {
-            for (std::size_t at; (at = a.find("{dir}")) != std::string::npos;) a.replace(at, 5, dir_.string());
+            for (std::size_t at; (at = a.find("{dir}")) != std::string::npos;)
+                a.replace(at, 5, dir_.string());
             line += " '" + a + "'";
         }
         line += " >'" + (dir_ / "out").string() + "' 2>'" + (dir_ / "err").string() + "' </dev/null";
@@ -50,7 +51,9 @@ struct UsageCase {
     std::string text;
 };
 
-void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UsageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class KatalogToolUsageTest : public KatalogToolTest, public ::testing::WithParamInterface<UsageCase> {};
 
@@ -64,7 +67,8 @@ TEST_P(KatalogToolUsageTest, AnswersWithItsExitStatus) {
 }
 
 const std::string kVersionLine = "korvalis-katalog " + std::to_string(kVersionMajor) + "." +
-                                 std::to_string(kVersionMinor) + "." + std::to_string(kVersionRevision) + "\n";
+                                 std::to_string(kVersionMinor) + "." + std::to_string(kVersionRevision) +
+                                 "\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, KatalogToolUsageTest,
@@ -80,9 +84,20 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"TargetForExport", {"izvezi", "{dir}", "-o", "{dir}/x.sqlite"}, 2, false, "samo za uvezi"},
         UsageCase{"TwoCataloguesToCheck", {"proveri", "a", "b"}, 2, false, "najviše jedan KATALOG"},
         UsageCase{"CheckTheCatalogueBesideIt", {"proveri"}, 0, true, "vretena.sqlite je ispravan."},
-        UsageCase{"CheckAMissingFile", {"proveri", "{dir}/nema.sqlite"}, 1, true, "nema.sqlite: datoteka ne postoji"},
-        UsageCase{"ExportAMissingFile", {"izvezi", "{dir}/csv", "{dir}/nema.sqlite"}, 1, false, "datoteka ne postoji"},
-        UsageCase{"ImportAMissingDirectory", {"uvezi", "{dir}/nema", "-o", "{dir}/x.sqlite"}, 1, false,
+        UsageCase{"CheckAMissingFile",
+                  {"proveri", "{dir}/nema.sqlite"},
+                  1,
+                  true,
+                  "nema.sqlite: datoteka ne postoji"},
+        UsageCase{"ExportAMissingFile",
+                  {"izvezi", "{dir}/csv", "{dir}/nema.sqlite"},
+                  1,
+                  false,
+                  "datoteka ne postoji"},
+        UsageCase{"ImportAMissingDirectory",
+                  {"uvezi", "{dir}/nema", "-o", "{dir}/x.sqlite"},
+                  1,
+                  false,
                   "direktorijum ne postoji"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -108,7 +123,8 @@ TEST_F(KatalogToolTest, ExportAddImportCheck) {
     const ToolRun refused = tool({"uvezi", "{dir}/csv", "-o", "{dir}/novi.sqlite"});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err, "vretena.csv, linija 4 (d0 20, hzv 5), polje C: prazno polje\n"
-                           "Katalog " + (dir_ / "novi.sqlite").string() + " nije zapisan: 1 problem.\n");
+                           "Katalog " +
+                               (dir_ / "novi.sqlite").string() + " nije zapisan: 1 problem.\n");
     EXPECT_EQ(readFile(dir_ / "novi.sqlite"), written);
 }
 
