@@ -70,7 +70,8 @@ void checkOrders(Checker& c) {
             c.add(ProblemKind::OutOfOrder, order.table, d.row, order.key,
                   key + " " + Checker::number(d.key) + " manji je od " + key + " " +
                       Checker::number(d.keyBefore) + " iz " + c.rowGenitive(order.table, d.rowBefore) +
-                      "; tabela se uređuje po rastućem " + key + ", jer program uzima prvi odgovarajući red");
+                      "; tabela mora biti uređena po rastućim vrednostima polja " + key +
+                      ", jer program uzima prvi odgovarajući red");
     }
 }
 

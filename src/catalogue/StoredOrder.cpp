@@ -58,9 +58,9 @@ std::string screwOfRow(const CatalogueTable& table, std::size_t row, std::string
 std::string outOfOrderMessage(const CatalogueTable& table, std::string_view key, const Descent& descent,
                               std::string_view decimalSeparator) {
     const std::string k(key);
-    return "Tabela " + table.name() + " u katalogu nije uređena po rastućem polju " + k + ": red " +
-           std::to_string(descent.row + 1) + screwOfRow(table, descent.row, decimalSeparator) + " sa " + k +
-           " " + formatNumber(descent.key, decimalSeparator) + " stoji posle reda " +
+    return "Tabela " + table.name() + " u katalogu nije uređena po rastućim vrednostima polja " + k +
+           ": red " + std::to_string(descent.row + 1) + screwOfRow(table, descent.row, decimalSeparator) +
+           " sa " + k + " " + formatNumber(descent.key, decimalSeparator) + " stoji posle reda " +
            std::to_string(descent.rowBefore + 1) + " sa " + k + " " +
            formatNumber(descent.keyBefore, decimalSeparator) +
            ". Program uzima prvi odgovarajući red, pa bi izbor bio pogrešan. "

@@ -19,7 +19,8 @@ namespace {
 using testing::FixtureCatalogue;
 
 std::string shippedWith(const std::string& sql) {
-    return testing::readFile(std::string(KORVALIS_SOURCE_DIR) + "/data/vretena.sql") + sql;
+    // One transaction: a statement each would wait for the disk every time.
+    return "BEGIN;" + testing::readFile(std::string(KORVALIS_SOURCE_DIR) + "/data/vretena.sql") + sql + "COMMIT;";
 }
 
 std::vector<std::string> described(const std::vector<CatalogueProblem>& problems) {
@@ -37,8 +38,9 @@ TEST(CatalogueRulesTest, ListEveryProblemOfACatalogueEditedDirectly) {
     EXPECT_EQ(
         described(checkCatalogueFile(cat.location())),
         (std::vector<std::string>{
-            "vretena, red 23 (d0 16, hzv 10), polje dj: dj 13.32 manji je od dj 74.91 iz reda 22; tabela se "
-            "uređuje po rastućem dj, jer program uzima prvi odgovarajući red",
+            "vretena, red 23 (d0 16, hzv 10), polje dj: dj 13.32 manji je od dj 74.91 iz reda 22; tabela "
+            "mora "
+            "biti uređena po rastućim vrednostima polja dj, jer program uzima prvi odgovarajući red",
             "vretena, red 23 (d0 16, hzv 10): vreteno 16x10 nema svoju navrtku u tabeli Navrtke",
             "Navrtke, red 1 (d0 16, hzv 16), polje L: ne važi: dužina navrtke je zbir venca, prirubnice i "
             "tela "

@@ -25,7 +25,8 @@ using testing::FixtureCatalogue;
 
 // The shipped catalogue with one more statement at the end of its source.
 std::string shippedWith(const std::string& sql) {
-    return testing::readFile(std::string(KORVALIS_SOURCE_DIR) + "/data/vretena.sql") + sql;
+    // One transaction: a statement each would wait for the disk every time.
+    return "BEGIN;" + testing::readFile(std::string(KORVALIS_SOURCE_DIR) + "/data/vretena.sql") + sql + "COMMIT;";
 }
 
 const char* kAppendedScrew = "INSERT INTO vretena VALUES (16, 10, 13.32, 5800, 2, 7.79, 12);";
@@ -105,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                 auto o = sizeNewScrew(r, c);
                 return o.reason == SizingResult::CatalogueFault ? o.message : "";
             },
-            "Tabela vretena u katalogu nije uređena po rastućem polju dj: red 23 (d0 16, hzv 10) sa dj "
+            "Tabela vretena u katalogu nije uređena po rastućim vrednostima polja dj: red 23 (d0 16, hzv 10) "
+            "sa dj "
             "13,32 stoji posle reda 22 sa dj 74,91. Program uzima prvi odgovarajući red, pa bi izbor bio "
             "pogrešan. Urediti katalog alatom korvalis-katalog (uvezi)."},
         RefusalCase{
@@ -114,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                 auto o = computeDutyCycle(r, dutyRows(), c);
                 return o.reason == DutyCycleResult::CatalogueFault ? o.message : "";
             },
-            "Tabela Navrtke u katalogu nije uređena po rastućem polju Ca: red 23 (d0 16, hzv 10) sa Ca "
+            "Tabela Navrtke u katalogu nije uređena po rastućim vrednostima polja Ca: red 23 (d0 16, hzv 10) "
+            "sa Ca "
             "5800 stoji posle reda 22 sa Ca 134300. Program uzima prvi odgovarajući red, pa bi izbor bio "
             "pogrešan. Urediti katalog alatom korvalis-katalog (uvezi)."},
         // The duty cycle moves this design to a larger screw, found again in vretena.
@@ -124,18 +127,19 @@ INSTANTIATE_TEST_SUITE_P(
                 auto o = computeDutyCycle(r, dutyRows(), c);
                 return o.reason == DutyCycleResult::CatalogueFault ? o.message : "";
             },
-            "Tabela vretena u katalogu nije uređena po rastućem polju dj: red 23 (d0 16, hzv 10) sa dj "
+            "Tabela vretena u katalogu nije uređena po rastućim vrednostima polja dj: red 23 (d0 16, hzv 10) "
+            "sa dj "
             "13,32 stoji posle reda 22 sa dj 74,91. Program uzima prvi odgovarajući red, pa bi izbor bio "
             "pogrešan. Urediti katalog alatom korvalis-katalog (uvezi)."},
-        RefusalCase{
-            "Bearing", kAppendedBearing, dutyDone,
-            [](DesignRecord& r, const CatalogueLocation& c) {
-                auto o = selectSupportBearing(r, "Podmazivanje uljem", "Tri lezaja u paketu", c);
-                return o.reason == BearingResult::CatalogueFault ? o.message : "";
-            },
-            "Tabela NIPPON u katalogu nije uređena po rastućem polju d: red 15 sa d 12 stoji posle reda 14 "
-            "sa d 60. Program uzima prvi odgovarajući red, pa bi izbor bio pogrešan. Urediti katalog "
-            "alatom korvalis-katalog (uvezi)."}),
+        RefusalCase{"Bearing", kAppendedBearing, dutyDone,
+                    [](DesignRecord& r, const CatalogueLocation& c) {
+                        auto o = selectSupportBearing(r, "Podmazivanje uljem", "Tri lezaja u paketu", c);
+                        return o.reason == BearingResult::CatalogueFault ? o.message : "";
+                    },
+                    "Tabela NIPPON u katalogu nije uređena po rastućim vrednostima polja d: red 15 sa d 12 "
+                    "stoji posle reda 14 "
+                    "sa d 60. Program uzima prvi odgovarajući red, pa bi izbor bio pogrešan. Urediti katalog "
+                    "alatom korvalis-katalog (uvezi)."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Looked up by d0 and hzv exactly, or listed whole, a row is found wherever it stands.
