@@ -33,10 +33,13 @@ class TemporaryFile {
         if (fd < 0)
             throw CatalogueWriteError("privremena datoteka ne može da se napravi u direktorijumu " +
                                       directory.string() + ": " + std::strerror(errno));
-        // mkstemp gives 0600; a catalogue is read by every user, as any new file.
+        // mkstemp gives 0600: the catalogue replaced keeps its permissions, a
+        // new one gets those of any new file, readable by every user.
         const mode_t mask = ::umask(0);
         ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
+        struct stat existing {};
+        const bool replaces = ::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
+        ::fchmod(fd, replaces ? existing.st_mode & 07777 : 0666 & ~mask);
         ::close(fd);
         path_ = pattern;
     }

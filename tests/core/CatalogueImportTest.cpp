@@ -293,6 +293,20 @@ TEST_F(CatalogueImportTest, ListsEveryProblemNotOnlyTheFirst) {
     EXPECT_FALSE(fs::exists(target_));
 }
 
+// The catalogue replaced keeps its permissions; nothing else is left beside it.
+TEST_F(CatalogueImportTest, ReplacesTheTargetInPlaceKeepingItsPermissions) {
+    exportShipped(csv_);
+    writeFile(target_, "an earlier catalogue");
+    fs::permissions(target_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(importCatalogue(csv_, target_).written);
+    EXPECT_EQ(fs::status(target_).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_TRUE(checkCatalogueFile({target_, "."}).empty());
+    std::vector<fs::path> beside;
+    for (const auto& entry : fs::directory_iterator(target_.parent_path())) beside.push_back(entry.path());
+    EXPECT_EQ(beside, std::vector<fs::path>{target_});
+}
+
 TEST_F(CatalogueImportTest, RefusesATargetThatCannotBeWritten) {
     exportShipped(csv_);
     const ImportResult intoDirectory = importCatalogue(csv_, target_.parent_path());
