@@ -303,7 +303,8 @@ TEST_F(CatalogueImportTest, ReplacesTheTargetInPlaceKeepingItsPermissions) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_TRUE(checkCatalogueFile({target_, "."}).empty());
     std::vector<fs::path> beside;
-    for (const auto& entry : fs::directory_iterator(target_.parent_path())) beside.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(target_.parent_path()))
+        beside.push_back(entry.path());
     EXPECT_EQ(beside, std::vector<fs::path>{target_});
 }
 
