@@ -97,7 +97,7 @@ TEST_F(CatalogueImportTest, ReadsTheDialectOfMdbExport) {
               "4.73,\"uu\",4\r\n3.927,\"uo\",2\r\n3.142,\"oo\",1\r\n1.875,\"us\",0.25\r\n");
     writeFile(csv_ / "VRETENA.csv", "ID,D0,HZV,DJ,C,I,KI,D\r\n"
                                     "7,25,5,22.32,16500,4,13.63,17\r\n"
-                                    "3,16,5,1.332e+01,7310,3,2.9,12\r\n");
+                                    "3,16,5,1.3320000000000000e+01,7310,3,2.9,12\r\n");
     writeFile(csv_ / "navrtke.csv",
               "Ca,dj,d0,hzv,model,d4max,D1,d3,d4,D5,d6,d7,l,l1,l2,l7,l8,l10,l11,l12,TIP\r\n"
               "16500,22.32,25,5,\"FDN \"\"25x5\"\"-4\",47,40,38,51,6.6,62,48,43,27,6,10,11,19,4,4,\"1\"\r\n"
