@@ -17,6 +17,7 @@ enum class CatalogueFault {
     NotAText,        // a cell read as text holds binary data
     EmptyTable,      // a listing was asked of a table without rows
     NoCurrentRow,    // a field was read with the cursor past the last row
+    OutOfOrder,      // a scan's field descends, so the first adequate row is not the least
 };
 
 class CatalogueError : public std::runtime_error {

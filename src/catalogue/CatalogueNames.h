@@ -1,10 +1,12 @@
 // The catalogue's five tables and the fields the program reads from them,
 // spelled once. Tables and fields are matched without regard to letter case;
 // these are the spellings the program asks for and names in its messages.
-// Adding a table: one struct here with its name and the fields it is read by.
+// Adding a table: one struct here with its name, the fields it is read by and
+// which of them hold text, and its entry in `all` below.
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace korvalis::tables {
@@ -16,6 +18,9 @@ struct tiposlon {
     static constexpr std::string_view lambdaf = "lambdaf"; // buckling coefficient
     static constexpr std::string_view lambdan = "lambdan"; // critical-speed coefficient
     static constexpr std::array fields{oslonci, lambdaf, lambdan};
+    static constexpr std::array texts{oslonci};
+    // The codes the input screen's four mounting types look up, one row each.
+    static constexpr std::array<std::string_view, 4> codes{"uu", "uo", "oo", "us"};
 };
 
 // Ball screws. Row order: ascending dj.
@@ -29,6 +34,7 @@ struct vretena {
     static constexpr std::string_view ki = "ki";   // coefficient entering the nut stiffness
     static constexpr std::string_view d = "d";     // diameter at the bearing seat [mm]
     static constexpr std::array fields{d0, hzv, dj, C, i, ki, d};
+    static constexpr std::array<std::string_view, 0> texts{};
 };
 
 // Ball nuts after DIN 69051-5. Row order: ascending Ca.
@@ -57,6 +63,7 @@ struct navrtke {
     static constexpr std::string_view tip = "tip"; // flange shape 1 (six holes) or 2 (eight holes)
     static constexpr std::array fields{Ca, dj, d0, hzv, model, d4max, D1, D3, D4, D5, D6,
                                        D7, L,  L1, L2,  L7,    L8,    L10, L11, L12, tip};
+    static constexpr std::array texts{model, tip};
     // Guide limit of the speed-diameter value d0 · n of the nut's ball return
     // [mm·o/min]; read by the calculation sheet only, so a catalogue without
     // it still serves every step.
@@ -90,6 +97,7 @@ struct krajv {
     static constexpr std::string_view L15 = "L15";
     static constexpr std::array fields{d0,  hzv, dm,  d1,  d11, d12, L,   L1,  L2, L3,
                                        L5,  L11, L12, L13, d14, d15, L4,  L14, L15};
+    static constexpr std::array<std::string_view, 0> texts{};
 };
 
 // Support bearings. Row order: ascending d.
@@ -109,6 +117,39 @@ struct nippon {
     static constexpr std::string_view CB3 = "CB3";
     static constexpr std::string_view CB4 = "CB4";
     static constexpr std::array fields{d, De, B, d1, d2, De1, De2, oznaka, ngu, ngm, CB2, CB3, CB4};
+    static constexpr std::array texts{oznaka};
 };
+
+// One table as the checks, the export and the import see it: every field
+// that the program reads, those of them that hold text (the others hold
+// numbers), and the numbers it reads where a catalogue has them.
+struct TableSpec {
+    std::string_view name;
+    std::span<const std::string_view> fields;
+    std::span<const std::string_view> texts;
+    std::span<const std::string_view> optional;
+
+    bool isText(std::string_view field) const;
+    // The spelling of a field the program reads, required or optional; empty for any other.
+    std::string_view known(std::string_view field) const;
+};
+
+template <typename Table>
+constexpr TableSpec specOf() {
+    if constexpr (requires { Table::optionalFields; })
+        return {Table::name, Table::fields, Table::texts, Table::optionalFields};
+    else
+        return {Table::name, Table::fields, Table::texts, {}};
+}
+
+// The five tables, in the order in which the tool lists and exports them.
+inline constexpr std::array<TableSpec, 5> all{specOf<tiposlon>(), specOf<vretena>(), specOf<navrtke>(),
+                                              specOf<krajv>(), specOf<nippon>()};
+
+// Table and field names are compared without regard to letter case (ASCII).
+bool sameName(std::string_view a, std::string_view b);
+
+// The table of that name, or nullptr.
+const TableSpec* findSpec(std::string_view tableName);
 
 } // namespace korvalis::tables

@@ -2,6 +2,7 @@
 #include "catalogue/CatalogueTable.h"
 
 #include "catalogue/CatalogueNames.h"
+#include "catalogue/StoredOrder.h"
 
 #include "common/NumberText.h"
 
@@ -14,14 +15,7 @@
 namespace korvalis {
 namespace {
 
-bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t k = 0; k < a.size(); ++k) {
-        auto lower = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : char(c); };
-        if (lower(a[k]) != lower(b[k])) return false;
-    }
-    return true;
-}
+using tables::sameName;
 
 std::string quoteIdentifier(std::string_view name) {
     std::string q = "\"";
@@ -109,17 +103,26 @@ CatalogueTable::CatalogueTable(std::string name, std::vector<std::string> fields
     : name_(std::move(name)), fields_(std::move(fields)), rows_(std::move(rows)),
       decimalSeparator_(std::move(decimalSeparator)) {}
 
-const CatalogueTable::Cell& CatalogueTable::cell(std::string_view field) const {
-    std::size_t column = fields_.size();
+std::optional<double> finiteNumber(const CatalogueTable::Cell& cell) {
+    if (const double* v = std::get_if<double>(&cell); v && std::isfinite(*v)) return *v;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> CatalogueTable::column(std::string_view field) const {
     for (std::size_t k = 0; k < fields_.size(); ++k)
-        if (sameName(fields_[k], field)) { column = k; break; }
-    if (column == fields_.size())
+        if (sameName(fields_[k], field)) return k;
+    return std::nullopt;
+}
+
+const CatalogueTable::Cell& CatalogueTable::cell(std::string_view field) const {
+    const std::optional<std::size_t> column = this->column(field);
+    if (!column)
         throw CatalogueError(CatalogueFault::FieldMissing,
                              "U tabeli " + name_ + " kataloga nema polja " + std::string(field) + ".");
     if (atEnd())
         throw CatalogueError(CatalogueFault::NoCurrentRow,
                              "U tabeli " + name_ + " kataloga nema tekućeg reda.");
-    const Cell& c = rows_[cursor_][column];
+    const Cell& c = rows_[cursor_][*column];
     if (std::holds_alternative<std::monostate>(c))
         throw CatalogueError(CatalogueFault::EmptyCell, "U tabeli " + name_ + " kataloga polje " +
                                                             std::string(field) + " je prazno.");
@@ -142,13 +145,24 @@ std::string CatalogueTable::readText(std::string_view field) const {
                                                        std::string(field) + " ne sadrži tekst.");
 }
 
+void CatalogueTable::requireAscending(std::string_view field) const {
+    // A missing field or a cell without a number is left to the scan's own
+    // read, which names it only when the scan reaches it.
+    const std::vector<Descent> first = descents(*this, field, 1);
+    if (!first.empty())
+        throw CatalogueError(CatalogueFault::OutOfOrder,
+                             outOfOrderMessage(*this, field, first.front(), decimalSeparator_));
+}
+
 bool CatalogueTable::findAtLeast(std::string_view field, double x) {
+    requireAscending(field);
     moveFirst();
     while (!atEnd() && x > readNumber(field)) moveNext();
     return !atEnd();
 }
 
 bool CatalogueTable::findAbove(std::string_view field, double x) {
+    requireAscending(field);
     moveFirst();
     while (!atEnd() && !(x < readNumber(field))) moveNext();
     return !atEnd();

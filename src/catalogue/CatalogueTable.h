@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -27,6 +28,12 @@ public:
     const std::string& name() const { return name_; }
     std::size_t rowCount() const { return rows_.size(); }
 
+    // The whole table at once, for the catalogue's checks and its export.
+    const std::vector<std::string>& fields() const { return fields_; }
+    const std::vector<std::vector<Cell>>& rows() const { return rows_; }
+    // The column of the field (letter case ignored), if the table has it.
+    std::optional<std::size_t> column(std::string_view field) const;
+
     void moveFirst() { cursor_ = 0; }
     void moveNext() { if (cursor_ < rows_.size()) ++cursor_; }
     // On an empty table the cursor stays at the end.
@@ -38,6 +45,9 @@ public:
 
     // The scans start at the first row and leave the cursor on the row found
     // (returning true) or at the end of the table (returning false).
+    // findAtLeast and findAbove take the first row that reaches x, which is
+    // the least such row only when the field ascends: a table whose field
+    // descends anywhere is refused with CatalogueError (OutOfOrder).
     bool findAtLeast(std::string_view field, double x);
     bool findAbove(std::string_view field, double x);
     bool findText(std::string_view field, std::string_view s);
@@ -50,6 +60,7 @@ public:
 
 private:
     const Cell& cell(std::string_view field) const;
+    void requireAscending(std::string_view field) const;
 
     std::string name_;
     std::vector<std::string> fields_;
@@ -57,6 +68,9 @@ private:
     std::string decimalSeparator_;
     std::size_t cursor_ = 0;
 };
+
+// The cell's number, when it holds a finite one.
+std::optional<double> finiteNumber(const CatalogueTable::Cell& cell);
 
 // Opens the catalogue file read-only and reads the named table (name matched
 // without regard to letter case). Throws CatalogueError.

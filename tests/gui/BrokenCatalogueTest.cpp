@@ -1,5 +1,7 @@
 // The program with a broken catalogue beside it: missing, empty, cut to half
-// its bytes, or without the table a step reads. Every step that reads the
+// its bytes, without the table a step reads, or with a row appended out of
+// the order the step's lookup relies on (as an edit of the file with an
+// SQLite tool leaves it). Every step that reads the
 // catalogue warns with the catalogue's own message, stays on its screen with
 // the entries kept, and the program goes on; once the file is restored the
 // same button goes on to the next screen.
@@ -7,6 +9,7 @@
 
 #include "catalogue/CatalogueNames.h"
 #include "catalogue/CatalogueTable.h"
+#include "catalogue/StoredOrder.h"
 #include "support/FixtureCatalogue.h"
 
 #include <QComboBox>
@@ -31,7 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Damage { Missing, Empty, Truncated, TableMissing };
+enum class Damage { Missing, Empty, Truncated, TableMissing, RowAppended };
 
 struct Step {
     const char* name;
@@ -63,6 +66,7 @@ const char* damageName(Damage d) {
     case Damage::Empty: return "Empty";
     case Damage::Truncated: return "Truncated";
     case Damage::TableMissing: return "TableMissing";
+    case Damage::RowAppended: return "RowAppended";
     }
     return "";
 }
@@ -154,10 +158,12 @@ protected:
         case Damage::Missing: fs::remove(location_.file); break;
         case Damage::Empty: writeBytes(location_.file, {}); break;
         case Damage::Truncated: writeBytes(location_.file, shipped_.substr(0, shipped_.size() / 2)); break;
-        case Damage::TableMissing: {
+        case Damage::TableMissing:
+        case Damage::RowAppended: {
             sqlite3* db = nullptr;
             ASSERT_EQ(sqlite3_open(location_.file.c_str(), &db), SQLITE_OK);
-            const std::string sql = "DROP TABLE \"" + std::string(table) + "\"";
+            const std::string sql =
+                d == Damage::TableMissing ? "DROP TABLE \"" + std::string(table) + "\"" : appendedRow(table);
             const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
             sqlite3_close(db);
             ASSERT_EQ(rc, SQLITE_OK) << sql;
@@ -168,10 +174,21 @@ protected:
 
     void restore() { writeBytes(location_.file, shipped_); }
 
-    // What the catalogue module reports for the table on the damaged file.
+    // A row whose key is below every other, at the end of the table.
+    static std::string appendedRow(std::string_view table) {
+        if (table == tables::vretena::name) return "INSERT INTO vretena VALUES (16, 10, 13.32, 5800, 2, 7.79, 12)";
+        if (table == tables::navrtke::name)
+            return "INSERT INTO Navrtke VALUES (5800, 13.32, 16, 10, 'FDN 16x10-2', 35, 28, 26, 38, 5.5, 48, 40, "
+                   "45, 30, 5, 10, 10, 24, 3, 3, '1', 70000)";
+        return "INSERT INTO NIPPON VALUES (12, 32, 10, 18, 20, 26, 24, 'AKL 12-32-10', 12000, 9000, 400, 600, 800)";
+    }
+
+    // What the catalogue module reports for the table on the damaged file: a
+    // table out of order opens, and the scan of its key refuses it.
     QString catalogueMessage(std::string_view table) const {
         try {
-            (void)openCatalogueTable(location_, table);
+            CatalogueTable t = openCatalogueTable(location_, table);
+            if (const StoredOrder* order = storedOrderOf(table)) (void)t.findAtLeast(order->key, 0);
         } catch (const CatalogueError& e) {
             return QString::fromStdString(e.what());
         }
@@ -225,6 +242,13 @@ std::vector<Case> allCases() {
         for (Damage damage : {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::TableMissing})
             cases.push_back({step, damage});
     for (const Step& step : kLaterTables) cases.push_back({step, Damage::TableMissing});
+    // The steps whose lookups take the first row that reaches a threshold.
+    for (std::string_view name : {"SizingScrews", "DutyCycle", "DutyCycleScrews", "Bearing"}) {
+        for (const Step& step : kSteps)
+            if (step.name == name) cases.push_back({step, Damage::RowAppended});
+        for (const Step& step : kLaterTables)
+            if (step.name == name) cases.push_back({step, Damage::RowAppended});
+    }
     return cases;
 }
 
@@ -249,6 +273,12 @@ TEST_P(BrokenCatalogueTest, WarnsStaysWithTheEntriesAndGoesOnOnceRestored) {
     EXPECT_EQ(shown.icon, MessageIcon::Exclamation);
     EXPECT_EQ(shown.text, expected);
     EXPECT_FALSE(expected.isEmpty());
+    if (GetParam().damage == Damage::RowAppended) {
+        EXPECT_TRUE(shown.text.startsWith(QStringLiteral("Tabela %1 u katalogu nije uređena")
+                                              .arg(QString::fromUtf8(step.table.data(), int(step.table.size())))))
+            << shown.text.toStdString();
+        EXPECT_TRUE(shown.text.contains(QStringLiteral("korvalis-katalog (uvezi)"))) << shown.text.toStdString();
+    }
     EXPECT_EQ(currentName(), step.screen);
     EXPECT_EQ(visibleScreenCount(), 1);
     EXPECT_EQ(entries(), typed);

@@ -1,0 +1,212 @@
+// Reading the CSV files of a catalogue, checking them and writing the catalogue.
+#include "catalogue/CatalogueImport.h"
+
+#include "catalogue/CatalogueWriter.h"
+#include "catalogue/Csv.h"
+#include "catalogue/StoredOrder.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <system_error>
+
+namespace korvalis {
+namespace {
+
+namespace fs = std::filesystem;
+using tables::sameName;
+
+std::string_view trimmed(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+enum class ColumnKind { Number, Text, Other };
+
+// A field the program reads holds what its kind says; a column of its own
+// holds a text where quoted, else a number where it reads as one.
+CatalogueTable::Cell cellOf(const CsvCell& cell, ColumnKind kind) {
+    const std::string_view bare = trimmed(cell.text);
+    switch (kind) {
+    case ColumnKind::Number:
+        if (bare.empty()) return std::monostate{};
+        if (const auto v = parseCsvNumber(bare)) return *v;
+        return cell.text;
+    case ColumnKind::Text:
+        if (!cell.quoted && cell.text.empty()) return std::monostate{};
+        return cell.text;
+    case ColumnKind::Other:
+        if (!cell.quoted && bare.empty()) return std::monostate{};
+        if (!cell.quoted)
+            if (const auto v = parseCsvNumber(bare)) return *v;
+        return cell.text;
+    }
+    return std::monostate{};
+}
+
+CatalogueProblem fileProblem(ProblemKind kind, std::string_view table, std::string where, std::string text,
+                             std::string field = {}) {
+    return {kind, std::string(table), 0, std::move(field), std::move(where), std::move(text)};
+}
+
+std::optional<std::string> readBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+CsvTable tableFromCsv(const tables::TableSpec& spec, std::string_view bytes, const std::string& fileName,
+                      std::vector<CatalogueProblem>& problems) {
+    const CsvDocument doc = parseCsv(bytes);
+    auto at = [&](std::size_t line) { return fileName + ", linija " + std::to_string(line); };
+    for (const CsvError& e : doc.errors)
+        problems.push_back(fileProblem(e.encoding ? ProblemKind::NotUtf8 : ProblemKind::CsvSyntax, spec.name,
+                                       at(e.line), e.text));
+    // Without a header the table stands as having every field and no rows,
+    // so that nothing else is reported of it.
+    const std::vector<std::string> allFields(spec.fields.begin(), spec.fields.end());
+    if (doc.records.empty()) {
+        problems.push_back(fileProblem(ProblemKind::CsvSyntax, spec.name, fileName,
+                                       "datoteka je prazna; prvi red je zaglavlje sa imenima polja"));
+        return {CatalogueTable(std::string(spec.name), allFields, {}, "."), {fileName, {}}};
+    }
+    const CsvRecord& header = doc.records.front();
+    if (header.cells.size() == 1 && header.cells[0].text.find(';') != std::string::npos) {
+        problems.push_back(fileProblem(ProblemKind::CsvSyntax, spec.name, at(header.line),
+                                       "polja su odvojena znakom »;«; sačuvati CSV sa zarezom između polja i "
+                                       "tačkom kao decimalnim znakom"));
+        return {CatalogueTable(std::string(spec.name), allFields, {}, "."), {fileName, {}}};
+    }
+
+    struct Column {
+        std::size_t index; // in the file
+        ColumnKind kind;
+    };
+    std::vector<std::string> fields;
+    std::vector<Column> columns;
+    for (std::size_t k = 0; k < header.cells.size(); ++k) {
+        const std::string name(trimmed(header.cells[k].text));
+        if (name.empty()) {
+            const bool used =
+                std::any_of(doc.records.begin() + 1, doc.records.end(), [&](const CsvRecord& r) {
+                    return k < r.cells.size() && !trimmed(r.cells[k].text).empty();
+                });
+            if (used)
+                problems.push_back(fileProblem(ProblemKind::UnnamedField, spec.name, at(header.line),
+                                               "kolona " + std::to_string(k + 1) + " nema ime u zaglavlju"));
+            continue;
+        }
+        const std::string_view known = spec.known(name);
+        const std::string field = !known.empty() ? std::string(known) : name;
+        const auto earlier = std::find_if(fields.begin(), fields.end(),
+                                          [&](const std::string& f) { return sameName(f, field); });
+        if (earlier != fields.end()) {
+            problems.push_back(
+                fileProblem(ProblemKind::DuplicateField, spec.name, at(header.line) + ", polje " + field,
+                            "polje se javlja dvaput u zaglavlju (kolone " +
+                                std::to_string(columns[std::size_t(earlier - fields.begin())].index + 1) +
+                                " i " + std::to_string(k + 1) + ")",
+                            field));
+            continue;
+        }
+        fields.push_back(field);
+        columns.push_back({k, known.empty()        ? ColumnKind::Other
+                              : spec.isText(field) ? ColumnKind::Text
+                                                   : ColumnKind::Number});
+    }
+
+    std::vector<std::vector<CatalogueTable::Cell>> rows;
+    CsvOrigin origin{fileName, {}};
+    for (auto record = doc.records.begin() + 1; record != doc.records.end(); ++record) {
+        if (record->cells.size() != header.cells.size())
+            problems.push_back(fileProblem(ProblemKind::CellCount, spec.name, at(record->line),
+                                           "red ima " + std::to_string(record->cells.size()) +
+                                               " polja, a zaglavlje " + std::to_string(header.cells.size())));
+        std::vector<CatalogueTable::Cell> row;
+        for (const Column& c : columns)
+            row.push_back(c.index < record->cells.size() ? cellOf(record->cells[c.index], c.kind)
+                                                         : CatalogueTable::Cell{});
+        rows.push_back(std::move(row));
+        origin.lines.push_back(record->line);
+    }
+    return {CatalogueTable(std::string(spec.name), std::move(fields), std::move(rows), "."),
+            std::move(origin)};
+}
+
+CsvCatalogue readCsvCatalogue(const fs::path& directory) {
+    CsvCatalogue read;
+    std::error_code ec;
+    if (!fs::is_directory(directory, ec)) {
+        read.problems.push_back(
+            fileProblem(ProblemKind::FileMissing, {}, directory.string(), "direktorijum ne postoji"));
+        return read;
+    }
+    std::vector<fs::path> csvFiles;
+    for (const auto& entry : fs::directory_iterator(directory, ec))
+        if (entry.is_regular_file(ec) && sameName(entry.path().extension().string(), ".csv"))
+            csvFiles.push_back(entry.path());
+    std::sort(csvFiles.begin(), csvFiles.end());
+
+    std::vector<CatalogueProblem> fileProblems;
+    for (const tables::TableSpec& spec : tables::all) {
+        const std::string expected = std::string(spec.name) + ".csv";
+        std::vector<fs::path> candidates;
+        for (const fs::path& file : csvFiles)
+            if (sameName(file.stem().string(), spec.name)) candidates.push_back(file);
+        if (candidates.empty()) {
+            fileProblems.push_back(fileProblem(ProblemKind::FileMissing, spec.name, expected,
+                                               "datoteka nedostaje u direktorijumu " + directory.string()));
+            continue;
+        }
+        if (candidates.size() > 1) {
+            std::string names;
+            for (const fs::path& file : candidates)
+                names += (names.empty() ? "" : ", ") + file.filename().string();
+            fileProblems.push_back(fileProblem(ProblemKind::FileUnreadable, spec.name, expected,
+                                               "više datoteka za istu tabelu: " + names));
+            continue;
+        }
+        const std::string fileName = candidates.front().filename().string();
+        const std::optional<std::string> bytes = readBytes(candidates.front());
+        if (!bytes) {
+            fileProblems.push_back(fileProblem(ProblemKind::FileUnreadable, spec.name, fileName,
+                                               "datoteka ne može da se pročita"));
+            continue;
+        }
+        CsvTable table = tableFromCsv(spec, *bytes, fileName, fileProblems);
+        read.origins[std::string(spec.name)] = std::move(table.origin);
+        read.tables.push_back(std::move(table.table));
+    }
+
+    read.problems = std::move(fileProblems);
+    // A table is missing here only when its file is, which is told above.
+    for (CatalogueProblem& p : checkCatalogue(read.tables, {false, &read.origins}))
+        if (p.kind != ProblemKind::TableMissing) read.problems.push_back(std::move(p));
+    return read;
+}
+
+ImportResult importCatalogue(const fs::path& directory, const fs::path& target) {
+    CsvCatalogue read = readCsvCatalogue(directory);
+    if (!read.problems.empty()) return {std::move(read.problems), false, {}};
+
+    std::vector<CatalogueTable> ordered;
+    for (const CatalogueTable& table : read.tables)
+        ordered.push_back(inStoredOrder(table));
+    // Sorted, the tables keep every rule, their orders included.
+    std::vector<CatalogueProblem> problems = checkCatalogue(ordered);
+    if (!problems.empty()) return {std::move(problems), false, {}};
+    try {
+        writeCatalogueFile(ordered, target);
+    } catch (const CatalogueWriteError& e) {
+        return {{fileProblem(ProblemKind::WriteFailed, {}, target.string(), e.what())}, false, {}};
+    }
+    return {{}, true, std::move(ordered)};
+}
+
+} // namespace korvalis

@@ -1,0 +1,294 @@
+// The catalogue's rules: tables, fields and cells, stored orders, pairs, and
+// the screws' nuts, ends and bearings. The drawings' relations are in
+// CatalogueGeometry.cpp.
+#include "catalogue/CatalogueRules.h"
+
+#include "catalogue/CatalogueChecker.h"
+#include "catalogue/StoredOrder.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <set>
+#include <utility>
+
+namespace korvalis {
+namespace {
+
+using tables::sameName;
+using Pair = std::pair<double, double>;
+
+void checkFields(Checker& c, const tables::TableSpec& spec) {
+    const CatalogueTable* t = c.table(spec.name);
+    if (!t) {
+        c.add(ProblemKind::TableMissing, spec.name, std::nullopt, {}, "tabela nedostaje u katalogu");
+        return;
+    }
+    for (std::string_view field : spec.fields)
+        if (!t->column(field))
+            c.add(ProblemKind::FieldMissing, spec.name, std::nullopt, field, "polje nedostaje");
+}
+
+// Every cell of the fields the program reads; an optional field may be
+// missing or empty (its check is then not possible), but not wrong.
+void checkCells(Checker& c, const tables::TableSpec& spec) {
+    const CatalogueTable* t = c.table(spec.name);
+    if (!t) return;
+    for (std::size_t row = 0; row < t->rowCount(); ++row)
+        for (auto [list, required] : {std::pair{spec.fields, true}, std::pair{spec.optional, false}})
+        for (std::string_view field : list) {
+            const std::optional<std::size_t> column = t->column(field);
+            if (!column) continue;
+            const CatalogueTable::Cell& cell = t->rows()[row][*column];
+            const std::string* text = std::get_if<std::string>(&cell);
+            const bool blank = std::holds_alternative<std::monostate>(cell) ||
+                               (text && text->find_first_not_of(" \t\r\n") == std::string::npos);
+            if (blank) {
+                if (required) c.add(ProblemKind::EmptyCell, spec.name, row, field, "prazno polje");
+            } else if (std::holds_alternative<std::vector<unsigned char>>(cell)) {
+                c.add(spec.isText(field) ? ProblemKind::NotAText : ProblemKind::NotANumber, spec.name, row,
+                      field,
+                      "binarni podatak umesto " + std::string(spec.isText(field) ? "teksta" : "broja"));
+            } else if (spec.isText(field)) {
+                continue; // a number reads as text too
+            } else if (text) {
+                std::string message = "tekst »" + *text + "« umesto broja";
+                if (text->find(',') != std::string::npos) message += " (decimalni znak je tačka)";
+                c.add(ProblemKind::NotANumber, spec.name, row, field, message);
+            } else if (const std::optional<double> v = finiteNumber(cell); !v) {
+                c.add(ProblemKind::NotANumber, spec.name, row, field, "beskonačna vrednost umesto broja");
+            } else if (!(*v > 0)) {
+                c.add(ProblemKind::NotPositive, spec.name, row, field,
+                      "vrednost mora biti veća od nule, a ne " + Checker::number(*v));
+            }
+        }
+}
+
+void checkOrders(Checker& c) {
+    for (const StoredOrder& order : kStoredOrders) {
+        const CatalogueTable* t = c.table(order.table);
+        if (!order.reliedOn || !t) continue;
+        const std::string key(order.key);
+        for (const Descent& d : descents(*t, order.key))
+            c.add(ProblemKind::OutOfOrder, order.table, d.row, order.key,
+                  key + " " + Checker::number(d.key) + " manji je od " + key + " " +
+                      Checker::number(d.keyBefore) + " iz " + c.rowGenitive(order.table, d.rowBefore) +
+                      "; tabela mora biti uređena po rastućim vrednostima polja " + key +
+                      ", jer program uzima prvi odgovarajući red");
+    }
+}
+
+// The first row of every pair (d0, hzv) of the table; a repeated pair is a problem.
+std::map<Pair, std::size_t> pairRows(Checker& c, std::string_view tableName) {
+    std::map<Pair, std::size_t> first;
+    const CatalogueTable* t = c.table(tableName);
+    if (!t) return first;
+    for (std::size_t row = 0; row < t->rowCount(); ++row) {
+        const auto d0 = c.value(*t, row, tables::vretena::d0);
+        const auto hzv = c.value(*t, row, tables::vretena::hzv);
+        if (!d0 || !hzv) continue;
+        const auto [it, added] = first.insert({{*d0, *hzv}, row});
+        if (!added)
+            c.add(ProblemKind::DuplicatePair, tableName, row, {},
+                  "par d0 " + Checker::number(*d0) + ", hzv " + Checker::number(*hzv) + " ponavlja se iz " +
+                      c.rowGenitive(tableName, it->second) + "; program uzima samo prvi");
+    }
+    return first;
+}
+
+void checkMountingCodes(Checker& c) {
+    using T = tables::tiposlon;
+    const CatalogueTable* t = c.table(T::name);
+    if (!t || !t->column(T::oslonci)) return;
+    std::map<std::string, std::size_t, std::less<>> seen;
+    for (std::size_t row = 0; row < t->rowCount(); ++row) {
+        const std::string* code = std::get_if<std::string>(&t->rows()[row][*t->column(T::oslonci)]);
+        if (!code || code->find_first_not_of(" \t\r\n") == std::string::npos) continue;
+        if (std::find(T::codes.begin(), T::codes.end(), *code) == T::codes.end()) {
+            c.add(ProblemKind::MountingCode, T::name, row, T::oslonci,
+                  "nepoznata oznaka oslonaca »" + *code + "«; program traži uu, uo, oo i us, malim slovima");
+            continue;
+        }
+        const auto [it, added] = seen.insert({*code, row});
+        if (!added)
+            c.add(ProblemKind::MountingCode, T::name, row, T::oslonci,
+                  "oznaka " + *code + " ponavlja se iz " + c.rowGenitive(T::name, it->second) +
+                      "; program uzima samo prvi");
+    }
+    for (std::string_view code : T::codes)
+        if (!seen.count(code))
+            c.add(ProblemKind::MountingCode, T::name, std::nullopt, T::oslonci,
+                  "nema reda sa oznakom oslonaca " + std::string(code));
+}
+
+void checkFlangeShapes(Checker& c) {
+    using N = tables::navrtke;
+    const CatalogueTable* t = c.table(N::name);
+    if (!t || !t->column(N::tip)) return;
+    for (std::size_t row = 0; row < t->rowCount(); ++row) {
+        const CatalogueTable::Cell& cell = t->rows()[row][*t->column(N::tip)];
+        std::string shape;
+        if (const std::string* s = std::get_if<std::string>(&cell))
+            shape = *s;
+        else if (const auto v = finiteNumber(cell))
+            shape = Checker::number(*v);
+        else
+            continue; // empty or binary: a cell problem already
+        if (shape != "1" && shape != "2")
+            c.add(ProblemKind::FlangeShape, N::name, row, N::tip,
+                  "oblik prirubnice je 1 (šest rupa) ili 2 (osam rupa), a ne »" + shape + "«");
+    }
+}
+
+std::string screwName(const Pair& p) {
+    return Checker::number(p.first) + "x" + Checker::number(p.second);
+}
+
+// Nuts, ends and bearings of the screws, and what they must share.
+void checkScrewParts(Checker& c, const std::map<Pair, std::size_t>& screws,
+                     const std::map<Pair, std::size_t>& nuts, const std::map<Pair, std::size_t>& ends) {
+    using V = tables::vretena;
+    using N = tables::navrtke;
+    using K = tables::krajv;
+    using B = tables::nippon;
+    const CatalogueTable* vretena = c.table(V::name);
+    const CatalogueTable* navrtke = c.table(N::name);
+    const CatalogueTable* krajv = c.table(K::name);
+    const CatalogueTable* nippon = c.table(B::name);
+    if (!vretena) return;
+    auto screwPlace = [&](std::size_t row) { return c.rowPlace(V::name, row); };
+    // A field of the part that must equal a field of its screw.
+    auto same = [&](const CatalogueTable& part, std::size_t row, std::string_view field, std::size_t screwRow,
+                    std::string_view screwField, const Pair& pair) {
+        const auto a = c.value(part, row, field);
+        const auto b = c.value(*vretena, screwRow, screwField);
+        if (a && b && *a != *b)
+            c.add(ProblemKind::Contradiction, part.name(), row, field,
+                  std::string(field) + " " + Checker::number(*a) + " razlikuje se od " +
+                      std::string(screwField) + " " + Checker::number(*b) + " vretena " + screwName(pair) +
+                      " (" + screwPlace(screwRow) + ")");
+    };
+
+    if (navrtke) {
+        for (const auto& [pair, row] : screws)
+            if (!nuts.count(pair))
+                c.add(ProblemKind::ScrewWithoutNut, V::name, row, {},
+                      "vreteno " + screwName(pair) + " nema svoju navrtku u tabeli " + std::string(N::name));
+        for (const auto& [pair, row] : nuts) {
+            const auto screw = screws.find(pair);
+            if (screw == screws.end()) {
+                c.add(ProblemKind::NutWithoutScrew, N::name, row, {},
+                      "navrtka vretena " + screwName(pair) + " nema svoje vreteno u tabeli " +
+                          std::string(V::name));
+                continue;
+            }
+            same(*navrtke, row, N::dj, screw->second, V::dj, pair);
+            same(*navrtke, row, N::Ca, screw->second, V::C, pair);
+        }
+    }
+    if (krajv) {
+        for (const auto& [pair, row] : screws)
+            if (pair.first >= 25 && pair.first <= 63 && !ends.count(pair))
+                c.add(ProblemKind::ScrewWithoutEnds, V::name, row, {},
+                      "vreteno " + screwName(pair) + " nema mere krajeva u tabeli " + std::string(K::name) +
+                          " (potrebne su za d0 od 25 do 63)");
+        for (const auto& [pair, row] : ends) {
+            const auto screw = screws.find(pair);
+            if (screw == screws.end())
+                c.add(ProblemKind::EndsWithoutScrew, K::name, row, {},
+                      "mere krajeva vretena " + screwName(pair) + " nemaju svoje vreteno u tabeli " +
+                          std::string(V::name));
+            else
+                same(*krajv, row, K::dm, screw->second, V::d, pair);
+        }
+    }
+    if (!nippon) return;
+    for (const auto& [pair, row] : screws) {
+        const auto seat = c.value(*vretena, row, V::d);
+        if (!seat) continue;
+        // The bearing the lookup gives in a table in order: the least bore
+        // that reaches the seat, the first of equal bores.
+        std::optional<std::size_t> bearing;
+        double largest = 0;
+        for (std::size_t b = 0; b < nippon->rowCount(); ++b) {
+            const auto bore = c.value(*nippon, b, B::d);
+            if (!bore) continue;
+            largest = std::max(largest, *bore);
+            if (*bore >= *seat && (!bearing || *bore < *c.value(*nippon, *bearing, B::d))) bearing = b;
+        }
+        if (!bearing) {
+            c.add(ProblemKind::NoBearing, V::name, row, V::d,
+                  "nijedan ležaj u tabeli " + std::string(B::name) + " nema otvor d od najmanje " +
+                      Checker::number(*seat) + " (najveći je " + Checker::number(largest) + ")");
+            continue;
+        }
+        // The fixed end's seat takes a pair of those bearings.
+        const auto end = ends.find(pair);
+        const auto width = c.value(*nippon, *bearing, B::B);
+        if (!krajv || end == ends.end() || !width) continue;
+        const auto length = c.value(*krajv, end->second, K::L);
+        if (length && *length < 2 * *width)
+            c.add(ProblemKind::Contradiction, K::name, end->second, K::L,
+                  "ležište dužine L " + Checker::number(*length) + " kraće je od dva ležaja širine B " +
+                      Checker::number(*width) + " (" + c.rowPlace(B::name, *bearing) +
+                      ") koje program bira za d " + Checker::number(*seat));
+    }
+}
+
+} // namespace
+
+std::string describe(const CatalogueProblem& problem) {
+    return problem.where.empty() ? problem.text : problem.where + ": " + problem.text;
+}
+
+std::vector<CatalogueProblem> checkCatalogue(const std::vector<CatalogueTable>& tables,
+                                             const CheckOptions& options) {
+    Checker c(tables, options);
+    for (const tables::TableSpec& spec : tables::all) {
+        checkFields(c, spec);
+        checkCells(c, spec);
+    }
+    if (options.storedOrder) checkOrders(c);
+    const auto screws = pairRows(c, tables::vretena::name);
+    const auto nuts = pairRows(c, tables::navrtke::name);
+    const auto ends = pairRows(c, tables::krajv::name);
+    checkMountingCodes(c);
+    checkFlangeShapes(c);
+    checkScrewParts(c, screws, nuts, ends);
+    checkDrawings(c);
+    return c.takeProblems();
+}
+
+std::vector<CatalogueTable> readCatalogueTables(const CatalogueLocation& location,
+                                                std::vector<CatalogueProblem>& problems) {
+    std::vector<CatalogueTable> read;
+    for (const tables::TableSpec& spec : tables::all) {
+        try {
+            read.push_back(openCatalogueTable(location, spec.name));
+        } catch (const CatalogueError& e) {
+            if (e.fault() == CatalogueFault::TableMissing) continue; // the rules name it
+            const std::string text = e.fault() == CatalogueFault::FileMissing ? "datoteka ne postoji"
+                                     : e.fault() == CatalogueFault::NotACatalogue
+                                         ? "nije katalog (SQLite baza sa tabelama kataloga)"
+                                         : "datoteka ne može da se pročita";
+            problems.push_back({e.fault() == CatalogueFault::FileMissing ? ProblemKind::FileMissing
+                                                                         : ProblemKind::FileUnreadable,
+                                {},
+                                0,
+                                {},
+                                location.file.string(),
+                                text});
+            return {};
+        }
+    }
+    return read;
+}
+
+std::vector<CatalogueProblem> checkCatalogueFile(const CatalogueLocation& location) {
+    std::vector<CatalogueProblem> problems;
+    const std::vector<CatalogueTable> read = readCatalogueTables(location, problems);
+    if (!problems.empty()) return problems;
+    return checkCatalogue(read);
+}
+
+} // namespace korvalis

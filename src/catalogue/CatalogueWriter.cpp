@@ -1,0 +1,183 @@
+// Writing a catalogue file atomically.
+#include "catalogue/CatalogueWriter.h"
+
+#include "catalogue/CatalogueNames.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace korvalis {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string identifier(std::string_view name) {
+    std::string q = "\"";
+    for (char c : name)
+        q += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return q + '"';
+}
+
+// Removes the temporary file unless it was renamed.
+class TemporaryFile {
+  public:
+    explicit TemporaryFile(const fs::path& target) {
+        const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
+        std::string pattern = (directory / ("." + target.filename().string() + ".XXXXXX")).string();
+        const int fd = ::mkstemp(pattern.data());
+        if (fd < 0)
+            throw CatalogueWriteError("privremena datoteka ne može da se napravi u direktorijumu " +
+                                      directory.string() + ": " + std::strerror(errno));
+        // mkstemp gives 0600: the catalogue replaced keeps its permissions, a
+        // new one gets those of any new file, readable by every user.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        struct stat existing {};
+        const bool replaces = ::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
+        ::fchmod(fd, replaces ? existing.st_mode & 07777 : 0666 & ~mask);
+        ::close(fd);
+        path_ = pattern;
+    }
+    ~TemporaryFile() {
+        if (!path_.empty()) {
+            std::error_code ec;
+            fs::remove(path_, ec);
+        }
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    const fs::path& path() const { return path_; }
+    void renameTo(const fs::path& target) {
+        std::error_code ec;
+        fs::rename(path_, target, ec);
+        if (ec)
+            throw CatalogueWriteError("katalog ne može da se upiše kao " + target.string() + ": " +
+                                      ec.message());
+        path_.clear();
+    }
+
+  private:
+    fs::path path_;
+};
+
+class Database {
+  public:
+    explicit Database(const fs::path& file) {
+        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) fail();
+    }
+    ~Database() { sqlite3_close_v2(db_); }
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    void exec(const std::string& sql) {
+        if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) fail();
+    }
+
+    void insertRows(const CatalogueTable& table) {
+        std::string sql = "INSERT INTO " + identifier(table.name()) + " VALUES (";
+        for (std::size_t k = 0; k < table.fields().size(); ++k)
+            sql += k ? ", ?" : "?";
+        sql += ")";
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) fail();
+        int rc = SQLITE_OK;
+        for (const auto& row : table.rows()) {
+            for (std::size_t k = 0; k < row.size() && rc == SQLITE_OK; ++k) {
+                const int at = int(k + 1);
+                if (const double* v = std::get_if<double>(&row[k]))
+                    rc = sqlite3_bind_double(stmt, at, *v);
+                else if (const std::string* s = std::get_if<std::string>(&row[k]))
+                    rc = sqlite3_bind_text(stmt, at, s->data(), int(s->size()), SQLITE_TRANSIENT);
+                else if (const auto* b = std::get_if<std::vector<unsigned char>>(&row[k]))
+                    rc = sqlite3_bind_blob(stmt, at, b->data(), int(b->size()), SQLITE_TRANSIENT);
+                else
+                    rc = sqlite3_bind_null(stmt, at);
+            }
+            if (rc == SQLITE_OK) rc = sqlite3_step(stmt) == SQLITE_DONE ? SQLITE_OK : SQLITE_ERROR;
+            if (rc == SQLITE_OK) rc = sqlite3_reset(stmt);
+            if (rc != SQLITE_OK) break;
+        }
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_OK) fail();
+    }
+
+    void close() {
+        if (sqlite3_close(db_) != SQLITE_OK) fail();
+        db_ = nullptr;
+    }
+
+  private:
+    [[noreturn]] void fail() const {
+        throw CatalogueWriteError(std::string("katalog ne može da se zapiše: ") +
+                                  (db_ ? sqlite3_errmsg(db_) : "SQLite nije otvoren"));
+    }
+
+    sqlite3* db_ = nullptr;
+};
+
+std::string createTable(const CatalogueTable& table) {
+    const tables::TableSpec* spec = tables::findSpec(table.name());
+    std::string sql = "CREATE TABLE " + identifier(table.name()) + " (";
+    for (std::size_t k = 0; k < table.fields().size(); ++k) {
+        const std::string& field = table.fields()[k];
+        const bool known = spec && !spec->known(field).empty();
+        // Columns the program does not read keep each value's own kind.
+        const char* type = !known ? "" : spec->isText(field) ? " TEXT" : " REAL";
+        sql += (k ? ", " : "") + identifier(field) + type;
+    }
+    return sql + ")";
+}
+
+void syncDirectory(const fs::path& target) {
+    const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+void writeCatalogueFile(const std::vector<CatalogueTable>& tables, const fs::path& target) {
+    std::error_code ec;
+    if (fs::is_directory(target, ec))
+        throw CatalogueWriteError(target.string() + " je direktorijum, a ne datoteka");
+    const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    if (!fs::is_directory(directory, ec))
+        throw CatalogueWriteError("direktorijum " + directory.string() + " ne postoji");
+
+    TemporaryFile temporary(target);
+    {
+        Database db(temporary.path());
+        db.exec("BEGIN");
+        for (const CatalogueTable& table : tables) {
+            db.exec(createTable(table));
+            db.insertRows(table);
+        }
+        db.exec("COMMIT");
+        db.close();
+    }
+    // Read back as the program reads it: the same rows, cell for cell.
+    const CatalogueLocation written{temporary.path(), "."};
+    for (const CatalogueTable& table : tables) {
+        bool same = false;
+        try {
+            const CatalogueTable back = openCatalogueTable(written, table.name());
+            same = back.fields() == table.fields() && back.rows() == table.rows();
+        } catch (const CatalogueError&) {
+        }
+        if (!same)
+            throw CatalogueWriteError("tabela " + table.name() +
+                                      " ne čita se iz zapisanog kataloga onako kako je zapisana");
+    }
+    temporary.renameTo(target);
+    syncDirectory(target);
+}
+
+} // namespace korvalis

@@ -1,0 +1,117 @@
+// The catalogue's rules on catalogue files, as the tool's check reads them:
+// a catalogue edited directly, and files that cannot be checked at all.
+#include "catalogue/CatalogueRules.h"
+#include "catalogue/CatalogueNames.h"
+#include "design/InputRules.h"
+
+#include "support/CatalogueFiles.h"
+#include "support/FixtureCatalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace korvalis {
+namespace {
+
+using testing::FixtureCatalogue;
+
+std::string shippedWith(const std::string& sql) {
+    // One transaction: a statement each would wait for the disk every time.
+    return "BEGIN;" + testing::readFile(std::string(KORVALIS_SOURCE_DIR) + "/data/vretena.sql") + sql + "COMMIT;";
+}
+
+std::vector<std::string> described(const std::vector<CatalogueProblem>& problems) {
+    std::vector<std::string> lines;
+    for (const auto& p : problems)
+        lines.push_back(describe(p));
+    return lines;
+}
+
+TEST(CatalogueRulesTest, ListEveryProblemOfACatalogueEditedDirectly) {
+    FixtureCatalogue cat(shippedWith(R"sql(
+        INSERT INTO vretena VALUES (16, 10, 13.32, 5800, 2, 7.79, 12);
+        UPDATE Navrtke SET L = 48 WHERE model = 'FDN 16x16-2';
+        UPDATE NIPPON SET ngu = NULL WHERE d = 20;)sql"));
+    EXPECT_EQ(
+        described(checkCatalogueFile(cat.location())),
+        (std::vector<std::string>{
+            "vretena, red 23 (d0 16, hzv 10), polje dj: dj 13.32 manji je od dj 74.91 iz reda 22; tabela "
+            "mora "
+            "biti uređena po rastućim vrednostima polja dj, jer program uzima prvi odgovarajući red",
+            "vretena, red 23 (d0 16, hzv 10): vreteno 16x10 nema svoju navrtku u tabeli Navrtke",
+            "Navrtke, red 1 (d0 16, hzv 16), polje L: ne važi: dužina navrtke je zbir venca, prirubnice i "
+            "tela "
+            "(L = L2 + L7 + L1); L 48, L2 5, L7 10, L1 32",
+            "NIPPON, red 3, polje ngu: prazno polje",
+        }));
+}
+
+struct FileCase {
+    const char* name;
+    const char* sql;
+    ProblemKind kind;
+    const char* described;
+};
+
+void PrintTo(const FileCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CatalogueFileRulesTest : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(CatalogueFileRulesTest, NamesWhatIsWrong) {
+    const FileCase& c = GetParam();
+    FixtureCatalogue cat(c.sql);
+    const auto problems = checkCatalogueFile(cat.location());
+    const auto found = std::find_if(problems.begin(), problems.end(), [&](const CatalogueProblem& p) {
+        return p.kind == c.kind && describe(p) == c.described;
+    });
+    EXPECT_NE(found, problems.end()) << ::testing::PrintToString(described(problems));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CatalogueFileRulesTest,
+    ::testing::Values(FileCase{"TableMissing", "CREATE TABLE krajv (d0 REAL);", ProblemKind::TableMissing,
+                               "NIPPON: tabela nedostaje u katalogu"},
+                      FileCase{"FieldMissing", "CREATE TABLE krajv (d0 REAL);", ProblemKind::FieldMissing,
+                               "krajv, polje L15: polje nedostaje"},
+                      FileCase{"TextForNumber",
+                               "CREATE TABLE tiposlon (oslonci TEXT, lambdaf REAL, lambdan REAL);"
+                               "INSERT INTO tiposlon VALUES ('uu', 'četiri', 4.73);",
+                               ProblemKind::NotANumber,
+                               "tiposlon, red 1, polje lambdaf: tekst »četiri« umesto broja"},
+                      FileCase{"BinaryForText",
+                               "CREATE TABLE tiposlon (oslonci TEXT, lambdaf REAL, lambdan REAL);"
+                               "INSERT INTO tiposlon VALUES (x'7575', 4, 4.73);",
+                               ProblemKind::NotAText,
+                               "tiposlon, red 1, polje oslonci: binarni podatak umesto teksta"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CatalogueRulesTest, AFileThatIsNoCatalogueGivesItsOneProblem) {
+    const auto dir = testing::makeTempDirectory();
+    const CatalogueLocation missing{dir / kCatalogueFileName, "."};
+    EXPECT_EQ(described(checkCatalogueFile(missing)),
+              std::vector<std::string>{missing.file.string() + ": datoteka ne postoji"});
+    testing::writeFile(missing.file, "this is not a database, just some text that is long enough");
+    EXPECT_EQ(described(checkCatalogueFile(missing)),
+              std::vector<std::string>{missing.file.string() +
+                                       ": nije katalog (SQLite baza sa tabelama kataloga)"});
+    std::filesystem::remove_all(dir);
+}
+
+// The codes the rules ask of tiposlon are the ones the input screen sets.
+TEST(CatalogueRulesTest, MountingCodesAreThoseOfTheInputScreen) {
+    std::vector<std::string> set;
+    for (const char* type : kMountingTypes) {
+        DesignRecord r;
+        ASSERT_TRUE(chooseMountingType(r, type));
+        set.push_back(r.tipOslonca);
+    }
+    EXPECT_EQ(set, std::vector<std::string>(tables::tiposlon::codes.begin(), tables::tiposlon::codes.end()));
+}
+
+} // namespace
+} // namespace korvalis

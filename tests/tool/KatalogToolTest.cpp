@@ -1,0 +1,132 @@
+// The built korvalis-katalog run as a user runs it: exit status, what it
+// writes on standard output and error, and the files it leaves.
+#include "common/Version.h"
+
+#include "support/CatalogueFiles.h"
+#include "support/FixtureCatalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace korvalis {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace korvalis::testing;
+
+struct ToolRun {
+    int status;
+    std::string out, err;
+};
+
+class KatalogToolTest : public ::testing::Test {
+  protected:
+    void SetUp() override { dir_ = makeTempDirectory(); }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // "{dir}" in an argument stands for the test's own directory.
+    ToolRun tool(std::vector<std::string> args) {
+        std::string line = "'" KORVALIS_KATALOG_TOOL "'";
+        for (std::string& a : args) {
+            for (std::size_t at; (at = a.find("{dir}")) != std::string::npos;)
+                a.replace(at, 5, dir_.string());
+            line += " '" + a + "'";
+        }
+        line += " >'" + (dir_ / "out").string() + "' 2>'" + (dir_ / "err").string() + "' </dev/null";
+        const int status = run(line);
+        return {status, readFile(dir_ / "out"), readFile(dir_ / "err")};
+    }
+
+    fs::path dir_;
+};
+
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    bool onOut; // the text expected on standard output, else on standard error
+    std::string text;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KatalogToolUsageTest : public KatalogToolTest, public ::testing::WithParamInterface<UsageCase> {};
+
+TEST_P(KatalogToolUsageTest, AnswersWithItsExitStatus) {
+    const UsageCase& c = GetParam();
+    const ToolRun r = tool(c.args);
+    EXPECT_EQ(r.status, c.status) << r.out << r.err;
+    const std::string& stream = c.onOut ? r.out : r.err;
+    EXPECT_NE(stream.find(c.text), std::string::npos) << "out: " << r.out << "\nerr: " << r.err;
+    if (c.status == 2) EXPECT_TRUE(r.out.empty()) << r.out;
+}
+
+const std::string kVersionLine = "korvalis-katalog " + std::to_string(kVersionMajor) + "." +
+                                 std::to_string(kVersionMinor) + "." + std::to_string(kVersionRevision) +
+                                 "\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KatalogToolUsageTest,
+    ::testing::Values(
+        UsageCase{"Help", {"--help"}, 0, true, "Upotreba: korvalis-katalog KOMANDA [ARGUMENTI]"},
+        UsageCase{"HelpOfACommand", {"uvezi", "-h"}, 0, true, "uvezi DIR -o KATALOG"},
+        UsageCase{"Version", {"--version"}, 0, true, kVersionLine},
+        UsageCase{"NoCommand", {}, 2, false, "nije zadata komanda"},
+        UsageCase{"UnknownCommand", {"obrisi"}, 2, false, "nepoznata komanda obrisi"},
+        UsageCase{"UnknownOption", {"proveri", "--force"}, 2, false, "nepoznata opcija --force"},
+        UsageCase{"ImportWithoutTarget", {"uvezi", "{dir}"}, 2, false, "uvezi traži -o KATALOG"},
+        UsageCase{"TargetWithoutName", {"uvezi", "{dir}", "-o"}, 2, false, "opcija -o traži ime kataloga"},
+        UsageCase{"TargetForExport", {"izvezi", "{dir}", "-o", "{dir}/x.sqlite"}, 2, false, "samo za uvezi"},
+        UsageCase{"TwoCataloguesToCheck", {"proveri", "a", "b"}, 2, false, "najviše jedan KATALOG"},
+        UsageCase{"CheckTheCatalogueBesideIt", {"proveri"}, 0, true, "vretena.sqlite je ispravan."},
+        UsageCase{"CheckAMissingFile",
+                  {"proveri", "{dir}/nema.sqlite"},
+                  1,
+                  true,
+                  "nema.sqlite: datoteka ne postoji"},
+        UsageCase{"ExportAMissingFile",
+                  {"izvezi", "{dir}/csv", "{dir}/nema.sqlite"},
+                  1,
+                  false,
+                  "datoteka ne postoji"},
+        UsageCase{"ImportAMissingDirectory",
+                  {"uvezi", "{dir}/nema", "-o", "{dir}/x.sqlite"},
+                  1,
+                  false,
+                  "direktorijum ne postoji"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Export, a screw and its nut added at the end, import, check; then a broken
+// file, which leaves the catalogue written before as it was.
+TEST_F(KatalogToolTest, ExportAddImportCheck) {
+    const ToolRun exported = tool({"izvezi", "{dir}/csv"});
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    for (const char* name : {"tiposlon.csv", "vretena.csv", "Navrtke.csv", "krajv.csv", "NIPPON.csv"})
+        EXPECT_TRUE(fs::exists(dir_ / "csv" / name)) << name;
+    appendLine(dir_ / "csv" / "vretena.csv", "16,10,13.32,5800,2,7.79,12");
+    appendLine(dir_ / "csv" / "Navrtke.csv",
+               "5800,13.32,16,10,\"FDN 16x10-2\",35,28,26,38,5.5,48,40,45,30,5,10,10,24,3,3,\"1\",70000");
+
+    const ToolRun imported = tool({"uvezi", "{dir}/csv", "-o", "{dir}/novi.sqlite"});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_NE(imported.out.find("vretena 23 reda, Navrtke 23 reda"), std::string::npos) << imported.out;
+    const ToolRun checked = tool({"proveri", "{dir}/novi.sqlite"});
+    EXPECT_EQ(checked.status, 0) << checked.out;
+
+    const std::string written = readFile(dir_ / "novi.sqlite");
+    replaceLine(dir_ / "csv" / "vretena.csv", 4, "20,5,17.32,,4,11.38,15");
+    const ToolRun refused = tool({"uvezi", "{dir}/csv", "-o", "{dir}/novi.sqlite"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "vretena.csv, linija 4 (d0 20, hzv 5), polje C: prazno polje\n"
+                           "Katalog " +
+                               (dir_ / "novi.sqlite").string() + " nije zapisan: 1 problem.\n");
+    EXPECT_EQ(readFile(dir_ / "novi.sqlite"), written);
+}
+
+} // namespace
+} // namespace korvalis
