@@ -240,6 +240,10 @@ INSTANTIATE_TEST_SUITE_P(
                    ProblemKind::MountingCode, "tiposlon.csv, linija 2, polje oslonci", "»UU«"},
         BrokenCase{"FlangeShape", [](const fs::path& d) { replaceText(d / "Navrtke.csv", "3,3,\"1\"", "3,3,\"3\""); },
                    ProblemKind::FlangeShape, "Navrtke.csv, linija 2 (d0 16, hzv 16), polje tip"},
+        // The nut's speed-diameter limit may be missing, but not wrong.
+        BrokenCase{"SpeedDiameterLimitNotANumber",
+                   [](const fs::path& d) { replaceText(d / "Navrtke.csv", "3,3,\"1\",70000", "3,3,\"1\",visok"); },
+                   ProblemKind::NotANumber, "Navrtke.csv, linija 2 (d0 16, hzv 16), polje DNmax", "»visok«"},
         BrokenCase{"ScrewWithoutNut", [](const fs::path& d) { appendLine(d / "vretena.csv", kNewScrew); },
                    ProblemKind::ScrewWithoutNut, "vretena.csv, linija 24 (d0 16, hzv 10)"},
         BrokenCase{"NutWithoutScrew", [](const fs::path& d) { appendLine(d / "Navrtke.csv", kNewNut); },
