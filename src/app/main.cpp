@@ -9,7 +9,13 @@
 #include <QApplication>
 #include <QLocale>
 
+#include <malloc.h>
+
 int main(int argc, char** argv) {
+    // One heap for all threads: what the short-lived helper threads (the
+    // splash drawing) free is reused by the GUI thread instead of staying
+    // resident in arenas of their own.
+    mallopt(M_ARENA_MAX, 1);
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("KORVALIS"));
     app.setQuitOnLastWindowClosed(false);
