@@ -23,6 +23,9 @@ public:
     PreparedPicture(const QString& name, const QString& resource, int width, int fallbackHeight, QWidget* parent);
     ~PreparedPicture() override;
 
+    // Whether the drawing could be read; waits until it is.
+    bool hasDrawing() const { return !natural_.get().isEmpty(); }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 

@@ -1,6 +1,7 @@
 // Start-up: the splash screen's keys and clicks, and the chooser.
 #include "GuiTest.h"
 
+#include "screens/PreparedPicture.h"
 #include "screens/frmSplash.h"
 
 #include <QApplication>
@@ -152,6 +153,17 @@ INSTANTIATE_TEST_SUITE_P(StartUp, SplashPictureTest,
                          ::testing::Values(SplashPicture{"AsPrepared", QColor()},
                                            SplashPicture{"OtherBackground", QColor(0x20, 0x60, 0x20)}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PreparedPictureTest, AMissingDrawingLeavesThePictureEmptyAtTheFallbackHeight) {
+    PreparedPicture picture(QStringLiteral("picture"), QStringLiteral(":/no-such-drawing.svg"), 200, 150, nullptr);
+    EXPECT_FALSE(picture.hasDrawing());
+    EXPECT_EQ(picture.sizeHint(), QSize(200, 150));
+    picture.resize(picture.sizeHint());
+    const QImage shown = picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage background(shown.size(), QImage::Format_RGB32);
+    background.fill(picture.palette().color(QPalette::Window));
+    EXPECT_TRUE(shown == background);
+}
 
 // ---- the chooser ---------------------------------------------------------
 
