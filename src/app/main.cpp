@@ -12,18 +12,24 @@
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>
 
+#include <system_error>
 #include <thread>
 
 int main(int argc, char** argv) {
-    // One heap for all threads: what the short-lived helper threads (the
-    // splash drawing) free is reused by the GUI thread instead of staying
+    // One heap for all threads: what the short-lived helper threads (fonts,
+    // the splash drawing) free is reused by the GUI thread instead of staying
     // resident in arenas of their own.
     mallopt(M_ARENA_MAX, 1);
     // Fontconfig reads its configuration and the font lists when the first
     // window lays out its texts, some 25 million instructions that need
     // nothing from Qt: read on a thread of their own while Qt connects to the
     // display instead.
-    std::thread fonts([] { FcInit(); });
+    std::thread fonts;
+    try {
+        fonts = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: Qt sets fontconfig up itself.
+    }
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("KORVALIS"));
     app.setQuitOnLastWindowClosed(false);
@@ -35,7 +41,7 @@ int main(int argc, char** argv) {
 
     korvalis::Navigator navigator(record, catalogue, messages, printer);
     QObject::connect(&navigator, &korvalis::Navigator::ended, &app, &QApplication::quit, Qt::QueuedConnection);
-    fonts.join();
+    if (fonts.joinable()) fonts.join();
     navigator.start();
     return app.exec();
 }

@@ -21,8 +21,8 @@ QSize deviceSize(const QSize& size, qreal ratio) {
     return QSize(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio)));
 }
 
-// The drawing over the background, as the widget would draw it straight onto
-// the window: the same operations on the same pixel format give the same pixels.
+// The drawing over the background, not over transparency, so that its edges
+// blend into the background as they would drawn straight onto the window.
 QImage draw(QSvgRenderer& renderer, const QSize& size, qreal ratio, const QColor& background) {
     QImage image(deviceSize(size, ratio), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
