@@ -106,7 +106,7 @@ TEST_P(CupsPrintingFromTheProgram, ReportsWhatTheSchedulerAnswered) {
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     probe.setProcessEnvironment(environment);
     const QStringList documents = newDocuments([&] {
-        probe.start(QCoreApplication::applicationDirPath() + QStringLiteral("/korvalis_print_probe"), {});
+        probe.start(QCoreApplication::applicationDirPath() + QStringLiteral("/korvalis_program_probe"), {QStringLiteral("print")});
         ASSERT_TRUE(probe.waitForFinished(60000)) << probe.errorString().toStdString();
     });
     EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
