@@ -10,16 +10,11 @@
 #include <QLocale>
 
 #include <fontconfig/fontconfig.h>
-#include <malloc.h>
 
 #include <system_error>
 #include <thread>
 
 int main(int argc, char** argv) {
-    // One heap for all threads: what the short-lived helper threads (fonts,
-    // the splash drawing) free is reused by the GUI thread instead of staying
-    // resident in arenas of their own.
-    mallopt(M_ARENA_MAX, 1);
     // Fontconfig reads its configuration and the font lists when the first
     // window lays out its texts, some 25 million instructions that need
     // nothing from Qt: read on a thread of their own while Qt connects to the

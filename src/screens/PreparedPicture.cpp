@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <malloc.h>
+
 #include <cmath>
 #include <memory>
 #include <system_error>
@@ -40,12 +42,19 @@ void load(QSvgRenderer& renderer, const QString& resource) {
 
 QImage prepare(const QString& resource, int width, int fallbackHeight, qreal ratio, const QColor& background,
                std::promise<QSize>& natural) {
-    QSvgRenderer renderer;
-    load(renderer, resource);
-    const QSize size = renderer.isValid() ? renderer.defaultSize() : QSize();
-    natural.set_value(size);
-    if (size.isEmpty()) return {};
-    return draw(renderer, QSize(width, heightFor(width, size, fallbackHeight)), ratio, background);
+    QImage image;
+    {
+        QSvgRenderer renderer;
+        load(renderer, resource);
+        const QSize size = renderer.isValid() ? renderer.defaultSize() : QSize();
+        natural.set_value(size);
+        if (!size.isEmpty())
+            image = draw(renderer, QSize(width, heightFor(width, size, fallbackHeight)), ratio, background);
+    }
+    // The reading's memory, freed, goes back to the system instead of staying
+    // in the heap arena of this thread.
+    malloc_trim(0);
+    return image;
 }
 
 } // namespace
