@@ -19,17 +19,22 @@ int heightFor(int width, const QSize& natural, int fallbackHeight) {
     return qRound(double(width) * natural.height() / natural.width());
 }
 
-QSize deviceSize(const QSize& size, qreal ratio) {
-    return QSize(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio)));
+// The device pixels that a picture of `size` covers when it begins `offset`
+// (each coordinate in [0, 1)) into its first device pixel.
+QSize deviceSize(const QSize& size, qreal ratio, const QPointF& offset) {
+    return QSize(int(std::ceil(offset.x() + size.width() * ratio)), int(std::ceil(offset.y() + size.height() * ratio)));
 }
 
 // The drawing over the background, not over transparency, so that its edges
-// blend into the background as they would drawn straight onto the window.
-QImage draw(QSvgRenderer& renderer, const QSize& size, qreal ratio, const QColor& background) {
-    QImage image(deviceSize(size, ratio), QImage::Format_RGB32);
+// blend into the background as they would drawn straight onto the window; and
+// placed within its pixels as it would lie on the window, which matters on a
+// screen whose scale is fractional.
+QImage draw(QSvgRenderer& renderer, const QSize& size, qreal ratio, const QPointF& offset, const QColor& background) {
+    QImage image(deviceSize(size, ratio, offset), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(background);
     QPainter painter(&image);
+    painter.translate(offset / ratio);
     renderer.render(&painter, QRectF(QPointF(0, 0), size));
     return image;
 }
@@ -49,7 +54,7 @@ QImage prepare(const QString& resource, int width, int fallbackHeight, qreal rat
         const QSize size = renderer.isValid() ? renderer.defaultSize() : QSize();
         natural.set_value(size);
         if (!size.isEmpty())
-            image = draw(renderer, QSize(width, heightFor(width, size, fallbackHeight)), ratio, background);
+            image = draw(renderer, QSize(width, heightFor(width, size, fallbackHeight)), ratio, QPointF(), background);
     }
     // The reading's memory, freed, goes back to the system instead of staying
     // in the heap arena of this thread.
@@ -97,19 +102,23 @@ QColor PreparedPicture::background() const { return palette().color(QPalette::Wi
 
 void PreparedPicture::paintEvent(QPaintEvent*) {
     if (prepared_.valid()) image_ = prepared_.get();
+    if (image_.isNull()) return;
     const qreal ratio = devicePixelRatio();
-    if (!image_.isNull() &&
-        (image_.size() != deviceSize(size(), ratio) || image_.devicePixelRatio() != ratio ||
-         imageBackground_ != background())) {
+    // Where the picture begins within a device pixel of the window: nowhere
+    // but at a pixel's corner unless the scale is fractional.
+    const QPointF origin = QPointF(mapTo(window(), QPoint(0, 0))) * ratio;
+    const QPointF offset(origin.x() - std::floor(origin.x()), origin.y() - std::floor(origin.y()));
+    if (image_.devicePixelRatio() != ratio || image_.size() != deviceSize(size(), ratio, offset) ||
+        imageOffset_ != offset || imageBackground_ != background()) {
         // Shown otherwise than it was made for: drawn afresh, sharp at the new scale.
         QSvgRenderer renderer;
         load(renderer, resource_);
         imageBackground_ = background();
-        image_ = draw(renderer, size(), ratio, imageBackground_);
+        imageOffset_ = offset;
+        image_ = draw(renderer, size(), ratio, offset, imageBackground_);
     }
-    if (image_.isNull()) return;
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), image_);
+    painter.drawImage(-offset / ratio, image_);
 }
 
 } // namespace korvalis

@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointF>
 #include <QWidget>
 
 #include <future>
@@ -43,6 +44,7 @@ private:
     std::thread preparing_;
     QImage image_;
     QColor imageBackground_;
+    QPointF imageOffset_; // where within its first device pixel the image's drawing begins
 };
 
 } // namespace korvalis
