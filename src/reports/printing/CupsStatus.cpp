@@ -13,7 +13,8 @@ bool CupsStatus::lastRequestFailed() {
     // program, though only printing needs them. By the time a document has
     // been printed, Qt's CUPS support has loaded it, and this is that copy.
     using LastError = decltype(&cupsLastError);
-    static const auto lastError = reinterpret_cast<LastError>(QLibrary::resolve(QStringLiteral("cups"), 2, "cupsLastError"));
+    static const auto lastError =
+        reinterpret_cast<LastError>(QLibrary::resolve(QStringLiteral("cups"), 2, "cupsLastError"));
     // Without libcups no document reached a CUPS scheduler.
     if (!lastError) return false;
     return lastError() > IPP_STATUS_OK_CONFLICTING;
