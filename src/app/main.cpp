@@ -10,7 +10,22 @@
 #include <QApplication>
 #include <QLocale>
 
+#include <fontconfig/fontconfig.h>
+
+#include <system_error>
+#include <thread>
+
 int main(int argc, char** argv) {
+    // Fontconfig reads its configuration and the font lists when the first
+    // window lays out its texts, some 25 million instructions that need
+    // nothing from Qt: read on a thread of their own while Qt connects to the
+    // display instead.
+    std::thread fonts;
+    try {
+        fonts = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: Qt sets fontconfig up itself.
+    }
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("KORVALIS"));
     // Ties the windows to the installed desktop entry (its icon and name in
@@ -26,6 +41,7 @@ int main(int argc, char** argv) {
 
     korvalis::Navigator navigator(record, catalogue, messages, printer, dialogs);
     QObject::connect(&navigator, &korvalis::Navigator::ended, &app, &QApplication::quit, Qt::QueuedConnection);
+    if (fonts.joinable()) fonts.join();
     navigator.start();
     return app.exec();
 }

@@ -2,7 +2,7 @@
 #include "screens/frmSplash.h"
 
 #include "common/Version.h"
-#include "screens/SvgPicture.h"
+#include "screens/PreparedPicture.h"
 #include "screens/TransitionTable.h"
 
 #include <QFrame>
@@ -80,7 +80,7 @@ frmSplash::frmSplash(ScreenContext& context)
     auto* velmora = styledLabel(makeLabel(QStringLiteral("lblCompany"), QStringLiteral("VELMORA")), 7.8, false, true,
                                 QColor(), Qt::AlignHCenter);
 
-    auto* picture = new SvgPicture(QStringLiteral("imgLogo"), QStringLiteral(":/splash.svg"), 260, 260, frame_);
+    auto* picture = new PreparedPicture(QStringLiteral("imgLogo"), QStringLiteral(":/splash.svg"), 260, 260, frame_);
 
     auto* right = new QVBoxLayout;
     right->addStretch(1);

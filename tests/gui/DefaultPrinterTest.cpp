@@ -8,7 +8,9 @@
 
 #include "reports/printing/DefaultPrinter.h"
 
+#include <QCoreApplication>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -82,6 +84,40 @@ TEST_F(CupsPrinting, AQueueThatRefusesJobsFails) {
     EXPECT_EQ(result, PrintResult::Failed);
     EXPECT_TRUE(documents.isEmpty());
 }
+
+// The program does not link libcups: Qt's CUPS support brings it in while
+// printing, and the scheduler's answer is read from that copy. The probe is
+// linked the same way.
+struct ProbeQueue {
+    const char* name;
+    bool rejecting;
+    const char* result;
+    int documents;
+};
+void PrintTo(const ProbeQueue& c, std::ostream* os) { *os << c.name; }
+
+class CupsPrintingFromTheProgram : public CupsPrinting, public ::testing::WithParamInterface<ProbeQueue> {};
+
+TEST_P(CupsPrintingFromTheProgram, ReportsWhatTheSchedulerAnswered) {
+    const ProbeQueue& c = GetParam();
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LPDEST"), c.rejecting ? queue.rejectingQueue() : queue.queue());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    probe.setProcessEnvironment(environment);
+    const QStringList documents = newDocuments([&] {
+        probe.start(QCoreApplication::applicationDirPath() + QStringLiteral("/korvalis_program_probe"), {QStringLiteral("print")});
+        ASSERT_TRUE(probe.waitForFinished(60000)) << probe.errorString().toStdString();
+    });
+    EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
+    EXPECT_EQ(probe.readAllStandardOutput().trimmed().toStdString(), c.result);
+    EXPECT_EQ(documents.size(), c.documents);
+}
+
+INSTANTIATE_TEST_SUITE_P(Queues, CupsPrintingFromTheProgram,
+                         ::testing::Values(ProbeQueue{"Accepting", false, "Printed", 1},
+                                           ProbeQueue{"Refusing", true, "Failed", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A scheduler that is not there: no printer at all, as on a machine without one.
 class NoDefaultPrinter : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include "dimensions/FindEndAndNutDimensions.h"
 #include "reports/ResultsReport.h"
 #include "screens/FRMPRIR.h"
+#include "screens/PreparedPicture.h"
 #include "screens/frmizlaz1.h"
 #include "screens/frmmere.h"
 
@@ -106,7 +107,9 @@ TEST_F(NewDesignRoadTest, DrawingsOfTheRoadAreLoaded) {
         }
     };
     nav().start();
-    expectDrawings({"imgLogo"});
+    auto* logo = child<PreparedPicture>(QStringLiteral("imgLogo")); // read away from the GUI thread
+    ASSERT_NE(logo, nullptr);
+    EXPECT_TRUE(logo->hasDrawing());
     QTest::keyClick(current(), Qt::Key_Space);
     settle();
     click("Command1");

@@ -1,11 +1,15 @@
 // Start-up: the splash screen's keys and clicks, and the chooser.
 #include "GuiTest.h"
 
+#include "screens/PreparedPicture.h"
 #include "screens/frmSplash.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QTest>
 
 namespace korvalis::testing {
@@ -107,6 +111,58 @@ TEST_F(SplashTest, ClickOnTheFrameATextOrThePictureDoesNothing) {
     pressAt(frame.bottomRight() - QPoint(3, 3)); // an empty corner of the frame
     EXPECT_EQ(currentName(), "frmSplash");
     EXPECT_FALSE(nav().hasEnded());
+}
+
+// The picture is drawn ahead, away from the GUI thread; shown, it is the
+// drawing as the SVG renderer draws it at the picture's size over the window's
+// background, also when the background is no longer the one it was drawn for.
+struct SplashPicture {
+    const char* name;
+    QColor background; // invalid: as the window comes
+};
+void PrintTo(const SplashPicture& c, std::ostream* os) { *os << c.name; }
+
+class SplashPictureTest : public SplashTest, public ::testing::WithParamInterface<SplashPicture> {};
+
+TEST_P(SplashPictureTest, ShowsTheDrawingAtItsSize) {
+    QWidget* picture = named("imgLogo");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->size(), QSize(260, 260)) << "the drawing is square";
+    if (GetParam().background.isValid()) {
+        QPalette palette = picture->palette();
+        palette.setColor(QPalette::Window, GetParam().background);
+        picture->setPalette(palette);
+    }
+    const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    const QColor background = picture->palette().color(QPalette::Window);
+    QImage expected(picture->size(), QImage::Format_RGB32);
+    expected.fill(background);
+    QSvgRenderer drawing(QStringLiteral(":/splash.svg"));
+    ASSERT_TRUE(drawing.isValid());
+    drawing.setAspectRatioMode(Qt::KeepAspectRatio);
+    QPainter painter(&expected);
+    drawing.render(&painter, QRectF(QPointF(0, 0), QSizeF(picture->size())));
+    painter.end();
+
+    EXPECT_NE(expected.pixelColor(130, 130), background) << "the drawing covers the middle";
+    EXPECT_TRUE(shown == expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, SplashPictureTest,
+                         ::testing::Values(SplashPicture{"AsPrepared", QColor()},
+                                           SplashPicture{"OtherBackground", QColor(0x20, 0x60, 0x20)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PreparedPictureTest, AMissingDrawingLeavesThePictureEmptyAtTheFallbackHeight) {
+    PreparedPicture picture(QStringLiteral("picture"), QStringLiteral(":/no-such-drawing.svg"), 200, 150, nullptr);
+    EXPECT_FALSE(picture.hasDrawing());
+    EXPECT_EQ(picture.sizeHint(), QSize(200, 150));
+    picture.resize(picture.sizeHint());
+    const QImage shown = picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage background(shown.size(), QImage::Format_RGB32);
+    background.fill(picture.palette().color(QPalette::Window));
+    EXPECT_TRUE(shown == background);
 }
 
 // ---- the chooser ---------------------------------------------------------
