@@ -11,6 +11,7 @@
 #include "reports/NutReport.h"
 #include "reports/ResultsReport.h"
 
+#include "support/ShippedDesigns.h"
 #include "support/FixtureCatalogue.h"
 
 #include <benchmark/benchmark.h>
@@ -25,27 +26,9 @@ namespace korvalis {
 namespace {
 
 // A design on the shipped catalogue: 32x10 by buckling, 40x10 after the duty cycle.
-DesignRecord inputs() {
-    DesignRecord r;
-    r.Vsbh = 10000;
-    r.Qmax = 1500;
-    r.Lf = 1200;
-    r.Ln = 1400;
-    r.Lh = 20000;
-    r.fw = 1.5;
-    r.tipOslonca = "uo";
-    r.kFiks = 4;
-    r.fiksniTekst = "oba";
-    return r;
-}
+DesignRecord inputs() { return testing::handCheckedInputs(); }
 
-DutyCycle dutyRows() {
-    DutyCycle rows;
-    rows[0] = {"400", "5000", "20"};
-    rows[1] = {"800", "1000", "50"};
-    rows[2] = {"1500", "200", "30"};
-    return rows;
-}
+DutyCycle dutyRows() { return testing::kHandCheckedDesign.duty; }
 
 template <typename Outcome>
 void require(const Outcome& outcome) {

@@ -4,6 +4,7 @@
 #include "reports/CalculationSheet.h"
 
 #include "support/FixtureCatalogue.h"
+#include "support/ShippedDesigns.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,8 @@
 namespace korvalis {
 namespace {
 
-struct Design {
-    std::string mounting;
-    double Lf, Qmax, Vsbh, Ln;
-    DutyCycle duty;
-    double Lh, fw;
-};
+using Design = testing::NewDesign;
+using testing::oneRegime;
 
 struct Finished {
     DesignRecord record;
@@ -33,14 +30,7 @@ Finished run(const Design& d) {
     const CatalogueLocation catalogue = testing::shippedCatalogue();
     Finished f;
     DesignRecord& r = f.record;
-    r.tipOslonca = d.mounting;
-    r.Lf = d.Lf;
-    r.Qmax = d.Qmax;
-    r.Vsbh = d.Vsbh;
-    r.Ln = d.Ln;
-    r.Lh = d.Lh;
-    r.fw = d.fw;
-    r.kFiks = 4;
+    r = testing::inputsOf(d);
     const SizingOutcome sizing = sizeNewScrew(r, catalogue);
     EXPECT_TRUE(sizing.done()) << sizing.message;
     f.trace.beginNewDesign(sizing.trace);
@@ -54,11 +44,7 @@ Finished run(const Design& d) {
     return f;
 }
 
-DutyCycle oneRegime(const char* load, const char* speed) { return {{{load, speed, "100"}, {}, {}, {}, {}, {}}}; }
-
-const Design kHandChecked{"uo", 1200, 1500, 10000, 1400,
-                          DutyCycle{{{"400", "5000", "20"}, {"800", "1000", "50"}, {"1500", "200", "30"}, {}, {}, {}}},
-                          20000, 1.5};
+const Design& kHandChecked = testing::kHandCheckedDesign;
 
 const DesignCheck& check(const DesignChecks& c, CheckKind kind) {
     return *std::find_if(c.checks.begin(), c.checks.end(), [&](const DesignCheck& k) { return k.kind == kind; });

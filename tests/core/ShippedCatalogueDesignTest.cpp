@@ -10,6 +10,7 @@
 #include "reports/ResultsReport.h"
 
 #include "support/FixtureCatalogue.h"
+#include "support/ShippedDesigns.h"
 
 #include <gtest/gtest.h>
 
@@ -23,21 +24,7 @@ namespace {
 // (fw 1.5), "uklještenje-oslonac" (uo: lambdaf 2, lambdan 3.927), both
 // bearings fixed axially. Duty cycle (400 daN, 5000 mm/min, 20 %),
 // (800, 1000, 50), (1500, 200, 30). Bearings oiled, three in a package.
-DesignRecord enteredInputs() {
-    DesignRecord r; // the first design of a run
-    r.Hmax = 1500;
-    r.Vsbh = 10000;
-    r.Qmax = 1500;
-    r.Lf = 1200;
-    r.Ln = 1400;
-    r.Lh = 20000;
-    r.stepenSig = 3;
-    r.fw = 1.5;
-    r.tipOslonca = "uo";
-    r.kFiks = 4;
-    r.fiksniTekst = "oba";
-    return r;
-}
+DesignRecord enteredInputs() { return testing::handCheckedInputs(); } // the first design of a run
 
 TEST(ShippedCatalogueDesignTest, CompleteNewDesign) {
     const CatalogueLocation catalogue = testing::shippedCatalogue(",");

@@ -6,6 +6,7 @@
 #include "design/SizeNewScrew.h"
 
 #include "support/FixtureCatalogue.h"
+#include "support/ShippedDesigns.h"
 
 #include <gtest/gtest.h>
 
@@ -19,27 +20,9 @@
 namespace korvalis {
 namespace {
 
-struct Design {
-    std::string mounting;
-    double Lf, Qmax, Vsbh, Ln;
-    DutyCycle duty;
-    double Lh, fw;
-    std::int16_t kFiks = 4;
-};
-
-DesignRecord inputsOf(const Design& d) {
-    DesignRecord r;
-    r.tipOslonca = d.mounting;
-    r.Lf = d.Lf;
-    r.Qmax = d.Qmax;
-    r.Vsbh = d.Vsbh;
-    r.Ln = d.Ln;
-    r.Lh = d.Lh;
-    r.fw = d.fw;
-    r.kFiks = d.kFiks;
-    r.fiksniTekst = d.kFiks == 4 ? "oba" : "jedan";
-    return r;
-}
+using testing::inputsOf;
+using testing::oneRegime;
+using Design = testing::NewDesign;
 
 // An independent model of the three criteria, written out from the
 // engineering formulas, for the record's screw at the record's own lead.
@@ -79,8 +62,6 @@ std::map<std::string, Mounting> shippedMountings() {
         m[t.readText(T::oslonci)] = {t.readNumber(T::lambdaf), t.readNumber(T::lambdan)};
     return m;
 }
-
-DutyCycle oneRegime(const char* load, const char* speed) { return {{{load, speed, "100"}, {}, {}, {}, {}, {}}}; }
 
 // ---- designs of the shipped catalogue, worked out by hand ----------------
 
@@ -137,11 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"oo", 1500, 939, 20000, 1212, oneRegime("100", "2500"), 20000, 1.2},
                   40, 20, 34.91, 51300, 10121.191983620985, 17.32, "2", 1000},
         // The complete design checked by hand: 40x10 already meets all three.
-        ScrewCase{"CompleteDesignUnchanged",
-                  {"uo", 1200, 1500, 10000, 1400,
-                   DutyCycle{{{"400", "5000", "20"}, {"800", "1000", "50"}, {"1500", "200", "30"}, {}, {}, {}}},
-                   20000, 1.5},
-                  40, 10, 34.91, 63400, 59590.967881925666, 34.91, "1", 1000}),
+        ScrewCase{"CompleteDesignUnchanged", testing::kHandCheckedDesign, 40, 10, 34.91, 63400,
+                  59590.967881925666, 34.91, "1", 1000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusalCase {

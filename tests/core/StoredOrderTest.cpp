@@ -10,6 +10,7 @@
 #include "dimensions/FindEndAndNutDimensions.h"
 #include "existing/CheckExistingScrew.h"
 
+#include "support/ShippedDesigns.h"
 #include "support/CatalogueFiles.h"
 #include "support/FixtureCatalogue.h"
 
@@ -36,30 +37,10 @@ const char* kAppendedNut =
 const char* kAppendedBearing =
     "INSERT INTO NIPPON VALUES (12, 32, 10, 18, 20, 26, 24, 'AKL 12-32-10', 12000, 9000, 400, 600, 800);";
 
-// The design of ShippedCatalogueDesignTest at the start of each step.
-DesignRecord entered() {
-    DesignRecord r;
-    r.Hmax = 1500;
-    r.Vsbh = 10000;
-    r.Qmax = 1500;
-    r.Lf = 1200;
-    r.Ln = 1400;
-    r.Lh = 20000;
-    r.stepenSig = 3;
-    r.fw = 1.5;
-    r.tipOslonca = "uo";
-    r.kFiks = 4;
-    r.fiksniTekst = "oba";
-    return r;
-}
+// The hand-checked design at the start of each step.
+DesignRecord entered() { return testing::handCheckedInputs(); }
 
-DutyCycle dutyRows() {
-    DutyCycle rows;
-    rows[0] = {"400", "5000", "20"};
-    rows[1] = {"800", "1000", "50"};
-    rows[2] = {"1500", "200", "30"};
-    return rows;
-}
+DutyCycle dutyRows() { return testing::kHandCheckedDesign.duty; }
 
 DesignRecord sized() {
     DesignRecord r = entered();
