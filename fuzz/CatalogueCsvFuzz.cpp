@@ -80,20 +80,20 @@ void checkProblems(const std::vector<CatalogueProblem>& problems, const std::vec
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    const tables::TableSpec& spec = tables::all[data[0] % tables::all.size()];
+    const tables::TableSpec& tableSpec = tables::all[data[0] % tables::all.size()];
     const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
     checkRecords(bytes);
 
-    const std::string fileName = std::string(spec.name) + ".csv";
+    const std::string fileName = std::string(tableSpec.name) + ".csv";
     std::vector<CatalogueProblem> problems;
-    const CsvTable read = tableFromCsv(spec, bytes, fileName, problems);
-    require(read.table.name() == spec.name, "the table took another name");
+    const CsvTable read = tableFromCsv(tableSpec, bytes, fileName, problems);
+    require(read.table.name() == tableSpec.name, "the table took another name");
     require(read.origin.lines.size() == read.table.rowCount(), "a row without its line");
     for (const auto& row : read.table.rows())
         require(row.size() == read.table.fields().size(), "a row of another width than its fields");
 
     const std::vector<CatalogueTable> tables = shippedWith(read.table);
-    const CsvOrigins origins{{std::string(spec.name), read.origin}};
+    const CsvOrigins origins{{std::string(tableSpec.name), read.origin}};
     const std::vector<CatalogueProblem> ruled = checkCatalogue(tables, {false, &origins});
     checkProblems(problems, tables);
     checkProblems(ruled, tables);

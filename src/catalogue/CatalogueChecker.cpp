@@ -53,8 +53,8 @@ std::string Checker::rowGenitive(std::string_view table, std::size_t row) const 
 
 void Checker::add(ProblemKind kind, std::string_view table, std::optional<std::size_t> row,
                   std::string_view field, std::string text) {
-    const tables::TableSpec* spec = tables::findSpec(table);
-    const std::string name(spec ? spec->name : table);
+    const tables::TableSpec* tableSpec = tables::findSpec(table);
+    const std::string name(tableSpec ? tableSpec->name : table);
     std::string where = row ? rowPlace(name, *row) : tablePlace(name);
     if (row)
         if (const CatalogueTable* t = this->table(name)) where += screwOfRow(*t, *row, ".");

@@ -56,27 +56,27 @@ ExportResult exportCatalogue(const CatalogueLocation& catalogue, const fs::path&
                                    "direktorijum ne postoji i ne može da se napravi"});
         return result;
     }
-    for (const tables::TableSpec& spec : tables::all) {
+    for (const tables::TableSpec& tableSpec : tables::all) {
         const CatalogueTable* table = nullptr;
         for (const CatalogueTable& t : read)
-            if (tables::sameName(t.name(), spec.name)) table = &t;
+            if (tables::sameName(t.name(), tableSpec.name)) table = &t;
         if (!table) {
             result.problems.push_back({ProblemKind::TableMissing,
-                                       std::string(spec.name),
+                                       std::string(tableSpec.name),
                                        0,
                                        {},
-                                       std::string(spec.name),
+                                       std::string(tableSpec.name),
                                        "tabela nedostaje u katalogu"});
             continue;
         }
         const std::string text = tableToCsv(*table, result.problems);
-        const fs::path file = directory / (std::string(spec.name) + ".csv");
+        const fs::path file = directory / (std::string(tableSpec.name) + ".csv");
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out << text;
         out.close();
         if (!out) {
             result.problems.push_back({ProblemKind::WriteFailed,
-                                       std::string(spec.name),
+                                       std::string(tableSpec.name),
                                        0,
                                        {},
                                        file.string(),

@@ -61,27 +61,27 @@ std::optional<std::string> readBytes(const fs::path& file) {
 
 } // namespace
 
-CsvTable tableFromCsv(const tables::TableSpec& spec, std::string_view bytes, const std::string& fileName,
+CsvTable tableFromCsv(const tables::TableSpec& tableSpec, std::string_view bytes, const std::string& fileName,
                       std::vector<CatalogueProblem>& problems) {
     const CsvDocument doc = parseCsv(bytes);
     auto at = [&](std::size_t line) { return fileName + ", linija " + std::to_string(line); };
     for (const CsvError& e : doc.errors)
-        problems.push_back(fileProblem(e.encoding ? ProblemKind::NotUtf8 : ProblemKind::CsvSyntax, spec.name,
+        problems.push_back(fileProblem(e.encoding ? ProblemKind::NotUtf8 : ProblemKind::CsvSyntax, tableSpec.name,
                                        at(e.line), e.text));
     // Without a header the table stands as having every field and no rows,
     // so that nothing else is reported of it.
-    const std::vector<std::string> allFields(spec.fields.begin(), spec.fields.end());
+    const std::vector<std::string> allFields(tableSpec.fields.begin(), tableSpec.fields.end());
     if (doc.records.empty()) {
-        problems.push_back(fileProblem(ProblemKind::CsvSyntax, spec.name, fileName,
+        problems.push_back(fileProblem(ProblemKind::CsvSyntax, tableSpec.name, fileName,
                                        "datoteka je prazna; prvi red je zaglavlje sa imenima polja"));
-        return {CatalogueTable(std::string(spec.name), allFields, {}, "."), {fileName, {}}};
+        return {CatalogueTable(std::string(tableSpec.name), allFields, {}, "."), {fileName, {}}};
     }
     const CsvRecord& header = doc.records.front();
     if (header.cells.size() == 1 && header.cells[0].text.find(';') != std::string::npos) {
-        problems.push_back(fileProblem(ProblemKind::CsvSyntax, spec.name, at(header.line),
+        problems.push_back(fileProblem(ProblemKind::CsvSyntax, tableSpec.name, at(header.line),
                                        "polja su odvojena znakom »;«; sačuvati CSV sa zarezom između polja i "
                                        "tačkom kao decimalnim znakom"));
-        return {CatalogueTable(std::string(spec.name), allFields, {}, "."), {fileName, {}}};
+        return {CatalogueTable(std::string(tableSpec.name), allFields, {}, "."), {fileName, {}}};
     }
 
     struct Column {
@@ -98,17 +98,17 @@ CsvTable tableFromCsv(const tables::TableSpec& spec, std::string_view bytes, con
                     return k < r.cells.size() && !trimmed(r.cells[k].text).empty();
                 });
             if (used)
-                problems.push_back(fileProblem(ProblemKind::UnnamedField, spec.name, at(header.line),
+                problems.push_back(fileProblem(ProblemKind::UnnamedField, tableSpec.name, at(header.line),
                                                "kolona " + std::to_string(k + 1) + " nema ime u zaglavlju"));
             continue;
         }
-        const std::string_view known = spec.known(name);
+        const std::string_view known = tableSpec.known(name);
         const std::string field = !known.empty() ? std::string(known) : name;
         const auto earlier = std::find_if(fields.begin(), fields.end(),
                                           [&](const std::string& f) { return sameName(f, field); });
         if (earlier != fields.end()) {
             problems.push_back(
-                fileProblem(ProblemKind::DuplicateField, spec.name, at(header.line) + ", polje " + field,
+                fileProblem(ProblemKind::DuplicateField, tableSpec.name, at(header.line) + ", polje " + field,
                             "polje se javlja dvaput u zaglavlju (kolone " +
                                 std::to_string(columns[std::size_t(earlier - fields.begin())].index + 1) +
                                 " i " + std::to_string(k + 1) + ")",
@@ -117,7 +117,7 @@ CsvTable tableFromCsv(const tables::TableSpec& spec, std::string_view bytes, con
         }
         fields.push_back(field);
         columns.push_back({k, known.empty()        ? ColumnKind::Other
-                              : spec.isText(field) ? ColumnKind::Text
+                              : tableSpec.isText(field) ? ColumnKind::Text
                                                    : ColumnKind::Number});
     }
 
@@ -125,7 +125,7 @@ CsvTable tableFromCsv(const tables::TableSpec& spec, std::string_view bytes, con
     CsvOrigin origin{fileName, {}};
     for (auto record = doc.records.begin() + 1; record != doc.records.end(); ++record) {
         if (record->cells.size() != header.cells.size())
-            problems.push_back(fileProblem(ProblemKind::CellCount, spec.name, at(record->line),
+            problems.push_back(fileProblem(ProblemKind::CellCount, tableSpec.name, at(record->line),
                                            "red ima " + std::to_string(record->cells.size()) +
                                                " polja, a zaglavlje " + std::to_string(header.cells.size())));
         std::vector<CatalogueTable::Cell> row;
@@ -135,7 +135,7 @@ CsvTable tableFromCsv(const tables::TableSpec& spec, std::string_view bytes, con
         rows.push_back(std::move(row));
         origin.lines.push_back(record->line);
     }
-    return {CatalogueTable(std::string(spec.name), std::move(fields), std::move(rows), "."),
+    return {CatalogueTable(std::string(tableSpec.name), std::move(fields), std::move(rows), "."),
             std::move(origin)};
 }
 
@@ -154,13 +154,13 @@ CsvCatalogue readCsvCatalogue(const fs::path& directory) {
     std::sort(csvFiles.begin(), csvFiles.end());
 
     std::vector<CatalogueProblem> fileProblems;
-    for (const tables::TableSpec& spec : tables::all) {
-        const std::string expected = std::string(spec.name) + ".csv";
+    for (const tables::TableSpec& tableSpec : tables::all) {
+        const std::string expected = std::string(tableSpec.name) + ".csv";
         std::vector<fs::path> candidates;
         for (const fs::path& file : csvFiles)
-            if (sameName(file.stem().string(), spec.name)) candidates.push_back(file);
+            if (sameName(file.stem().string(), tableSpec.name)) candidates.push_back(file);
         if (candidates.empty()) {
-            fileProblems.push_back(fileProblem(ProblemKind::FileMissing, spec.name, expected,
+            fileProblems.push_back(fileProblem(ProblemKind::FileMissing, tableSpec.name, expected,
                                                "datoteka nedostaje u direktorijumu " + directory.string()));
             continue;
         }
@@ -168,19 +168,19 @@ CsvCatalogue readCsvCatalogue(const fs::path& directory) {
             std::string names;
             for (const fs::path& file : candidates)
                 names += (names.empty() ? "" : ", ") + file.filename().string();
-            fileProblems.push_back(fileProblem(ProblemKind::FileUnreadable, spec.name, expected,
+            fileProblems.push_back(fileProblem(ProblemKind::FileUnreadable, tableSpec.name, expected,
                                                "više datoteka za istu tabelu: " + names));
             continue;
         }
         const std::string fileName = candidates.front().filename().string();
         const std::optional<std::string> bytes = readBytes(candidates.front());
         if (!bytes) {
-            fileProblems.push_back(fileProblem(ProblemKind::FileUnreadable, spec.name, fileName,
+            fileProblems.push_back(fileProblem(ProblemKind::FileUnreadable, tableSpec.name, fileName,
                                                "datoteka ne može da se pročita"));
             continue;
         }
-        CsvTable table = tableFromCsv(spec, *bytes, fileName, fileProblems);
-        read.origins[std::string(spec.name)] = std::move(table.origin);
+        CsvTable table = tableFromCsv(tableSpec, *bytes, fileName, fileProblems);
+        read.origins[std::string(tableSpec.name)] = std::move(table.origin);
         read.tables.push_back(std::move(table.table));
     }
 

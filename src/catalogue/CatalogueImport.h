@@ -24,7 +24,7 @@ struct CsvTable {
 // One table out of the bytes of its CSV file. What is wrong with the file
 // itself (its syntax, encoding, header or the length of a record) is added
 // to problems; what is wrong with the values is left to the rules.
-CsvTable tableFromCsv(const tables::TableSpec& spec, std::string_view bytes, const std::string& fileName,
+CsvTable tableFromCsv(const tables::TableSpec& tableSpec, std::string_view bytes, const std::string& fileName,
                       std::vector<CatalogueProblem>& problems);
 
 struct CsvCatalogue {

@@ -23,8 +23,8 @@ std::string_view TableSpec::known(std::string_view field) const {
 }
 
 const TableSpec* findSpec(std::string_view tableName) {
-    for (const TableSpec& spec : all)
-        if (sameName(spec.name, tableName)) return &spec;
+    for (const TableSpec& tableSpec : all)
+        if (sameName(tableSpec.name, tableName)) return &tableSpec;
     return nullptr;
 }
 

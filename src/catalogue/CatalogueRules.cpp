@@ -18,24 +18,24 @@ namespace {
 using tables::sameName;
 using Pair = std::pair<double, double>;
 
-void checkFields(Checker& c, const tables::TableSpec& spec) {
-    const CatalogueTable* t = c.table(spec.name);
+void checkFields(Checker& c, const tables::TableSpec& tableSpec) {
+    const CatalogueTable* t = c.table(tableSpec.name);
     if (!t) {
-        c.add(ProblemKind::TableMissing, spec.name, std::nullopt, {}, "tabela nedostaje u katalogu");
+        c.add(ProblemKind::TableMissing, tableSpec.name, std::nullopt, {}, "tabela nedostaje u katalogu");
         return;
     }
-    for (std::string_view field : spec.fields)
+    for (std::string_view field : tableSpec.fields)
         if (!t->column(field))
-            c.add(ProblemKind::FieldMissing, spec.name, std::nullopt, field, "polje nedostaje");
+            c.add(ProblemKind::FieldMissing, tableSpec.name, std::nullopt, field, "polje nedostaje");
 }
 
 // Every cell of the fields the program reads; an optional field may be
 // missing or empty (its check is then not possible), but not wrong.
-void checkCells(Checker& c, const tables::TableSpec& spec) {
-    const CatalogueTable* t = c.table(spec.name);
+void checkCells(Checker& c, const tables::TableSpec& tableSpec) {
+    const CatalogueTable* t = c.table(tableSpec.name);
     if (!t) return;
     for (std::size_t row = 0; row < t->rowCount(); ++row)
-        for (auto [list, required] : {std::pair{spec.fields, true}, std::pair{spec.optional, false}})
+        for (auto [list, required] : {std::pair{tableSpec.fields, true}, std::pair{tableSpec.optional, false}})
         for (std::string_view field : list) {
             const std::optional<std::size_t> column = t->column(field);
             if (!column) continue;
@@ -44,21 +44,21 @@ void checkCells(Checker& c, const tables::TableSpec& spec) {
             const bool blank = std::holds_alternative<std::monostate>(cell) ||
                                (text && text->find_first_not_of(" \t\r\n") == std::string::npos);
             if (blank) {
-                if (required) c.add(ProblemKind::EmptyCell, spec.name, row, field, "prazno polje");
+                if (required) c.add(ProblemKind::EmptyCell, tableSpec.name, row, field, "prazno polje");
             } else if (std::holds_alternative<std::vector<unsigned char>>(cell)) {
-                c.add(spec.isText(field) ? ProblemKind::NotAText : ProblemKind::NotANumber, spec.name, row,
+                c.add(tableSpec.isText(field) ? ProblemKind::NotAText : ProblemKind::NotANumber, tableSpec.name, row,
                       field,
-                      "binarni podatak umesto " + std::string(spec.isText(field) ? "teksta" : "broja"));
-            } else if (spec.isText(field)) {
+                      "binarni podatak umesto " + std::string(tableSpec.isText(field) ? "teksta" : "broja"));
+            } else if (tableSpec.isText(field)) {
                 continue; // a number reads as text too
             } else if (text) {
                 std::string message = "tekst »" + *text + "« umesto broja";
                 if (text->find(',') != std::string::npos) message += " (decimalni znak je tačka)";
-                c.add(ProblemKind::NotANumber, spec.name, row, field, message);
+                c.add(ProblemKind::NotANumber, tableSpec.name, row, field, message);
             } else if (const std::optional<double> v = finiteNumber(cell); !v) {
-                c.add(ProblemKind::NotANumber, spec.name, row, field, "beskonačna vrednost umesto broja");
+                c.add(ProblemKind::NotANumber, tableSpec.name, row, field, "beskonačna vrednost umesto broja");
             } else if (!(*v > 0)) {
-                c.add(ProblemKind::NotPositive, spec.name, row, field,
+                c.add(ProblemKind::NotPositive, tableSpec.name, row, field,
                       "vrednost mora biti veća od nule, a ne " + Checker::number(*v));
             }
         }
@@ -244,9 +244,9 @@ std::string describe(const CatalogueProblem& problem) {
 std::vector<CatalogueProblem> checkCatalogue(const std::vector<CatalogueTable>& tables,
                                              const CheckOptions& options) {
     Checker c(tables, options);
-    for (const tables::TableSpec& spec : tables::all) {
-        checkFields(c, spec);
-        checkCells(c, spec);
+    for (const tables::TableSpec& tableSpec : tables::all) {
+        checkFields(c, tableSpec);
+        checkCells(c, tableSpec);
     }
     if (options.storedOrder) checkOrders(c);
     const auto screws = pairRows(c, tables::vretena::name);
@@ -262,9 +262,9 @@ std::vector<CatalogueProblem> checkCatalogue(const std::vector<CatalogueTable>& 
 std::vector<CatalogueTable> readCatalogueTables(const CatalogueLocation& location,
                                                 std::vector<CatalogueProblem>& problems) {
     std::vector<CatalogueTable> read;
-    for (const tables::TableSpec& spec : tables::all) {
+    for (const tables::TableSpec& tableSpec : tables::all) {
         try {
-            read.push_back(openCatalogueTable(location, spec.name));
+            read.push_back(openCatalogueTable(location, tableSpec.name));
         } catch (const CatalogueError& e) {
             if (e.fault() == CatalogueFault::TableMissing) continue; // the rules name it
             const std::string text = e.fault() == CatalogueFault::FileMissing ? "datoteka ne postoji"

@@ -122,13 +122,13 @@ class Database {
 };
 
 std::string createTable(const CatalogueTable& table) {
-    const tables::TableSpec* spec = tables::findSpec(table.name());
+    const tables::TableSpec* tableSpec = tables::findSpec(table.name());
     std::string sql = "CREATE TABLE " + identifier(table.name()) + " (";
     for (std::size_t k = 0; k < table.fields().size(); ++k) {
         const std::string& field = table.fields()[k];
-        const bool known = spec && !spec->known(field).empty();
+        const bool known = tableSpec && !tableSpec->known(field).empty();
         // Columns the program does not read keep each value's own kind.
-        const char* type = !known ? "" : spec->isText(field) ? " TEXT" : " REAL";
+        const char* type = !known ? "" : tableSpec->isText(field) ? " TEXT" : " REAL";
         sql += (k ? ", " : "") + identifier(field) + type;
     }
     return sql + ")";

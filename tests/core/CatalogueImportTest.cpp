@@ -66,23 +66,23 @@ TEST_F(CatalogueImportTest, ExportThenImportGivesTheShippedCatalogueCellForCell)
     const ImportResult result = importCatalogue(csv_, target_);
     ASSERT_TRUE(result.written) << listed(result.problems);
     const CatalogueLocation imported{target_, "."};
-    for (const tables::TableSpec& spec : tables::all) {
-        const CatalogueTable before = openCatalogueTable(shippedCatalogue(), spec.name);
-        const CatalogueTable after = openCatalogueTable(imported, spec.name);
+    for (const tables::TableSpec& tableSpec : tables::all) {
+        const CatalogueTable before = openCatalogueTable(shippedCatalogue(), tableSpec.name);
+        const CatalogueTable after = openCatalogueTable(imported, tableSpec.name);
         EXPECT_EQ(after.name(), before.name());
-        EXPECT_EQ(after.fields(), before.fields()) << spec.name;
-        ASSERT_EQ(after.rowCount(), before.rowCount()) << spec.name;
+        EXPECT_EQ(after.fields(), before.fields()) << tableSpec.name;
+        ASSERT_EQ(after.rowCount(), before.rowCount()) << tableSpec.name;
         for (std::size_t row = 0; row < before.rowCount(); ++row)
             for (std::size_t k = 0; k < before.fields().size(); ++k)
                 EXPECT_EQ(after.rows()[row][k], before.rows()[row][k])
-                    << spec.name << " row " << row + 1 << " field " << before.fields()[k];
-        EXPECT_EQ(declaredColumns(target_, spec.name), declaredColumns(shippedCatalogue().file, spec.name));
+                    << tableSpec.name << " row " << row + 1 << " field " << before.fields()[k];
+        EXPECT_EQ(declaredColumns(target_, tableSpec.name), declaredColumns(shippedCatalogue().file, tableSpec.name));
     }
     // And back out again, byte for byte.
     const fs::path again = root_ / "again";
     ASSERT_TRUE(exportCatalogue(imported, again).problems.empty());
-    for (const tables::TableSpec& spec : tables::all) {
-        const std::string name = std::string(spec.name) + ".csv";
+    for (const tables::TableSpec& tableSpec : tables::all) {
+        const std::string name = std::string(tableSpec.name) + ".csv";
         EXPECT_EQ(readFile(again / name), readFile(csv_ / name)) << name;
     }
 }
