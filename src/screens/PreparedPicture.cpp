@@ -1,7 +1,9 @@
-// A drawing read and drawn away from the GUI thread.
+// A drawing read and drawn away from the GUI thread, or drawn while building.
 #include "screens/PreparedPicture.h"
 
-#include <QFile>
+#include "screens/BakedDrawing.h"
+#include "screens/DrawingRaster.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -14,47 +16,17 @@
 namespace korvalis {
 namespace {
 
-int heightFor(int width, const QSize& natural, int fallbackHeight) {
-    if (natural.width() <= 0 || natural.height() <= 0) return fallbackHeight;
-    return qRound(double(width) * natural.height() / natural.width());
-}
-
-// The device pixels that a picture of `size` covers when it begins `offset`
-// (each coordinate in [0, 1)) into its first device pixel.
-QSize deviceSize(const QSize& size, qreal ratio, const QPointF& offset) {
-    return QSize(int(std::ceil(offset.x() + size.width() * ratio)), int(std::ceil(offset.y() + size.height() * ratio)));
-}
-
-// The drawing over the background, not over transparency, so that its edges
-// blend into the background as they would drawn straight onto the window; and
-// placed within its pixels as it would lie on the window, which matters on a
-// screen whose scale is fractional.
-QImage draw(QSvgRenderer& renderer, const QSize& size, qreal ratio, const QPointF& offset, const QColor& background) {
-    QImage image(deviceSize(size, ratio, offset), QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(background);
-    QPainter painter(&image);
-    painter.translate(offset / ratio);
-    renderer.render(&painter, QRectF(QPointF(0, 0), size));
-    return image;
-}
-
-void load(QSvgRenderer& renderer, const QString& resource) {
-    // A drawing not yet in the resources leaves the picture empty.
-    if (QFile::exists(resource)) renderer.load(resource);
-    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
-}
-
 QImage prepare(const QString& resource, int width, int fallbackHeight, qreal ratio, const QColor& background,
                std::promise<QSize>& natural) {
     QImage image;
     {
         QSvgRenderer renderer;
-        load(renderer, resource);
+        loadDrawing(renderer, resource);
         const QSize size = renderer.isValid() ? renderer.defaultSize() : QSize();
         natural.set_value(size);
         if (!size.isEmpty())
-            image = draw(renderer, QSize(width, heightFor(width, size, fallbackHeight)), ratio, QPointF(), background);
+            image = rasterizeDrawing(renderer, QSize(width, drawingHeight(width, size, fallbackHeight)), ratio,
+                                     QPointF(), background);
     }
     // The reading's memory, freed, goes back to the system instead of staying
     // in the heap arena of this thread.
@@ -75,6 +47,14 @@ PreparedPicture::PreparedPicture(const QString& name, const QString& resource, i
     const qreal ratio = devicePixelRatio();
     std::promise<QSize> natural;
     natural_ = natural.get_future().share();
+
+    if (const BakedDrawing* baked = findBakedDrawing(resource, width, ratio, imageBackground_)) {
+        // Drawn while building, for just this: nothing left to do.
+        natural.set_value(baked->natural);
+        image_ = bakedImage(*baked);
+        return;
+    }
+
     auto task = std::make_shared<std::packaged_task<QImage()>>(
         [resource, width, fallbackHeight, ratio, background = imageBackground_, natural = std::move(natural)]() mutable {
             return prepare(resource, width, fallbackHeight, ratio, background, natural);
@@ -95,7 +75,7 @@ PreparedPicture::~PreparedPicture() {
 
 QSize PreparedPicture::sizeHint() const {
     // Asked first while the window lays itself out, by when the drawing is read.
-    return QSize(width_, heightFor(width_, natural_.get(), fallbackHeight_));
+    return QSize(width_, drawingHeight(width_, natural_.get(), fallbackHeight_));
 }
 
 QColor PreparedPicture::background() const { return palette().color(QPalette::Window); }
@@ -108,14 +88,14 @@ void PreparedPicture::paintEvent(QPaintEvent*) {
     // but at a pixel's corner unless the scale is fractional.
     const QPointF origin = QPointF(mapTo(window(), QPoint(0, 0))) * ratio;
     const QPointF offset(origin.x() - std::floor(origin.x()), origin.y() - std::floor(origin.y()));
-    if (image_.devicePixelRatio() != ratio || image_.size() != deviceSize(size(), ratio, offset) ||
+    if (image_.devicePixelRatio() != ratio || image_.size() != drawingDeviceSize(size(), ratio, offset) ||
         imageOffset_ != offset || imageBackground_ != background()) {
         // Shown otherwise than it was made for: drawn afresh, sharp at the new scale.
         QSvgRenderer renderer;
-        load(renderer, resource_);
+        loadDrawing(renderer, resource_);
         imageBackground_ = background();
         imageOffset_ = offset;
-        image_ = draw(renderer, size(), ratio, offset, imageBackground_);
+        image_ = rasterizeDrawing(renderer, size(), ratio, offset, imageBackground_);
     }
     QPainter painter(this);
     painter.drawImage(-offset / ratio, image_);

@@ -2,9 +2,10 @@
 // drawing's own proportions, as SvgPicture; but read and drawn on a thread of
 // its own from the moment the picture is made, into an image of the size it is
 // shown at. The window that shows it goes on with its own set-up meanwhile and
-// finds the drawing ready when it first paints. Drawn afresh, from the drawing,
-// whenever the size, the screen's scale or the background changes. It responds
-// to nothing.
+// finds the drawing ready when it first paints. When the build drew it already
+// for this width, scale and background (BakedDrawing.h), that image is taken
+// and nothing is drawn. Drawn afresh, from the drawing, whenever the size, the
+// screen's scale or the background changes. It responds to nothing.
 #pragma once
 
 #include <QColor>

@@ -1,6 +1,8 @@
 // Start-up: the splash screen's keys and clicks, and the chooser.
 #include "GuiTest.h"
 
+#include "screens/BakedDrawing.h"
+#include "screens/DrawingRaster.h"
 #include "screens/PreparedPicture.h"
 #include "screens/frmSplash.h"
 
@@ -164,6 +166,52 @@ TEST(PreparedPictureTest, AMissingDrawingLeavesThePictureEmptyAtTheFallbackHeigh
     background.fill(picture.palette().color(QPalette::Window));
     EXPECT_TRUE(shown == background);
 }
+
+// ---- the splash drawing drawn while building ------------------------------
+
+QColor standardBackground() { return QWidget().palette().color(QPalette::Window); }
+
+TEST(BakedDrawingTest, TheBuildDrewTheSplashPixelForPixelAsTheProgramWould) {
+    const BakedDrawing* baked = findBakedDrawing(QStringLiteral(":/splash.svg"), 260, 1.0, standardBackground());
+    ASSERT_NE(baked, nullptr) << "no splash drawn for an ordinary screen over the standard background";
+    QSvgRenderer renderer;
+    loadDrawing(renderer, QStringLiteral(":/splash.svg"));
+    ASSERT_TRUE(renderer.isValid());
+    EXPECT_EQ(baked->natural, renderer.defaultSize());
+    const QSize size(260, drawingHeight(260, renderer.defaultSize(), 0));
+    const QImage drawn = rasterizeDrawing(renderer, size, 1.0, QPointF(), standardBackground());
+    const QImage image = bakedImage(*baked);
+    EXPECT_EQ(image.size(), drawn.size());
+    EXPECT_TRUE(image == drawn);
+}
+
+struct UnbakedCase {
+    const char* name;
+    const char* resource;
+    int width;
+    qreal ratio;
+    QColor background; // invalid: the standard one
+};
+void PrintTo(const UnbakedCase& c, std::ostream* os) { *os << c.name; }
+
+class UnbakedDrawingTest : public ::testing::TestWithParam<UnbakedCase> {};
+
+// Shown otherwise than the build drew it, the picture draws the drawing itself.
+TEST_P(UnbakedDrawingTest, FindsNoBakedImage) {
+    const UnbakedCase& c = GetParam();
+    const QColor background = c.background.isValid() ? c.background : standardBackground();
+    EXPECT_EQ(findBakedDrawing(QString::fromLatin1(c.resource), c.width, c.ratio, background), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, UnbakedDrawingTest,
+    ::testing::Values(UnbakedCase{"DoubleScale", ":/splash.svg", 260, 2.0, QColor()},
+                      UnbakedCase{"FractionalScale", ":/splash.svg", 260, 1.25, QColor()},
+                      UnbakedCase{"OtherWidth", ":/splash.svg", 200, 1.0, QColor()},
+                      UnbakedCase{"DarkBackground", ":/splash.svg", 260, 1.0, QColor(0x31, 0x36, 0x3b)},
+                      UnbakedCase{"TranslucentBackground", ":/splash.svg", 260, 1.0, QColor(0xef, 0xef, 0xef, 0x80)},
+                      UnbakedCase{"OtherDrawing", ":/bearing.svg", 260, 1.0, QColor()}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the chooser ---------------------------------------------------------
 
