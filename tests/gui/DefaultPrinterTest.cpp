@@ -18,13 +18,6 @@
 namespace korvalis::testing {
 namespace {
 
-std::vector<std::string> printedLines(const QString& pdf) {
-    std::vector<std::string> lines;
-    for (const QString& page : PdfText::layoutPages(pdf))
-        for (const QString& line : PdfText::textLines(page)) lines.push_back(line.toStdString());
-    return lines;
-}
-
 class CupsPrinting : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -58,7 +51,7 @@ TEST_P(CupsPrintingReport, ReachesTheSchedulerAsOneLandscapeDocument) {
     const QStringList documents = newDocuments([&] { result = printer.print(GetParam().report); });
     EXPECT_EQ(result, PrintResult::Printed);
     ASSERT_EQ(documents.size(), 1);
-    EXPECT_EQ(printedLines(documents.first()), expectedTextLines(GetParam().report));
+    EXPECT_EQ(PdfText::documentLines(documents.first()), expectedTextLines(GetParam().report));
     EXPECT_EQ(PdfText::pageCount(documents.first()), GetParam().pagesOnLandscapeA4);
     EXPECT_NEAR(PdfText::pageWidth(documents.first()), 842, 1) << "landscape A4";
 }
@@ -73,7 +66,7 @@ TEST_F(CupsPrinting, PrintingTwiceGivesTwoCompleteDocuments) {
         EXPECT_EQ(printer.print(report), PrintResult::Printed);
     });
     ASSERT_EQ(documents.size(), 2);
-    for (const QString& document : documents) EXPECT_EQ(printedLines(document), expectedTextLines(report));
+    for (const QString& document : documents) EXPECT_EQ(PdfText::documentLines(document), expectedTextLines(report));
 }
 
 TEST_F(CupsPrinting, AQueueThatRefusesJobsFails) {

@@ -82,4 +82,11 @@ QStringList PdfText::textLines(const QString& text) {
     return lines;
 }
 
+std::vector<std::string> PdfText::documentLines(const QString& pdf) {
+    std::vector<std::string> lines;
+    for (const QString& page : layoutPages(pdf))
+        for (const QString& line : textLines(page)) lines.push_back(line.toStdString());
+    return lines;
+}
+
 } // namespace korvalis::testing

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
 #include <vector>
 
 namespace korvalis::testing {
@@ -34,6 +35,9 @@ public:
     // The lines that hold text, each with its runs of blanks made single and
     // its ends trimmed: what survives pdftotext's column approximation.
     static QStringList textLines(const QString& text);
+    // The text lines of the whole document, page after page, as textLines
+    // gives them: what a printed report is compared with.
+    static std::vector<std::string> documentLines(const QString& pdf);
 
 private:
     static QString run(const QString& tool, const QStringList& arguments);

@@ -84,10 +84,7 @@ TEST_P(PrintButtonOnCups, EachPressSendsTheReportToTheDefaultPrinter) {
         if (!before.contains(path)) added << path;
     ASSERT_EQ(added.size(), 2) << "one job per press";
     for (const QString& document : added) {
-        std::vector<std::string> lines;
-        for (const QString& page : PdfText::layoutPages(document))
-            for (const QString& line : PdfText::textLines(page)) lines.push_back(line.toStdString());
-        EXPECT_EQ(lines, expectedTextLines(printer.given.front()));
+        EXPECT_EQ(PdfText::documentLines(document), expectedTextLines(printer.given.front()));
     }
 }
 

@@ -34,13 +34,6 @@
 namespace korvalis::testing {
 namespace {
 
-std::vector<std::string> pdfLines(const QString& pdf) {
-    std::vector<std::string> lines;
-    for (const QString& page : PdfText::layoutPages(pdf))
-        for (const QString& line : PdfText::textLines(page)) lines.push_back(line.toStdString());
-    return lines;
-}
-
 // Acts once on a dialog of type D as soon as one is visible, from within the
 // event loop of the exec() that shows it, and closes it if the act left it
 // open. When none shows in time the test fails and every dialog is closed,
@@ -170,7 +163,7 @@ TEST_P(PreviewWithoutPrinter, ShowsTheReportsPagesLandscape) {
     EXPECT_EQ(pages, GetParam().pagesOnLandscapeA4);
     EXPECT_EQ(orientation, QPageLayout::Landscape);
     EXPECT_EQ(title, QStringLiteral("KORVALIS - pregled izveštaja"));
-    EXPECT_EQ(pdfLines(drawn), expectedTextLines(GetParam().report));
+    EXPECT_EQ(PdfText::documentLines(drawn), expectedTextLines(GetParam().report));
     EXPECT_EQ(PdfText::pageCount(drawn), GetParam().pagesOnLandscapeA4);
 }
 
@@ -228,7 +221,7 @@ TEST_P(PreviewPrinting, PrintsOnThePrinterChosenInItsPrintDialog) {
     for (const QString& path : queue.documents())
         if (!before.contains(path)) added << path;
     ASSERT_EQ(added.size(), GetParam().documents);
-    for (const QString& document : added) EXPECT_EQ(pdfLines(document), expectedTextLines(report));
+    for (const QString& document : added) EXPECT_EQ(PdfText::documentLines(document), expectedTextLines(report));
 }
 
 const PreviewPrintCase kPreviewPrints[] = {

@@ -29,13 +29,6 @@
 namespace korvalis::testing {
 namespace {
 
-std::vector<std::string> pdfLines(const QString& pdf) {
-    std::vector<std::string> lines;
-    for (const QString& page : PdfText::layoutPages(pdf))
-        for (const QString& line : PdfText::textLines(page)) lines.push_back(line.toStdString());
-    return lines;
-}
-
 // Every file and folder below a folder with its size: what a refused save must not change.
 QStringList contents(const QString& folder) {
     QStringList entries;
@@ -139,7 +132,7 @@ TEST_P(ReportScreenTest, SavesThePrintedReportReplacingAnOlderFile) {
     EXPECT_EQ(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("izvestaj.pdf")})
         << "no temporary file left beside it";
-    EXPECT_EQ(pdfLines(path), expectedTextLines(printedReport(GetParam())));
+    EXPECT_EQ(PdfText::documentLines(path), expectedTextLines(printedReport(GetParam())));
     EXPECT_EQ(PdfText::pageCount(path), GetParam().pages);
     EXPECT_TRUE(PdfText::fonts(path).contains(QStringLiteral("DejaVuSansMono")));
     EXPECT_EQ(currentName(), GetParam().screen);

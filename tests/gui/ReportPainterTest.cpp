@@ -64,10 +64,8 @@ class PrintedReportTest : public PdfFixture, public ::testing::WithParamInterfac
 TEST_P(PrintedReportTest, HoldsEveryTextLineInOrder) {
     const QString pdf = printed(GetParam().report);
     EXPECT_EQ(PdfText::pageCount(pdf), GetParam().pagesOnLandscapeA4);
-    QStringList lines;
-    for (const QString& page : PdfText::layoutPages(pdf)) lines << PdfText::textLines(page);
     // pdftotext only approximates the columns; the blanks themselves are checked by position below.
-    EXPECT_EQ(toStd(lines), expectedTextLines(GetParam().report));
+    EXPECT_EQ(PdfText::documentLines(pdf), expectedTextLines(GetParam().report));
 }
 
 TEST_P(PrintedReportTest, WholeLinesFitBetweenTheMargins) {
