@@ -9,8 +9,8 @@ namespace {
 
 // Latin letters of the Cyrillic small letters а to ш (U+0430 to U+0448),
 // "" where the Cyrillic letter is not Serbian.
-const char* const kSmall[] = {"a", "b", "v", "g",  "d", "e", "ž", "z", "i", "",  "k", "l", "m",
-                              "n", "o", "p", "r",  "s", "t", "u", "f", "h", "c", "č", "š"};
+const char* const kSmall[] = {"a", "b", "v", "g", "d", "e", "ž", "z", "i", "",  "k", "l", "m",
+                              "n", "o", "p", "r", "s", "t", "u", "f", "h", "c", "č", "š"};
 
 // The Serbian letters outside that range: ђ ј љ њ ћ џ.
 struct Letter {
@@ -45,8 +45,9 @@ QString latinScript(const QString& text) {
         }
         // A capital Lj, Nj or Dž is all capitals beside another capital ("LJUBAV")
         // and a capital with a small letter before a small one ("Ljubav").
-        const bool capitals = (i + 1 < text.size() && text.at(i + 1).isUpper()) ||
-                              (i > 0 && text.at(i - 1).isUpper() && (i + 1 == text.size() || !text.at(i + 1).isLetter()));
+        const bool capitals =
+            (i + 1 < text.size() && text.at(i + 1).isUpper()) ||
+            (i > 0 && text.at(i - 1).isUpper() && (i + 1 == text.size() || !text.at(i + 1).isLetter()));
         latin += capitals ? small.toUpper() : small.left(1).toUpper() + small.mid(1);
     }
     return latin;

@@ -16,7 +16,7 @@ QString latinScript(const QString& text);
 // are "PDF dokument" in any locale, folders take Qt's translated name, other
 // files the system's name written in Latin letters.
 class LatinFileTypes : public QFileIconProvider {
-public:
+  public:
     QString type(const QFileInfo& info) const override;
 };
 

@@ -18,9 +18,8 @@ namespace korvalis::testing {
 // event loop of the exec() that shows it, and closes it if the act left it
 // open. When none shows in time the test fails and every dialog is closed,
 // so that nothing waits for ever.
-template <typename D>
-class OnDialog {
-public:
+template <typename D> class OnDialog {
+  public:
     explicit OnDialog(std::function<void(D*)> act) : act_(std::move(act)) {
         timer_.setInterval(20);
         QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
@@ -29,7 +28,7 @@ public:
     }
     bool acted() const { return acted_; }
 
-private:
+  private:
     void poll() {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* dialog = qobject_cast<D*>(w);

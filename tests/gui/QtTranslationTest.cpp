@@ -47,7 +47,7 @@ namespace {
 // with the translations it gets, and the lookups the shipped translation
 // cannot answer; answers nothing itself.
 class LookupRecorder : public QTranslator {
-public:
+  public:
     explicit LookupRecorder(const QTranslator& shipped) : shipped_(shipped) {}
 
     QString translate(const char* context, const char* source, const char* disambiguation,
@@ -75,7 +75,7 @@ public:
         return untranslated_;
     }
 
-private:
+  private:
     const QTranslator& shipped_;
     mutable QMutex mutex_;
     mutable std::map<QString, std::set<QString>> translations_;
@@ -100,9 +100,11 @@ QStringList visibleTexts(QWidget* dialog) {
         if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
         if (auto* group = qobject_cast<QGroupBox*>(w)) texts << group->title();
         if (auto* combo = qobject_cast<QComboBox*>(w))
-            for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
+            for (int i = 0; i < combo->count(); ++i)
+                texts << combo->itemText(i);
         if (auto* tabs = qobject_cast<QTabWidget*>(w))
-            for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i);
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
         if (auto* header = qobject_cast<QHeaderView*>(w); header && header->model())
             for (int i = 0; i < header->count(); ++i)
                 if (!header->isSectionHidden(i))
@@ -113,7 +115,7 @@ QStringList visibleTexts(QWidget* dialog) {
 }
 
 class QtTranslationTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(installQtTranslation(shipped)) << "no " << kQtTranslationName << ".qm beside the tests";
         QCoreApplication::installTranslator(&recorder);
@@ -132,8 +134,10 @@ protected:
     }
     void expectEveryLookupTranslated() {
         QStringList missing;
-        for (const QString& lookup : recorder.untranslated()) missing << lookup;
-        EXPECT_TRUE(missing.isEmpty()) << "no translation of " << missing.join(QStringLiteral(", ")).toStdString();
+        for (const QString& lookup : recorder.untranslated())
+            missing << lookup;
+        EXPECT_TRUE(missing.isEmpty())
+            << "no translation of " << missing.join(QStringLiteral(", ")).toStdString();
     }
 
     QTranslator shipped;
@@ -143,11 +147,11 @@ protected:
 
 // The default locale for the life of the object.
 class ScopedLocale {
-public:
+  public:
     explicit ScopedLocale(const QLocale& locale) { QLocale::setDefault(locale); }
     ~ScopedLocale() { QLocale::setDefault(previous_); }
 
-private:
+  private:
     QLocale previous_;
 };
 
@@ -205,8 +209,8 @@ TEST_F(QtTranslationTest, SaveDialogIsSerbianInBothViewsWithItsTypesInLatinScrip
     types.sort();
     EXPECT_EQ(types, (QStringList{QStringLiteral("Fascikla"), QStringLiteral("PDF dokument")}));
     expectEveryLookupTranslated();
-    for (const char* text : {"&Sačuvaj", "Otkaži", "&Naziv datoteke:", "Tip datoteke:", "Pogledaj u:", "Detaljan prikaz",
-                             "Naziv", "Veličina", "Tip", "Datum izmene", "&Da", "&Ne"})
+    for (const char* text : {"&Sačuvaj", "Otkaži", "&Naziv datoteke:", "Tip datoteke:", "Pogledaj u:",
+                             "Detaljan prikaz", "Naziv", "Veličina", "Tip", "Datum izmene", "&Da", "&Ne"})
         EXPECT_TRUE(seen.contains(QString::fromUtf8(text))) << text;
 }
 
@@ -255,8 +259,8 @@ TEST_F(QtTranslationTest, PrintPreviewItsPageSetupAndPrintDialogAreSerbian) {
     EXPECT_TRUE(pageSetupShown);
     EXPECT_TRUE(printDialogShown);
     expectEveryLookupTranslated();
-    for (const char* text : {"Sledeća strana", "Prethodna strana", "Štampaj", "Podešavanje stranice", "Uklopi po širini",
-                             "Papir", "Margine", "Štampač", "Opseg štampe"})
+    for (const char* text : {"Sledeća strana", "Prethodna strana", "Štampaj", "Podešavanje stranice",
+                             "Uklopi po širini", "Papir", "Margine", "Štampač", "Opseg štampe"})
         EXPECT_TRUE(seen.contains(QString::fromUtf8(text))) << text;
 }
 
@@ -268,7 +272,10 @@ TEST(LatinFileTypes, NamesTypesInLatinScriptInASerbianLocale) {
     const struct {
         const char* file;
         bool folder;
-    } cases[] = {{"izvestaj.pdf", false}, {"IZVESTAJ.PDF", false}, {"napomena.txt", false}, {"slika.png", false},
+    } cases[] = {{"izvestaj.pdf", false},
+                 {"IZVESTAJ.PDF", false},
+                 {"napomena.txt", false},
+                 {"slika.png", false},
                  {"Arhiva", true}};
     const LatinFileTypes types;
     const QFileIconProvider system;
@@ -309,7 +316,8 @@ TEST(LatinScript, WritesSerbianCyrillicInLatinLetters) {
         {"", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(latinScript(QString::fromUtf8(c.cyrillic)).toStdString(), std::string(c.latin)) << c.cyrillic;
+        EXPECT_EQ(latinScript(QString::fromUtf8(c.cyrillic)).toStdString(), std::string(c.latin))
+            << c.cyrillic;
 }
 
 } // namespace
