@@ -279,6 +279,7 @@ TEST(LatinFileTypes, NamesTypesInLatinScriptInASerbianLocale) {
                  {"Arhiva", true}};
     const LatinFileTypes types;
     const QFileIconProvider system;
+    bool systemCyrillic = false;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         const QString path = home.filePath(QString::fromLatin1(c.file));
@@ -290,6 +291,7 @@ TEST(LatinFileTypes, NamesTypesInLatinScriptInASerbianLocale) {
         }
         const QFileInfo info(path);
         const QString type = types.type(info);
+        systemCyrillic = systemCyrillic || hasCyrillic(system.type(info));
         EXPECT_FALSE(type.isEmpty());
         EXPECT_FALSE(hasCyrillic(type)) << type.toStdString();
         if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0)
@@ -297,6 +299,7 @@ TEST(LatinFileTypes, NamesTypesInLatinScriptInASerbianLocale) {
         else
             EXPECT_EQ(type, latinScript(system.type(info)));
     }
+    EXPECT_TRUE(systemCyrillic) << "the system names no type in Cyrillic: the locale is not Serbian";
 }
 
 TEST(LatinScript, WritesSerbianCyrillicInLatinLetters) {
