@@ -6,9 +6,11 @@
 #include "screens/Navigator.h"
 #include "screens/QtMessageBoxes.h"
 #include "screens/QtReportDialogs.h"
+#include "screens/QtTranslation.h"
 
 #include <QApplication>
 #include <QLocale>
+#include <QTranslator>
 
 #include <fontconfig/fontconfig.h>
 
@@ -32,6 +34,10 @@ int main(int argc, char** argv) {
     // the task bar; the Wayland app id).
     app.setDesktopFileName(QStringLiteral(KORVALIS_APP_ID));
     app.setQuitOnLastWindowClosed(false);
+    // Qt's own dialogs and buttons speak Serbian like the screens; without
+    // the translation beside the program they stay English.
+    QTranslator qtTexts;
+    korvalis::installQtTranslation(qtTexts);
 
     korvalis::DesignRecord record;
     korvalis::QtMessageBoxes messages;

@@ -3,6 +3,7 @@
 
 #include "reports/printing/CupsStatus.h"
 #include "reports/printing/ReportPainter.h"
+#include "screens/LatinFileTypes.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -14,7 +15,10 @@
 namespace korvalis {
 
 QString QtReportDialogs::pdfPath(QWidget* parent, const QString& proposed) {
+    // Outlives the dialog, which only refers to it.
+    LatinFileTypes types;
     QFileDialog dialog(parent, QStringLiteral("Sačuvaj izveštaj kao PDF"));
+    dialog.setIconProvider(&types);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
