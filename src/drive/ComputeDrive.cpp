@@ -31,26 +31,55 @@ MotorCheck atLeast(MotorCheckKind kind, double value, double limit) {
 }
 
 bool allFinite(const DriveTrace& t) {
-    const double numbers[] = {t.JS, t.JW, t.JL, t.forceForward, t.forceBack, t.torqueForward, t.torqueBack,
-                              t.motorTorqueForward, t.motorTorqueBack, t.holdingTorque, t.motorHoldingTorque,
-                              t.screwSpeed, t.motorSpeed, t.angularAcceleration, t.accelerationTorque, t.speed,
-                              t.rampDistance, t.constantTime, t.strokeTime, t.dwellTime, t.peakTorque, t.rmsTorque,
-                              t.regimesRmsTorque, t.required.ratedTorque, t.required.peakTorque, t.required.speed,
-                              t.required.rotorInertia, t.required.power, t.inertiaRatio.value_or(0)};
-    bool finite = std::all_of(std::begin(numbers), std::end(numbers), [](double v) { return std::isfinite(v); });
-    for (const DrivePhase& p : t.phases) finite = finite && std::isfinite(p.time) && std::isfinite(p.torque);
+    const double numbers[] = {t.JS,
+                              t.JW,
+                              t.JL,
+                              t.forceForward,
+                              t.forceBack,
+                              t.torqueForward,
+                              t.torqueBack,
+                              t.motorTorqueForward,
+                              t.motorTorqueBack,
+                              t.holdingTorque,
+                              t.motorHoldingTorque,
+                              t.screwSpeed,
+                              t.motorSpeed,
+                              t.angularAcceleration,
+                              t.accelerationTorque,
+                              t.speed,
+                              t.rampDistance,
+                              t.constantTime,
+                              t.strokeTime,
+                              t.dwellTime,
+                              t.peakTorque,
+                              t.rmsTorque,
+                              t.regimesRmsTorque,
+                              t.required.ratedTorque,
+                              t.required.peakTorque,
+                              t.required.speed,
+                              t.required.rotorInertia,
+                              t.required.power,
+                              t.inertiaRatio.value_or(0)};
+    bool finite =
+        std::all_of(std::begin(numbers), std::end(numbers), [](double v) { return std::isfinite(v); });
+    for (const DrivePhase& p : t.phases)
+        finite = finite && std::isfinite(p.time) && std::isfinite(p.torque);
     for (const RegimeDrive& g : t.regimes)
         finite = finite && std::isfinite(g.force) && std::isfinite(g.torque) && std::isfinite(g.speed) &&
                  std::isfinite(g.power);
-    for (const MotorCheck& c : t.checks) finite = finite && std::isfinite(c.value) && std::isfinite(c.ratio);
+    for (const MotorCheck& c : t.checks)
+        finite = finite && std::isfinite(c.value) && std::isfinite(c.ratio);
     return finite;
 }
 
 } // namespace
 
-DriveAxis driveAxisOf(const DesignRecord& r, const Regimes& regimes) { return {r.d0, r.hzv, r.Vsbh, r.Hmax, regimes}; }
+DriveAxis driveAxisOf(const DesignRecord& r, const Regimes& regimes) {
+    return {r.d0, r.hzv, r.Vsbh, r.Hmax, regimes};
+}
 
-DriveOutcome computeDrive(const DriveAxis& axis, const DriveEntries& e, double density, std::string_view sep) {
+DriveOutcome computeDrive(const DriveAxis& axis, const DriveEntries& e, double density,
+                          std::string_view sep) {
     if (!(axis.d0 > 0 && axis.hzv > 0 && axis.Vsbh > 0 && axis.Hmax > 0))
         return Result::refused(DriveResult::NoScrew, kNoScrew);
 
@@ -87,22 +116,23 @@ DriveOutcome computeDrive(const DriveAxis& axis, const DriveEntries& e, double d
     t.speed = axis.Vsbh * kMetresPerMillimetre / kSecondsPerMinute;
     t.rampDistance = t.speed * ta;
     if (t.rampDistance > stroke * (1 + kRoundingMargin))
-        return Result::refused(DriveResult::StrokeTooShort,
-                               "Hod Hmax = " + formatNumber(axis.Hmax, sep) +
-                                   " mm je prekratak za ubrzanje i kočenje: pri vremenu ubrzanja ta = " +
-                                   formatNumber(ta, sep) + " s klizač za to pređe " +
-                                   formatSignificant(t.rampDistance / kMetresPerMillimetre, sep) +
-                                   " mm. Smanjiti vreme ubrzanja ta !",
-                               InputEntry::AccelerationTime);
+        return Result::refused(
+            DriveResult::StrokeTooShort,
+            "Hod Hmax = " + formatNumber(axis.Hmax, sep) +
+                " mm je prekratak za ubrzanje i kočenje: pri vremenu ubrzanja ta = " + formatNumber(ta, sep) +
+                " s klizač za to pređe " + formatSignificant(t.rampDistance / kMetresPerMillimetre, sep) +
+                " mm. Smanjiti vreme ubrzanja ta !",
+            InputEntry::AccelerationTime);
     t.constantTime = std::max(0.0, (stroke - t.rampDistance) / t.speed);
     t.strokeTime = kSecondsPerMinute / e.strokesPerMinute;
     const double moving = 2 * ta + t.constantTime;
     t.dwellTime = std::max(0.0, t.strokeTime - moving);
     if (moving > t.strokeTime * (1 + kRoundingMargin))
         return Result::refused(DriveResult::TooManyStrokes,
-                               "Pri " + formatNumber(e.strokesPerMinute, sep) + " hodova u minuti hod traje " +
-                                   formatSignificant(t.strokeTime, sep) + " s, a kretanje po hodu Hmax traje " +
-                                   formatSignificant(moving, sep) + " s. Smanjiti broj hodova N ili vreme ubrzanja ta !",
+                               "Pri " + formatNumber(e.strokesPerMinute, sep) +
+                                   " hodova u minuti hod traje " + formatSignificant(t.strokeTime, sep) +
+                                   " s, a kretanje po hodu Hmax traje " + formatSignificant(moving, sep) +
+                                   " s. Smanjiti broj hodova N ili vreme ubrzanja ta !",
                                InputEntry::StrokesPerMinute);
 
     const double Ta = t.accelerationTorque;
@@ -148,8 +178,10 @@ DriveOutcome computeDrive(const DriveAxis& axis, const DriveEntries& e, double d
     t.required = {std::max(t.rmsTorque, t.regimesRmsTorque), t.peakTorque, t.motorSpeed,
                   t.JL / e.inertiaRatioLimit, power};
     if (e.rotorInertia) t.inertiaRatio = t.JL / *e.rotorInertia;
-    if (e.ratedTorque) t.checks.push_back(atLeast(MotorCheckKind::RatedTorque, *e.ratedTorque, t.required.ratedTorque));
-    if (e.peakTorque) t.checks.push_back(atLeast(MotorCheckKind::PeakTorque, *e.peakTorque, t.required.peakTorque));
+    if (e.ratedTorque)
+        t.checks.push_back(atLeast(MotorCheckKind::RatedTorque, *e.ratedTorque, t.required.ratedTorque));
+    if (e.peakTorque)
+        t.checks.push_back(atLeast(MotorCheckKind::PeakTorque, *e.peakTorque, t.required.peakTorque));
     if (e.maxSpeed) t.checks.push_back(atLeast(MotorCheckKind::Speed, *e.maxSpeed, t.required.speed));
     if (e.rotorInertia)
         t.checks.push_back(atLeast(MotorCheckKind::RotorInertia, *e.rotorInertia, t.required.rotorInertia));

@@ -91,25 +91,25 @@ struct MotorCheck {
 struct DriveTrace {
     DriveEntries entries;
     DriveAxis axis;
-    double density = 0;           // ρ of the screw steel [kg/m³]
-    double JS = 0, JW = 0, JL = 0; // inertias of screw, moved mass, load at the motor [kg·m²]
-    double forceForward = 0, forceBack = 0;           // [N]
-    double torqueForward = 0, torqueBack = 0;         // at the screw [N·m]
-    double motorTorqueForward = 0, motorTorqueBack = 0; // at the motor [N·m]
-    double holdingTorque = 0, motorHoldingTorque = 0; // at rest, at the screw and the motor [N·m]
-    double screwSpeed = 0, motorSpeed = 0;            // rapid traverse [o/min]
-    double angularAcceleration = 0;                   // ω′ [rad/s²]
-    double accelerationTorque = 0;                    // Ta [N·m]
-    double speed = 0;                                 // v, rapid traverse [m/s]
-    double rampDistance = 0;                          // v · ta, both ramps of a stroke [m]
+    double density = 0;                       // ρ of the screw steel [kg/m³]
+    double JS = 0, JW = 0, JL = 0;            // inertias of screw, moved mass, load at the motor [kg·m²]
+    double forceForward = 0, forceBack = 0;   // [N]
+    double torqueForward = 0, torqueBack = 0; // at the screw [N·m]
+    double motorTorqueForward = 0, motorTorqueBack = 0;     // at the motor [N·m]
+    double holdingTorque = 0, motorHoldingTorque = 0;       // at rest, at the screw and the motor [N·m]
+    double screwSpeed = 0, motorSpeed = 0;                  // rapid traverse [o/min]
+    double angularAcceleration = 0;                         // ω′ [rad/s²]
+    double accelerationTorque = 0;                          // Ta [N·m]
+    double speed = 0;                                       // v, rapid traverse [m/s]
+    double rampDistance = 0;                                // v · ta, both ramps of a stroke [m]
     double constantTime = 0, strokeTime = 0, dwellTime = 0; // [s]
-    std::array<DrivePhase, 8> phases{};               // forward stroke and dwell, back stroke and dwell
-    double peakTorque = 0, rmsTorque = 0;             // of the cycle [N·m]
-    std::vector<RegimeDrive> regimes;                 // those with a share
-    double regimesRmsTorque = 0;                      // [N·m]
-    std::optional<double> inertiaRatio;               // JL / Jm, with a rotor inertia given
+    std::array<DrivePhase, 8> phases{};                     // forward stroke and dwell, back stroke and dwell
+    double peakTorque = 0, rmsTorque = 0;                   // of the cycle [N·m]
+    std::vector<RegimeDrive> regimes;                       // those with a share
+    double regimesRmsTorque = 0;                            // [N·m]
+    std::optional<double> inertiaRatio;                     // JL / Jm, with a rotor inertia given
     MotorRequirements required;
-    std::vector<MotorCheck> checks;                   // one per motor figure given
+    std::vector<MotorCheck> checks; // one per motor figure given
 };
 
 enum class DriveResult {

@@ -21,7 +21,8 @@ const std::array<DriveEntryRule, kDriveEntryCount> kDriveEntryRules = {{
     {E::FurtherResistance, "Dodatni otpor kretanju", "f", "N", 0, true, 1e6, &D::resistance},
     {E::ScrewEfficiency, "Stepen iskorišćenja vretena", "η", "", 0.5, true, 1, &D::efficiency},
     {E::PreloadTorque, "Moment prednaprezanja navrtke", "Tp", "N·m", 0, true, 100, &D::preloadTorque},
-    {E::BearingFrictionTorque, "Moment trenja ležajeva oslonaca", "Tf", "N·m", 0, true, 100, &D::bearingTorque},
+    {E::BearingFrictionTorque, "Moment trenja ležajeva oslonaca", "Tf", "N·m", 0, true, 100,
+     &D::bearingTorque},
     {E::ScrewLength, "Ukupna dužina vretena", "Lv", "mm", 0, false, 2e4, &D::screwLength},
     {E::CouplingInertia, "Moment inercije spojnice", "Jc", "kg·m²", 0, true, 10, &D::couplingInertia},
     {E::ReductionRatio, "Prenosni odnos", "i", "", 0.1, true, 100, &D::ratio},
@@ -29,7 +30,8 @@ const std::array<DriveEntryRule, kDriveEntryCount> kDriveEntryRules = {{
     {E::StrokesPerMinute, "Broj hodova u minuti", "N", "1/min", 0, false, 1000, &D::strokesPerMinute},
     {E::MotorRatedTorque, "Nazivni moment motora", "Tn", "N·m", 0, false, 1e4, nullptr, &D::ratedTorque},
     {E::MotorPeakTorque, "Maksimalni moment motora", "Tmax", "N·m", 0, false, 1e4, nullptr, &D::peakTorque},
-    {E::MotorMaxSpeed, "Maksimalni broj obrtaja motora", "nmax", "o/min", 0, false, 1e5, nullptr, &D::maxSpeed},
+    {E::MotorMaxSpeed, "Maksimalni broj obrtaja motora", "nmax", "o/min", 0, false, 1e5, nullptr,
+     &D::maxSpeed},
     {E::RotorInertia, "Moment inercije rotora", "Jm", "kg·m²", 0, false, 10, nullptr, &D::rotorInertia},
     {E::InertiaRatioLimit, "Dozvoljeni odnos inercija", "kJ", "", 0.1, true, 100, &D::inertiaRatioLimit},
 }};
@@ -44,7 +46,9 @@ namespace {
 
 constexpr const char* kAgain = ". Ponoviti upis !";
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::size_t indexOf(InputEntry entry) {
     for (std::size_t k = 0; k < kDriveEntryRules.size(); ++k)
@@ -77,43 +81,58 @@ DriveEntryTexts defaultDriveEntryTexts(double Ln, std::string_view sep) {
 std::string driveEntryHint(InputEntry entry, std::string_view sep) {
     auto n = [&](double v) { return formatNumber(v, sep); };
     switch (entry) {
-    case E::MovedMass: return "Klizač, obradak i pribor";
-    case E::Inclination: return "0 horizontalna osa, 90 vertikalna osa";
+    case E::MovedMass:
+        return "Klizač, obradak i pribor";
+    case E::Inclination:
+        return "0 horizontalna osa, 90 vertikalna osa";
     case E::GuideFriction:
         return "Oko " + n(0.003) + "–" + n(0.01) + " za vođice sa kotrljanjem, " + n(0.05) + "–" + n(0.1) +
                " za klizne vođice";
-    case E::FurtherResistance: return "Zaptivači, letve, pokrivači";
-    case E::ScrewEfficiency: return "Obično " + n(0.9) + " (" + n(0.85) + "–" + n(0.95) + ")";
-    case E::ScrewLength: return "Za moment inercije vretena; početno rastojanje između oslonaca Ln";
-    case E::ReductionRatio: return "Obrtaja motora po obrtaju vretena; 1 za direktnu vezu motora i vretena";
-    case E::AccelerationTime: return "Do brzine brzog hoda Vs(bh)";
-    case E::StrokesPerMinute: return "Hodovi dužine Hmax; hod napred i nazad su dva hoda";
+    case E::FurtherResistance:
+        return "Zaptivači, letve, pokrivači";
+    case E::ScrewEfficiency:
+        return "Obično " + n(0.9) + " (" + n(0.85) + "–" + n(0.95) + ")";
+    case E::ScrewLength:
+        return "Za moment inercije vretena; početno rastojanje između oslonaca Ln";
+    case E::ReductionRatio:
+        return "Obrtaja motora po obrtaju vretena; 1 za direktnu vezu motora i vretena";
+    case E::AccelerationTime:
+        return "Do brzine brzog hoda Vs(bh)";
+    case E::StrokesPerMinute:
+        return "Hodovi dužine Hmax; hod napred i nazad su dva hoda";
     case E::MotorRatedTorque:
     case E::MotorPeakTorque:
     case E::MotorMaxSpeed:
-    case E::RotorInertia: return "Podatak motora, nije obavezan: uz njega se motor proverava";
+    case E::RotorInertia:
+        return "Podatak motora, nije obavezan: uz njega se motor proverava";
     case E::InertiaRatioLimit:
-        return "Najveći odnos JL / Jm: obično 3 za ose obrade, do 10 za jednostavno pozicioniranje, 1 za brzo konturno vođenje";
-    default: break;
+        return "Najveći odnos JL / Jm: obično 3 za ose obrade, do 10 za jednostavno pozicioniranje, 1 za "
+               "brzo konturno vođenje";
+    default:
+        break;
     }
     return {};
 }
 
 DriveNumber readDriveNumber(std::string_view text, std::string_view decimalSeparator) {
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
     if (text.empty()) return {DriveNumberKind::Empty, 0};
 
     // [sign] digits [separator digits] [E [sign] digits], and nothing else.
     std::size_t k = 0;
     auto digits = [&] {
         const std::size_t from = k;
-        while (k < text.size() && text[k] >= '0' && text[k] <= '9') ++k;
+        while (k < text.size() && text[k] >= '0' && text[k] <= '9')
+            ++k;
         return std::string(text.substr(from, k - from));
     };
     auto separatorAt = [&](std::size_t at) -> std::size_t {
         if (text[at] == '.') return 1;
-        if (!decimalSeparator.empty() && text.substr(at).starts_with(decimalSeparator)) return decimalSeparator.size();
+        if (!decimalSeparator.empty() && text.substr(at).starts_with(decimalSeparator))
+            return decimalSeparator.size();
         return 0;
     };
     std::string number;
@@ -166,11 +185,16 @@ DriveEntriesOutcome readDriveEntries(const DriveEntryTexts& texts, std::string_v
         if (number.kind == DriveNumberKind::BeyondDouble)
             return refuse(DriveEntriesResult::OutOfRange, rangeText(rule, sep) + kAgain);
         const double v = number.value;
-        if (v < 0) return refuse(DriveEntriesResult::Negative, std::string("vrednost ne sme biti negativna") + kAgain);
+        if (v < 0)
+            return refuse(DriveEntriesResult::Negative,
+                          std::string("vrednost ne sme biti negativna") + kAgain);
         const bool aboveMin = rule.minIncluded ? v >= rule.min : v > rule.min;
-        if (!aboveMin || v > rule.max) return refuse(DriveEntriesResult::OutOfRange, rangeText(rule, sep) + kAgain);
-        if (rule.field) out.values.*rule.field = v;
-        else out.values.*rule.optional = v;
+        if (!aboveMin || v > rule.max)
+            return refuse(DriveEntriesResult::OutOfRange, rangeText(rule, sep) + kAgain);
+        if (rule.field)
+            out.values.*rule.field = v;
+        else
+            out.values.*rule.optional = v;
     }
     const DriveEntries& e = out.values;
     if (e.ratedTorque && e.peakTorque && *e.peakTorque < *e.ratedTorque) {

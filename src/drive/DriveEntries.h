@@ -17,23 +17,23 @@ namespace korvalis {
 
 // The entries as numbers, in the units of the screen.
 struct DriveEntries {
-    double mass = 0;                   // m, moved mass: slide, workpiece, fixtures [kg]
-    double inclination = 0;            // θ, 0 horizontal to 90 vertical [°]
-    double friction = 0;               // μ, friction coefficient of the guideways
-    double resistance = 0;             // f, further resistance: seals, gib, cover [N]
-    double efficiency = 0;             // η, screw efficiency
-    double preloadTorque = 0;          // Tp, preload torque of the nut [N·m]
-    double bearingTorque = 0;          // Tf, friction torque of the support bearings [N·m]
-    double screwLength = 0;            // Lv, total screw length [mm]
-    double couplingInertia = 0;        // Jc [kg·m²]
-    double ratio = 0;                  // i, motor turns per screw turn
-    double accelerationTime = 0;       // ta, to the rapid-traverse speed [s]
-    double strokesPerMinute = 0;       // N, there and back count as two [1/min]
+    double mass = 0;                    // m, moved mass: slide, workpiece, fixtures [kg]
+    double inclination = 0;             // θ, 0 horizontal to 90 vertical [°]
+    double friction = 0;                // μ, friction coefficient of the guideways
+    double resistance = 0;              // f, further resistance: seals, gib, cover [N]
+    double efficiency = 0;              // η, screw efficiency
+    double preloadTorque = 0;           // Tp, preload torque of the nut [N·m]
+    double bearingTorque = 0;           // Tf, friction torque of the support bearings [N·m]
+    double screwLength = 0;             // Lv, total screw length [mm]
+    double couplingInertia = 0;         // Jc [kg·m²]
+    double ratio = 0;                   // i, motor turns per screw turn
+    double accelerationTime = 0;        // ta, to the rapid-traverse speed [s]
+    double strokesPerMinute = 0;        // N, there and back count as two [1/min]
     std::optional<double> ratedTorque;  // Tn of the motor [N·m]
     std::optional<double> peakTorque;   // Tmax of the motor [N·m]
     std::optional<double> maxSpeed;     // nmax of the motor [o/min]
     std::optional<double> rotorInertia; // Jm of the motor [kg·m²]
-    double inertiaRatioLimit = 0;      // admissible JL / Jm
+    double inertiaRatioLimit = 0;       // admissible JL / Jm
 
     bool operator==(const DriveEntries&) const = default;
 };
@@ -43,11 +43,11 @@ struct DriveEntryRule {
     InputEntry entry;
     const char* description;
     const char* symbol;
-    const char* unit;    // empty for a pure number
-    double min;          // the least value; excluded itself when minIncluded is false
+    const char* unit; // empty for a pure number
+    double min;       // the least value; excluded itself when minIncluded is false
     bool minIncluded;
-    double max;          // the largest value, included
-    double DriveEntries::*field = nullptr;                  // a required entry, or
+    double max;                                              // the largest value, included
+    double DriveEntries::*field = nullptr;                   // a required entry, or
     std::optional<double> DriveEntries::*optional = nullptr; // one that may stay empty
 };
 
@@ -75,7 +75,7 @@ std::string driveEntryHint(InputEntry entry, std::string_view decimalSeparator);
 // ignored; the whole rest must be the number, with a point or the locale's
 // decimal separator and an optional exponent.
 enum class DriveNumberKind {
-    Empty,      // nothing but blanks
+    Empty,        // nothing but blanks
     NotANumber,   // anything but one number
     BeyondDouble, // a number too large or too small in magnitude for a double
     Number,
@@ -88,10 +88,10 @@ DriveNumber readDriveNumber(std::string_view text, std::string_view decimalSepar
 
 enum class DriveEntriesResult {
     Done,
-    Missing,     // a required entry is empty
-    NotANumber,  // an entry is not one number
-    Negative,    // an entry is below 0
-    OutOfRange,  // an entry is outside its sensible range
+    Missing,        // a required entry is empty
+    NotANumber,     // an entry is not one number
+    Negative,       // an entry is below 0
+    OutOfRange,     // an entry is outside its sensible range
     PeakBelowRated, // the motor's peak torque is below its rated torque
 };
 

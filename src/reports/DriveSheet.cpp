@@ -15,15 +15,16 @@ constexpr const char* kInertia = "kg·m²";
 constexpr const char* kPerMinute = "o/min";
 
 class Rows {
-public:
+  public:
     Rows(SheetSection& section, const std::string& separator) : section_(section), separator_(separator) {}
 
-    void add(std::string symbol, std::string description, std::string formula, double value, std::string unit) {
+    void add(std::string symbol, std::string description, std::string formula, double value,
+             std::string unit) {
         section_.rows.push_back({std::move(symbol), std::move(description), std::move(formula),
                                  formatSignificant(value, separator_), std::move(unit)});
     }
 
-private:
+  private:
     SheetSection& section_;
     const std::string& separator_;
 };
@@ -57,7 +58,8 @@ void inertias(Rows& w, const DriveTrace& t) {
 }
 
 void constantSpeed(Rows& w, const DriveTrace& t) {
-    w.add("F↑", "Aksijalna sila, hod napred (nagore)", "m · g · (μ · cos θ + sin θ) + f", t.forceForward, "N");
+    w.add("F↑", "Aksijalna sila, hod napred (nagore)", "m · g · (μ · cos θ + sin θ) + f", t.forceForward,
+          "N");
     w.add("F↓", "Aksijalna sila, hod nazad (nadole); negativna kada teret pokreće vreteno",
           "m · g · (μ · cos θ − sin θ) + f", t.forceBack, "N");
     w.add("T↑", "Moment na vretenu, hod napred", "F↑ · Ph / (2π · η) + Tp + Tf", t.torqueForward, kTorque);
@@ -72,7 +74,8 @@ void acceleration(Rows& w, const DriveTrace& t) {
     w.add("n", "Broj obrtaja vretena u brzom hodu", "Vs(bh) / Ph", t.screwSpeed, kPerMinute);
     w.add("nM", "Broj obrtaja motora u brzom hodu", "i · n", t.motorSpeed, kPerMinute);
     w.add("ω′", "Ugaono ubrzanje motora", "2π · nM / (60 · ta)", t.angularAcceleration, "rad/s²");
-    w.add("Ta", "Moment ubrzanja", "(JL + Jm) · ω′; Jm = 0 bez podataka motora", t.accelerationTorque, kTorque);
+    w.add("Ta", "Moment ubrzanja", "(JL + Jm) · ω′; Jm = 0 bez podataka motora", t.accelerationTorque,
+          kTorque);
 }
 
 struct PhaseText {
@@ -93,13 +96,14 @@ constexpr PhaseText kPhaseTexts[8] = {
 
 void cycle(Rows& w, const DriveTrace& t) {
     w.add("v", "Brzina brzog hoda", "Vs(bh) / 60000", t.speed, "m/s");
-    w.add("sa", "Put ubrzanja i kočenja u jednom hodu", "v · ta", t.rampDistance / kMetresPerMillimetre, "mm");
+    w.add("sa", "Put ubrzanja i kočenja u jednom hodu", "v · ta", t.rampDistance / kMetresPerMillimetre,
+          "mm");
     w.add("tc", "Vreme kretanja stalnom brzinom", "(Hmax − v · ta) / v", t.constantTime, "s");
     w.add("th", "Trajanje jednog hoda", "60 / N", t.strokeTime, "s");
     w.add("tz", "Vreme mirovanja posle hoda", "th − 2 · ta − tc", t.dwellTime, "s");
     for (std::size_t k = 0; k < t.phases.size(); ++k)
-        w.add("T" + std::to_string(k + 1), kPhaseTexts[k].description, kPhaseTexts[k].formula, t.phases[k].torque,
-              kTorque);
+        w.add("T" + std::to_string(k + 1), kPhaseTexts[k].description, kPhaseTexts[k].formula,
+              t.phases[k].torque, kTorque);
     w.add("Tvrš", "Vršni moment ciklusa", "najveći |T| faza 1 do 8", t.peakTorque, kTorque);
     w.add("Trms", "Efektivni moment ciklusa", "√(Σ T² · t / Σ t), mirovanja uključena", t.rmsTorque, kTorque);
 }
@@ -108,11 +112,11 @@ void regimes(Rows& w, const DriveTrace& t) {
     for (const RegimeDrive& g : t.regimes) {
         const std::string j = std::to_string(g.row);
         w.add("Fr" + j, "Aksijalna sila u režimu " + j, "F↑ + 10 · Q" + j, g.force, "N");
-        w.add("Tr" + j, "Moment na motoru u režimu " + j, "(Fr" + j + " · Ph / (2π · η) + Tp + Tf) / i", g.torque,
-              kTorque);
+        w.add("Tr" + j, "Moment na motoru u režimu " + j, "(Fr" + j + " · Ph / (2π · η) + Tp + Tf) / i",
+              g.torque, kTorque);
         w.add("nr" + j, "Broj obrtaja motora u režimu " + j, "i · Vs" + j + " / Ph", g.speed, kPerMinute);
-        w.add("Pr" + j, "Snaga u režimu " + j, "2π · nr" + j + " · |Tr" + j + "| / 60", g.power / kWattsPerKilowatt,
-              "kW");
+        w.add("Pr" + j, "Snaga u režimu " + j, "2π · nr" + j + " · |Tr" + j + "| / 60",
+              g.power / kWattsPerKilowatt, "kW");
     }
     w.add("Trms,r", "Efektivni moment režima obrade", "√(Σ Trj² · qj / Σ qj)", t.regimesRmsTorque, kTorque);
 }
@@ -172,7 +176,7 @@ std::vector<SheetSection> driveSections(const DriveTrace& t, const std::string& 
     rows("Ubrzanje", acceleration);
     rows("Ciklus pozicioniranja", cycle);
     if (!t.regimes.empty()) rows("Režimi obrade", regimes);
-    rows("Zahtevi za motor", requirements);
+    rows(kMotorRequirementsTitle, requirements);
     if (!t.checks.empty()) {
         out.push_back({"Provere motora", {}, {}});
         checks(out.back(), t, sep);
@@ -196,12 +200,14 @@ std::string driveScrewText(const DriveTrace& t, const std::string& sep) {
 Report buildDriveReport(const std::vector<SheetSection>& sections, const std::string& screw) {
     Report report;
     auto add = [&](std::string text, double size) { report.push_back({std::move(text), size}); };
-    for (std::string& line : headerLines(AuthorLine::Author)) add(std::move(line), 10);
+    for (std::string& line : headerLines(AuthorLine::Author))
+        add(std::move(line), 10);
     add("", 10);
     add(blanks(30) + "POGON I MOTOR", 12);
     add("", 10);
     add(blanks(4) + "Vreteno d0 x Ph = " + screw, 10);
-    for (const SheetSection& section : sections) appendSheetSection(report, section);
+    for (const SheetSection& section : sections)
+        appendSheetSection(report, section);
     return report;
 }
 

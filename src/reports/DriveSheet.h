@@ -13,6 +13,10 @@
 
 namespace korvalis {
 
+// The title of the section of the motor's requirements, which the motor's
+// checks follow and end the sections.
+inline constexpr const char* kMotorRequirementsTitle = "Zahtevi za motor";
+
 // Entries, inertias, forces and torques, acceleration, the positioning cycle,
 // the machining regimes, the requirements of the motor and, with motor data,
 // its checks.

@@ -22,9 +22,12 @@ enum Column {
 // say the same without colour.
 QColor colourOf(Verdict v) {
     switch (v) {
-    case Verdict::Met: return QColor(0x1b, 0x7a, 0x2b);
-    case Verdict::NotMet: return QColor(0xc0, 0x1c, 0x1c);
-    case Verdict::Unknown: break;
+    case Verdict::Met:
+        return QColor(0x1b, 0x7a, 0x2b);
+    case Verdict::NotMet:
+        return QColor(0xc0, 0x1c, 0x1c);
+    case Verdict::Unknown:
+        break;
     }
     return QColor(0x60, 0x60, 0x60);
 }
@@ -46,7 +49,8 @@ SheetTable::SheetTable(const QString& name, QWidget* parent) : QTableWidget(0, C
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     QHeaderView* header = horizontalHeader();
-    for (int c = 0; c < ColumnCount; ++c) header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    for (int c = 0; c < ColumnCount; ++c)
+        header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(DescriptionColumn, QHeaderView::Stretch);
     header->setSectionResizeMode(FormulaColumn, QHeaderView::Stretch);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -57,7 +61,8 @@ SheetTable::SheetTable(const QString& name, QWidget* parent) : QTableWidget(0, C
 
 void SheetTable::setSections(const std::vector<SheetSection>& sections) {
     setRowCount(0);
-    for (const SheetSection& section : sections) addSection(section);
+    for (const SheetSection& section : sections)
+        addSection(section);
 }
 
 int SheetTable::addRow() {
@@ -79,9 +84,11 @@ void SheetTable::addSection(const SheetSection& section) {
 
     for (const SheetCheck& c : section.checks) {
         const int row = addRow();
-        const std::string texts[] = {c.condition, c.name, c.formula, c.value, c.limit, c.ratio, c.unit,
-                                     verdictMark(c.verdict) + " " + verdictText(c.verdict)};
-        for (int k = 0; k < ColumnCount; ++k) setItem(row, k, cell(texts[k]));
+        const std::string texts[] = {
+            c.condition, c.name,  c.formula, c.value,
+            c.limit,     c.ratio, c.unit,    verdictMark(c.verdict) + " " + verdictText(c.verdict)};
+        for (int k = 0; k < ColumnCount; ++k)
+            setItem(row, k, cell(texts[k]));
         for (int k : {ValueColumn, LimitColumn, RatioColumn})
             item(row, k)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         QTableWidgetItem* verdict = item(row, VerdictColumn);
@@ -93,11 +100,12 @@ void SheetTable::addSection(const SheetSection& section) {
     for (const SheetRow& r : section.rows) {
         const int row = addRow();
         const std::pair<int, const std::string*> texts[] = {{SymbolColumn, &r.symbol},
-                                                             {DescriptionColumn, &r.description},
-                                                             {FormulaColumn, &r.formula},
-                                                             {ValueColumn, &r.value},
-                                                             {UnitColumn, &r.unit}};
-        for (const auto& [column, text] : texts) setItem(row, column, cell(*text));
+                                                            {DescriptionColumn, &r.description},
+                                                            {FormulaColumn, &r.formula},
+                                                            {ValueColumn, &r.value},
+                                                            {UnitColumn, &r.unit}};
+        for (const auto& [column, text] : texts)
+            setItem(row, column, cell(*text));
         item(row, ValueColumn)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 }

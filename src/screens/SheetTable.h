@@ -13,12 +13,12 @@ namespace korvalis {
 
 class SheetTable : public QTableWidget {
     Q_OBJECT
-public:
+  public:
     SheetTable(const QString& name, QWidget* parent);
 
     void setSections(const std::vector<SheetSection>& sections);
 
-private:
+  private:
     void addSection(const SheetSection& section);
     int addRow();
 };

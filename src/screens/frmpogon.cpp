@@ -38,8 +38,7 @@ const QColor kMet(0x1b, 0x7a, 0x2b), kNotMet(0xc0, 0x1c, 0x1c);
 
 } // namespace
 
-template <>
-Screen* createScreen<frmpogon>(ScreenContext& context) {
+template <> Screen* createScreen<frmpogon>(ScreenContext& context) {
     return new frmpogon(context);
 }
 
@@ -47,10 +46,11 @@ frmpogon::frmpogon(ScreenContext& context)
     : Screen(context, screenIdOf<frmpogon>, QStringLiteral("KORVALIS - pogon i motor")) {
     const DesignRecord& r = context.record;
     const std::string& sep = context.catalogue.decimalSeparator;
-    QLabel* screw = makeLabel(QStringLiteral("lblVreteno"),
-                              QStringLiteral("Vreteno d0 x Ph = %1x%2 mm;  hod Hmax = %3 mm;  Vs(bh) = %4 mm/min")
-                                  .arg(context.number(r.d0), context.number(r.hzv), context.number(r.Hmax),
-                                       context.number(r.Vsbh)));
+    QLabel* screw =
+        makeLabel(QStringLiteral("lblVreteno"),
+                  QStringLiteral("Vreteno d0 x Ph = %1x%2 mm;  hod Hmax = %3 mm;  Vs(bh) = %4 mm/min")
+                      .arg(context.number(r.d0), context.number(r.hzv), context.number(r.Hmax),
+                           context.number(r.Vsbh)));
     QFont bold = screw->font();
     bold.setBold(true);
     screw->setFont(bold);
@@ -65,9 +65,8 @@ frmpogon::frmpogon(ScreenContext& context)
                                QStringLiteral("Moment, brzina, snaga i inercija pogona; provere motora"));
     auto* print = makeButton(QStringLiteral("cmdprint"), QStringLiteral("&Print"),
                              QStringLiteral("Štampanje proračuna pogona i motora"));
-    const auto [pdf, preview] =
-        makeReportButtons(QStringLiteral("cmdpdf"), QStringLiteral("cmdpregled"), QStringLiteral("pogon"),
-                          [this] { return report(); });
+    const auto [pdf, preview] = makeReportButtons(QStringLiteral("cmdpdf"), QStringLiteral("cmdpregled"),
+                                                  QStringLiteral("pogon"), [this] { return report(); });
     auto* close = makeButton(QStringLiteral("cmdzatvori"), QStringLiteral("&Zatvori"),
                              QStringLiteral("Povratak na izlazne podatke"));
     connect(compute, &QPushButton::clicked, this, &frmpogon::compute);
@@ -94,8 +93,9 @@ frmpogon::frmpogon(ScreenContext& context)
     layout->setColumnStretch(1, 1);
 
     QWidget* previous = texts_.back();
-    for (QWidget* next : {static_cast<QWidget*>(compute), static_cast<QWidget*>(print), static_cast<QWidget*>(pdf),
-                          static_cast<QWidget*>(preview), static_cast<QWidget*>(close), static_cast<QWidget*>(table_)}) {
+    for (QWidget* next :
+         {static_cast<QWidget*>(compute), static_cast<QWidget*>(print), static_cast<QWidget*>(pdf),
+          static_cast<QWidget*>(preview), static_cast<QWidget*>(close), static_cast<QWidget*>(table_)}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -103,10 +103,14 @@ frmpogon::frmpogon(ScreenContext& context)
     // The entries and results of the last computation, or the defaults.
     const DesignTrace& trace = context.trace;
     const DriveEntryTexts typed = trace.drive ? trace.driveTexts : defaultDriveEntryTexts(r.Ln, sep);
-    for (std::size_t k = 0; k < texts_.size(); ++k) texts_[k]->setText(QString::fromStdString(typed[k]));
-    if (trace.drive) showResults(*trace.drive);
-    else forgetResults();
-    for (QLineEdit* text : texts_) connect(text, &QLineEdit::textChanged, this, &frmpogon::forgetResults);
+    for (std::size_t k = 0; k < texts_.size(); ++k)
+        texts_[k]->setText(QString::fromStdString(typed[k]));
+    if (trace.drive)
+        showResults(*trace.drive);
+    else
+        forgetResults();
+    for (QLineEdit* text : texts_)
+        connect(text, &QLineEdit::textChanged, this, &frmpogon::forgetResults);
 
     resize(1280, 800);
     centreOnScreen();
@@ -158,7 +162,8 @@ DriveAxis frmpogon::axis() const {
 
 void frmpogon::compute() {
     DriveEntryTexts typed;
-    for (std::size_t k = 0; k < texts_.size(); ++k) typed[k] = texts_[k]->text().toStdString();
+    for (std::size_t k = 0; k < texts_.size(); ++k)
+        typed[k] = texts_[k]->text().toStdString();
     const std::string& sep = context().catalogue.decimalSeparator;
     const DriveEntriesOutcome entries = readDriveEntries(typed, sep);
     if (!accepted(entries)) return;
@@ -173,8 +178,7 @@ void frmpogon::compute() {
     context().screens.prepared<frmizlaz1>().showMotorChecks(drive.trace.checks);
 }
 
-template <typename Reason>
-bool frmpogon::accepted(const Outcome<Reason>& outcome) {
+template <typename Reason> bool frmpogon::accepted(const Outcome<Reason>& outcome) {
     if (outcome.done()) return true;
     context().messages.show(warningMessage(QString::fromStdString(outcome.message)));
     for (std::size_t k = 0; k < kDriveEntryRules.size(); ++k)
@@ -183,18 +187,29 @@ bool frmpogon::accepted(const Outcome<Reason>& outcome) {
 }
 
 void frmpogon::showResults(const DriveTrace& trace) {
-    table_->setSections(driveSections(trace, context().catalogue.decimalSeparator));
+    // The answer first: the requirements and the motor's checks, then how they came about.
+    std::vector<SheetSection> sections = driveSections(trace, context().catalogue.decimalSeparator);
+    std::rotate(sections.begin(),
+                std::find_if(sections.begin(), sections.end(),
+                             [](const SheetSection& s) { return s.title == kMotorRequirementsTitle; }),
+                sections.end());
+    table_->setSections(sections);
     const int notMet = int(std::count_if(trace.checks.begin(), trace.checks.end(),
                                          [](const MotorCheck& c) { return c.verdict == Verdict::NotMet; }));
     QString text;
-    if (trace.checks.empty()) text = QStringLiteral("Bez podataka motora: prikazani su zahtevi za motor.");
-    else if (notMet == 0) text = QStringLiteral("✔ Motor zadovoljava sve provere");
-    else text = QStringLiteral("✘ Motor ne zadovoljava: %1 od %2 provera").arg(notMet).arg(trace.checks.size());
+    if (trace.checks.empty())
+        text = QStringLiteral("Bez podataka motora: prikazani su zahtevi za motor.");
+    else if (notMet == 0)
+        text = QStringLiteral("✔ Motor zadovoljava sve provere");
+    else
+        text =
+            QStringLiteral("✘ Motor ne zadovoljava: %1 od %2 provera").arg(notMet).arg(trace.checks.size());
     status_->setText(text);
     QPalette colours = palette();
     if (!trace.checks.empty()) colours.setColor(QPalette::WindowText, notMet > 0 ? kNotMet : kMet);
     status_->setPalette(colours);
-    for (QPushButton* button : paper_) button->setEnabled(true);
+    for (QPushButton* button : paper_)
+        button->setEnabled(true);
     showing_ = true;
 }
 
@@ -203,7 +218,8 @@ void frmpogon::forgetResults() {
     table_->setSections({});
     status_->setText(kNotComputed);
     status_->setPalette(palette());
-    for (QPushButton* button : paper_) button->setEnabled(false);
+    for (QPushButton* button : paper_)
+        button->setEnabled(false);
 }
 
 Report frmpogon::report() const {

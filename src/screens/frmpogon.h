@@ -20,21 +20,20 @@ class SheetTable;
 
 class frmpogon : public Screen {
     Q_OBJECT
-public:
+  public:
     explicit frmpogon(ScreenContext& context);
 
     // The printed drive report of the results shown; empty before the first.
     Report report() const;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     QWidget* buildEntries();
     void compute();
     // Done, or warned with the focus on the entry the refusal names; what was typed stays.
-    template <typename Reason>
-    bool accepted(const Outcome<Reason>& outcome);
+    template <typename Reason> bool accepted(const Outcome<Reason>& outcome);
     void showResults(const DriveTrace& trace);
     // An entry changed after the results were computed: they no longer hold.
     void forgetResults();

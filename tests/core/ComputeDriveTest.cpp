@@ -32,7 +32,9 @@ DriveEntries entries() {
 }
 
 // 32x10, rapid traverse 12 m/min (0.2 m/s, 1200 o/min), stroke 500 mm.
-DriveAxis axis32x10(Regimes regimes = {}) { return {32, 10, 12000, 500, regimes}; }
+DriveAxis axis32x10(Regimes regimes = {}) {
+    return {32, 10, 12000, 500, regimes};
+}
 
 // The value of a row of the drive sheet, by its symbol.
 std::string shown(const DriveTrace& t, const std::string& symbol) {
@@ -180,7 +182,8 @@ TEST(ComputeDriveTest, RefusesAStrokeTooShortOrTooManyStrokes) {
         InputEntry entry;
     } cases[] = {
         // 0.2 m/s for 0.5 s: the ramps take 100 mm of a 90 mm stroke.
-        {"ramps longer than the stroke", 90, 0.5, 20, DriveResult::StrokeTooShort, InputEntry::AccelerationTime},
+        {"ramps longer than the stroke", 90, 0.5, 20, DriveResult::StrokeTooShort,
+         InputEntry::AccelerationTime},
         {"ramps exactly the stroke", 100, 0.5, 20, DriveResult::Done, InputEntry::None},
         // 2.6 s of motion in a stroke of 60 / 25 = 2.4 s.
         {"too many strokes", 500, 0.1, 25, DriveResult::TooManyStrokes, InputEntry::StrokesPerMinute},
@@ -202,9 +205,10 @@ TEST(ComputeDriveTest, RefusesAStrokeTooShortOrTooManyStrokes) {
     a.Hmax = 90;
     DriveEntries e = entries();
     e.accelerationTime = 0.5;
-    EXPECT_EQ(computeDrive(a, e, kSteelDensity, ",").message,
-              "Hod Hmax = 90 mm je prekratak za ubrzanje i kočenje: pri vremenu ubrzanja ta = 0,5 s klizač za to "
-              "pređe 100 mm. Smanjiti vreme ubrzanja ta !");
+    EXPECT_EQ(
+        computeDrive(a, e, kSteelDensity, ",").message,
+        "Hod Hmax = 90 mm je prekratak za ubrzanje i kočenje: pri vremenu ubrzanja ta = 0,5 s klizač za to "
+        "pređe 100 mm. Smanjiti vreme ubrzanja ta !");
 }
 
 TEST(ComputeDriveTest, RefusesWithoutAScrew) {

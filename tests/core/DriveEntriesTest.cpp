@@ -12,8 +12,8 @@ namespace {
 
 // A full set of valid entries, motor data included.
 DriveEntryTexts validTexts() {
-    return {"1200", "0", "0.05", "24.5", "0.9", "0", "0.8", "1000", "0", "1", "0.1", "10",
-            "4", "12", "3000", "0.002", "3"};
+    return {"1200", "0",   "0.05", "24.5", "0.9", "0",    "0.8",   "1000", "0",
+            "1",    "0.1", "10",   "4",    "12",  "3000", "0.002", "3"};
 }
 
 std::size_t indexOf(InputEntry entry) {
@@ -60,7 +60,8 @@ TEST(DriveNumberTest, TheWholeEntryIsTheNumber) {
         EXPECT_EQ(n.kind, c.kind);
         EXPECT_EQ(n.value, c.value);
     }
-    EXPECT_EQ(readDriveNumber("0,05", ".").kind, DriveNumberKind::NotANumber) << "a comma where the point is the separator";
+    EXPECT_EQ(readDriveNumber("0,05", ".").kind, DriveNumberKind::NotANumber)
+        << "a comma where the point is the separator";
     EXPECT_EQ(readDriveNumber("0.05", ".").value, 0.05);
 }
 
@@ -83,12 +84,13 @@ TEST(DriveEntriesTest, ReadsEveryEntry) {
 
 TEST(DriveEntriesTest, MotorDataMayStayEmpty) {
     DriveEntryTexts texts = validTexts();
-    for (InputEntry motor : {InputEntry::MotorRatedTorque, InputEntry::MotorPeakTorque, InputEntry::MotorMaxSpeed,
-                             InputEntry::RotorInertia})
+    for (InputEntry motor : {InputEntry::MotorRatedTorque, InputEntry::MotorPeakTorque,
+                             InputEntry::MotorMaxSpeed, InputEntry::RotorInertia})
         texts[indexOf(motor)] = " ";
     const DriveEntriesOutcome out = readDriveEntries(texts, ".");
     ASSERT_TRUE(out.done()) << out.message;
-    EXPECT_FALSE(out.values.ratedTorque || out.values.peakTorque || out.values.maxSpeed || out.values.rotorInertia);
+    EXPECT_FALSE(out.values.ratedTorque || out.values.peakTorque || out.values.maxSpeed ||
+                 out.values.rotorInertia);
 }
 
 // The defaults of a new screen, read back: f, Tp, Tf, Jc 0; η 0.9; i 1; kJ 3; Lv = Ln.
@@ -157,7 +159,8 @@ TEST(DriveEntriesTest, RefusesNamingTheEntry) {
         {InputEntry::MotorRatedTorque, "0", DriveEntriesResult::OutOfRange,
          "Nazivni moment motora Tn [N·m]: vrednost mora biti veća od 0 i najviše 10000. Ponoviti upis !"},
         {InputEntry::MotorPeakTorque, "3", DriveEntriesResult::PeakBelowRated,
-         "Maksimalni moment motora Tmax [N·m]: ne sme biti manji od nazivnog momenta motora Tn. Ponoviti upis !"},
+         "Maksimalni moment motora Tmax [N·m]: ne sme biti manji od nazivnog momenta motora Tn. Ponoviti "
+         "upis !"},
         {InputEntry::MotorMaxSpeed, "3000 o/min", DriveEntriesResult::NotANumber,
          "Maksimalni broj obrtaja motora nmax [o/min]: uneti tekst nije broj. Ponoviti upis !"},
         {InputEntry::RotorInertia, "-0.002", DriveEntriesResult::Negative,

@@ -25,7 +25,7 @@ namespace korvalis::testing {
 namespace {
 
 class DriveScreenTest : public NewDesignRoad {
-protected:
+  protected:
     // The axis of a milling table: 400 kg on rolling guides, horizontal,
     // 0.1 s to rapid traverse, 4 strokes a minute.
     static Entries driveEntries() {
@@ -146,14 +146,18 @@ TEST_F(DriveScreenTest, RefusesAnEntryKeepingWhatWasTyped) {
         {"Text1", "", "Masa pokretnih delova m [kg]: podatak nije unet. Uneti ga !"},
         {"Text2", "95", "Nagib ose θ [°]: vrednost mora biti od 0 do 90. Ponoviti upis !"},
         {"Text3", "0.01 kotrljajuće", "Koeficijent trenja vođica μ: uneti tekst nije broj. Ponoviti upis !"},
-        {"Text6", "-1", "Moment prednaprezanja navrtke Tp [N·m]: vrednost ne sme biti negativna. Ponoviti upis !"},
-        {"Text14", "0", "Maksimalni moment motora Tmax [N·m]: vrednost mora biti veća od 0 i najviše 10000. "
-                        "Ponoviti upis !"},
+        {"Text6", "-1",
+         "Moment prednaprezanja navrtke Tp [N·m]: vrednost ne sme biti negativna. Ponoviti upis !"},
+        {"Text14", "0",
+         "Maksimalni moment motora Tmax [N·m]: vrednost mora biti veća od 0 i najviše 10000. "
+         "Ponoviti upis !"},
         {"Text11", "10",
-         "Hod Hmax = 1500 mm je prekratak za ubrzanje i kočenje: pri vremenu ubrzanja ta = 10 s klizač za to pređe "
+         "Hod Hmax = 1500 mm je prekratak za ubrzanje i kočenje: pri vremenu ubrzanja ta = 10 s klizač za to "
+         "pređe "
          "1667 mm. Smanjiti vreme ubrzanja ta !"},
         {"Text12", "60",
-         "Pri 60 hodova u minuti hod traje 1 s, a kretanje po hodu Hmax traje 9.1 s. Smanjiti broj hodova N ili "
+         "Pri 60 hodova u minuti hod traje 1 s, a kretanje po hodu Hmax traje 9.1 s. Smanjiti broj hodova N "
+         "ili "
          "vreme ubrzanja ta !"},
     };
     for (const auto& c : cases) {
@@ -184,14 +188,16 @@ TEST_F(DriveScreenTest, TheMotorsChecksCountOnTheResultsScreen) {
     EXPECT_EQ(labelText("lblProvere"), QStringLiteral("✘ Motor ne zadovoljava: 1 od 4 provera"));
     click(QStringLiteral("cmdzatvori"));
     ASSERT_EQ(currentName(), "frmizlaz1");
-    EXPECT_EQ(static_cast<frmizlaz1*>(current())->checksStatusText(), QStringLiteral("✘ 1 provera nije ispunjena"));
+    EXPECT_EQ(static_cast<frmizlaz1*>(current())->checksStatusText(),
+              QStringLiteral("✘ 1 provera nije ispunjena"));
 
     click(QStringLiteral("cmdpogon"));
     setField(QStringLiteral("Text15"), QStringLiteral("3000"));
     click(QStringLiteral("cmdizracunaj"));
     EXPECT_EQ(labelText("lblProvere"), QStringLiteral("✔ Motor zadovoljava sve provere"));
     click(QStringLiteral("cmdzatvori"));
-    EXPECT_EQ(static_cast<frmizlaz1*>(current())->checksStatusText(), QStringLiteral("✔ Sve provere ispunjene"));
+    EXPECT_EQ(static_cast<frmizlaz1*>(current())->checksStatusText(),
+              QStringLiteral("✔ Sve provere ispunjene"));
 }
 
 TEST_F(DriveScreenTest, AChangedEntryWithdrawsTheResults) {
@@ -245,14 +251,10 @@ TEST_F(DriveScreenTest, PrintsTheDriveReport) {
     EXPECT_EQ(lines, expectedTextLines(report));
     const std::string screw = formatNumber(record.d0) + "x" + formatNumber(record.hzv);
     const std::vector<std::string> inOrder = {
-        "POGON I MOTOR",
-        "Vreteno d0 x Ph = " + screw,
-        "Ulazni podaci pogona",
-        "m = 400 kg Masa pokretnih delova; uneto",
-        "Momenti inercije",
-        "Ciklus pozicioniranja",
-        "Režimi obrade",
-        "Zahtevi za motor",
+        "POGON I MOTOR",        "Vreteno d0 x Ph = " + screw,
+        "Ulazni podaci pogona", "m = 400 kg Masa pokretnih delova; uneto",
+        "Momenti inercije",     "Ciklus pozicioniranja",
+        "Režimi obrade",        "Zahtevi za motor",
         "Provere motora",
     };
     auto at = lines.begin();
