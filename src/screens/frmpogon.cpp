@@ -73,7 +73,6 @@ frmpogon::frmpogon(ScreenContext& context)
     connect(print, &QPushButton::clicked, this, [this] { printReport(report()); });
     connect(close, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdzatvori")); });
     paper_ = {print, pdf, preview};
-    compute->setDefault(true);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(status_, 1);

@@ -13,6 +13,7 @@
 #include "screens/frmizlaz1.h"
 #include "screens/frmpogon.h"
 
+#include <QKeySequence>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -65,6 +66,29 @@ TEST_F(DriveScreenTest, OfferedOnTheResultsOfANewDesign) {
     EXPECT_TRUE(button->isVisible());
     EXPECT_EQ(button->text(), QStringLiteral("P&ogon i motor"));
     EXPECT_EQ(button->toolTip(), QStringLiteral("Moment, snaga i izbor motora za izabrano vreteno"));
+}
+
+// Every access key of the drive screen and of the results screen it opens from
+// belongs to one control: "P&ogon i motor" leaves the P to "&Print".
+TEST_F(DriveScreenTest, AccessKeysOfTheirOwn) {
+    toResults();
+    for (const char* screen : {"frmizlaz1", "frmpogon"}) {
+        SCOPED_TRACE(screen);
+        if (currentName() != screen) click(QStringLiteral("cmdpogon"));
+        ASSERT_EQ(currentName(), screen);
+        std::map<QKeySequence, QStringList> keys;
+        for (const QAbstractButton* button : current()->findChildren<QAbstractButton*>())
+            if (const QKeySequence key = QKeySequence::mnemonic(button->text()); !key.isEmpty())
+                keys[key] << button->objectName();
+        for (const QLabel* label : current()->findChildren<QLabel*>())
+            if (const QKeySequence key = QKeySequence::mnemonic(label->text());
+                label->buddy() && !key.isEmpty())
+                keys[key] << label->objectName();
+        EXPECT_GE(keys.size(), 5u);
+        for (const auto& [key, owners] : keys)
+            EXPECT_EQ(owners.size(), 1)
+                << key.toString().toStdString() << ": " << owners.join(' ').toStdString();
+    }
 }
 
 class DriveOnExistingScrew : public ExistingScrewRoad {};
