@@ -176,10 +176,12 @@ StepEnd runDrive(const DesignRecord& record, const DutyCycle& rows, const DriveE
     if (!entries.done()) {
         require(!entries.message.empty() && entries.entry != InputEntry::None,
                 "a drive entry refused without its message or entry");
-        require(!mentionsNonNumber(entries.message), "a drive entry refused with a non-number: " + entries.message);
+        require(!mentionsNonNumber(entries.message),
+                "a drive entry refused with a non-number: " + entries.message);
         return StepEnd::Refused;
     }
-    const DriveOutcome drive = computeDrive(driveAxisOf(record, readRegimes(rows)), entries.values, kSteelDensity, sep);
+    const DriveOutcome drive =
+        computeDrive(driveAxisOf(record, readRegimes(rows)), entries.values, kSteelDensity, sep);
     require(sameRecord(before, record), "the drive changed the record");
     count("computeDrive", drive.done());
     if (!drive.done()) {
@@ -202,7 +204,8 @@ StepEnd runDrive(const DesignRecord& record, const DutyCycle& rows, const DriveE
             shown(check.name, check.ratio);
         }
     }
-    for (const ReportLine& line : buildDriveReport(driveSections(drive.trace, sep), driveScrewText(drive.trace, sep)))
+    const Report report = buildDriveReport(driveSections(drive.trace, sep), driveScrewText(drive.trace, sep));
+    for (const ReportLine& line : report)
         require(line.text.find("—") == std::string::npos, "the drive report would print \"" + line.text + "\"");
     require(!mentionsNonNumber(checksStatus({}, drive.trace.checks)), "the status line of the motor's checks");
     return StepEnd::Completed;
