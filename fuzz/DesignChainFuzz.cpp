@@ -1,12 +1,13 @@
 // The road of a new design on the shipped catalogue, with arbitrary entries:
 // the input screen (seven number fields, three drop-downs), the sizing, the
-// duty cycle (eighteen fields) and the bearing choice (two drop-downs).
+// duty cycle (eighteen fields), the bearing choice (two drop-downs) and, from
+// the results screen, "Mere" and the drive and motor screen (seventeen fields).
 // The design record lives across runs, as it lives across the designs of one
 // session of the program, so each run starts from what earlier runs left.
 //
 // Input: one entry per line, in this order: Text1..Text7 of frmulaz,
 // Combo1..Combo3, the eighteen fields of frmkrit (Text1..Text18), then
-// Combo1 and Combo2 of frmlezaj.
+// Combo1 and Combo2 of frmlezaj, then Text1..Text17 of frmpogon.
 #include "FuzzCheck.h"
 #include "InputLines.h"
 #include "ReadOnlyCatalogueCopy.h"
@@ -34,6 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (DutyRow& row : duty) row.share = lines.next();
     const std::string lubrication = lines.next();
     const std::string package = lines.next();
+    DriveEntryTexts drive;
+    for (std::string& text : drive) text = lines.next();
 
     // Each screen goes on to the next only when its step completed.
     if (storeInputEntries(record, input) == EntryEnd::Stopped) return 0;
@@ -42,5 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (runBearing(record, lubrication, package, catalogue, CatalogueKind::Shipped) == StepEnd::Refused) return 0;
     // "Mere" on the results screen, for the screw in force.
     runDimensions(record.d0, record.hzv, catalogue, CatalogueKind::Shipped);
+    // "Pogon i motor" on the results screen, computed on its screen.
+    runDrive(record, duty, drive, catalogue.decimalSeparator);
     return 0;
 }

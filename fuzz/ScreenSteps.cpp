@@ -12,7 +12,9 @@
 #include "dimensions/CatalogueListings.h"
 #include "dimensions/DimensionCaptions.h"
 #include "dimensions/FindEndAndNutDimensions.h"
+#include "drive/ComputeDrive.h"
 #include "existing/CheckExistingScrew.h"
+#include "reports/DriveSheet.h"
 
 #include <cmath>
 #include <cstdio>
@@ -20,6 +22,7 @@
 #include <initializer_list>
 #include <map>
 #include <span>
+#include <vector>
 
 namespace korvalis::fuzz {
 namespace {
@@ -163,6 +166,49 @@ StepEnd runExistingScrew(DesignRecord& record, const CatalogueLocation& catalogu
     return settle("checkExistingScrew", before, record, outcome.done(),
                   outcome.reason == ExistingScrewResult::CatalogueFault, outcome.message, kind,
                   {{"d0", &DesignRecord::d0}, {"hzv", &DesignRecord::hzv}});
+}
+
+StepEnd runDrive(const DesignRecord& record, const DutyCycle& rows, const DriveEntryTexts& texts,
+                 const std::string& sep) {
+    const DesignRecord before = record;
+    const DriveEntriesOutcome entries = readDriveEntries(texts, sep);
+    count("readDriveEntries", entries.done());
+    if (!entries.done()) {
+        require(!entries.message.empty() && entries.entry != InputEntry::None,
+                "a drive entry refused without its message or entry");
+        require(!mentionsNonNumber(entries.message),
+                "a drive entry refused with a non-number: " + entries.message);
+        return StepEnd::Refused;
+    }
+    const DriveOutcome drive =
+        computeDrive(driveAxisOf(record, readRegimes(rows)), entries.values, kSteelDensity, sep);
+    require(sameRecord(before, record), "the drive changed the record");
+    count("computeDrive", drive.done());
+    if (!drive.done()) {
+        require(!drive.message.empty(), "computeDrive refused without a message");
+        require(!mentionsNonNumber(drive.message), "computeDrive refused with a non-number: " + drive.message);
+        require(drive.reason != DriveResult::NoScrew, "computeDrive found no screw after a finished design");
+        return StepEnd::Refused;
+    }
+    require(drive.message.empty(), "computeDrive completed with a message");
+    auto shown = [](const std::string& what, const std::string& text) {
+        require(isDisplayNumber(text) && text != "—", "the drive would show " + what + " \"" + text + "\"");
+    };
+    std::vector<SheetSection> sections = driveSections(drive.trace, sep);
+    sections.push_back(driveSheetSection(drive.trace, sep));
+    for (const SheetSection& section : sections) {
+        for (const SheetRow& row : section.rows) shown(row.symbol, row.value);
+        for (const SheetCheck& check : section.checks) {
+            shown(check.name, check.value);
+            shown(check.name, check.limit);
+            shown(check.name, check.ratio);
+        }
+    }
+    const Report report = buildDriveReport(driveSections(drive.trace, sep), driveScrewText(drive.trace, sep));
+    for (const ReportLine& line : report)
+        require(line.text.find("—") == std::string::npos, "the drive report would print \"" + line.text + "\"");
+    require(!mentionsNonNumber(checksStatus({}, drive.trace.checks)), "the status line of the motor's checks");
+    return StepEnd::Completed;
 }
 
 StepEnd runDimensions(double d0, double hzv, const CatalogueLocation& catalogue, CatalogueKind kind) {

@@ -6,6 +6,7 @@
 
 #include "catalogue/CatalogueLocation.h"
 #include "design/ComputeDutyCycle.h"
+#include "drive/DriveEntries.h"
 #include "record/DesignRecord.h"
 
 #include <array>
@@ -49,6 +50,14 @@ StepEnd runDutyCycle(DesignRecord& record, const DutyCycle& rows, const Catalogu
 StepEnd runBearing(DesignRecord& record, const std::string& lubrication, const std::string& package,
                    const CatalogueLocation& catalogue, CatalogueKind kind);
 StepEnd runExistingScrew(DesignRecord& record, const CatalogueLocation& catalogue, CatalogueKind kind);
+
+// "Izračunaj" of the drive screen on a finished new design with the duty
+// cycle typed: the entries' check, then the drive. Neither writes the record;
+// a refusal has a message without a non-number, one about an entry names it;
+// a drive computed shows a number in every value, limit and ratio of its
+// screen, report and sheet section, and so does the results screen's status.
+StepEnd runDrive(const DesignRecord& record, const DutyCycle& rows, const DriveEntryTexts& texts,
+                 const std::string& decimalSeparator);
 
 // "Mere" of the results screen for the given screw: both dimension screens'
 // texts and the nut frame's caption.

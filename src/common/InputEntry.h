@@ -18,6 +18,24 @@ enum class InputEntry {
     AxialFixing,         // axially fixed bearings, kFiks (frmulaz Combo3, frmdrugi Combo1)
     NominalDiameter,     // nominal diameter d0 of an existing screw (frmdrugi Text1)
     Lead,                // lead hzv of an existing screw (frmdrugi Text2)
+    // The drive and motor screen frmpogon, Text1..Text17.
+    MovedMass,             // moved mass m
+    Inclination,           // axis inclination θ
+    GuideFriction,         // friction coefficient of the guideways μ
+    FurtherResistance,     // further resistance f
+    ScrewEfficiency,       // screw efficiency η
+    PreloadTorque,         // preload torque of the nut Tp
+    BearingFrictionTorque, // friction torque of the support bearings Tf
+    ScrewLength,           // total screw length Lv
+    CouplingInertia,       // coupling inertia Jc
+    ReductionRatio,        // reduction ratio i
+    AccelerationTime,      // acceleration time ta
+    StrokesPerMinute,      // strokes per minute N
+    MotorRatedTorque,      // motor's rated torque Tn
+    MotorPeakTorque,       // motor's peak torque Tmax
+    MotorMaxSpeed,         // motor's maximum speed nmax
+    RotorInertia,          // motor's rotor inertia Jm
+    InertiaRatioLimit,     // admissible ratio of load to rotor inertia
 };
 
 } // namespace korvalis

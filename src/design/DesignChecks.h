@@ -12,6 +12,7 @@
 
 #include "catalogue/CatalogueLocation.h"
 #include "design/DesignTrace.h"
+#include "design/Verdict.h"
 #include "record/DesignRecord.h"
 
 #include <optional>
@@ -25,12 +26,6 @@ enum class CheckKind {
     Life,          // nominal life reached against the desired life
     SpeedDiameter, // d0 · n against the nut's guide limit
     BearingSpeed,  // rapid-traverse speed against the bearing's limiting speed
-};
-
-enum class Verdict {
-    Met,     // the value keeps to its limit
-    NotMet,  // the value passes its limit
-    Unknown, // no limit to compare with (not in the catalogue)
 };
 
 struct DesignCheck {

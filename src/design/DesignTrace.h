@@ -6,6 +6,8 @@
 #include "design/ComputeDutyCycle.h"
 #include "design/SelectSupportBearing.h"
 #include "design/SizeNewScrew.h"
+#include "drive/ComputeDrive.h"
+#include "drive/DriveEntries.h"
 #include "existing/CheckExistingScrew.h"
 
 #include <optional>
@@ -17,6 +19,8 @@ struct DesignTrace {
     std::optional<DutyTrace> duty;              // new design
     std::optional<ExistingScrewTrace> existing; // existing screw
     std::optional<BearingTrace> bearing;        // both roads
+    std::optional<DriveTrace> drive;            // new design, once the drive screen has computed
+    DriveEntryTexts driveTexts;                 // the drive screen's entries as typed for it
 
     bool newDesign() const { return sizing && duty; }
 

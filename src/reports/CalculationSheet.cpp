@@ -3,6 +3,7 @@
 
 #include "common/NumberText.h"
 #include "design/Constants.h"
+#include "reports/DriveSheet.h"
 #include "reports/ReportHeader.h"
 
 #include <algorithm>
@@ -211,6 +212,7 @@ CalculationSheet buildCalculationSheet(const DesignTrace& trace, const DesignRec
         bearings(w, r, *trace.bearing);
     }
     checks(section("Provere"), c, sep);
+    if (trace.drive) sheet.sections.push_back(driveSheetSection(*trace.drive, sep));
     return sheet;
 }
 
@@ -232,10 +234,15 @@ std::string verdictMark(Verdict verdict) {
     return "?";
 }
 
-std::string checksStatus(const DesignChecks& c) {
-    if (c.checks.empty()) return "Proračun krutosti, bez provera";
-    const int notMet = c.count(Verdict::NotMet);
-    if (notMet == 0) return c.count(Verdict::Unknown) > 0 ? "✔ Moguće provere ispunjene" : "✔ Sve provere ispunjene";
+std::string checksStatus(const DesignChecks& c, const std::vector<MotorCheck>& motor) {
+    if (c.checks.empty() && motor.empty()) return "Proračun krutosti, bez provera";
+    auto count = [&](Verdict v) {
+        return c.count(v) + int(std::count_if(motor.begin(), motor.end(), [v](const MotorCheck& m) {
+                   return m.verdict == v;
+               }));
+    };
+    const int notMet = count(Verdict::NotMet);
+    if (notMet == 0) return count(Verdict::Unknown) > 0 ? "✔ Moguće provere ispunjene" : "✔ Sve provere ispunjene";
     // Serbian counts: 1, 21 provera; 2-4 provere; 5-20 provera.
     const int ones = notMet % 10, tens = notMet % 100;
     const std::string n = std::to_string(notMet);
@@ -250,24 +257,27 @@ Report buildCalculationSheetReport(const CalculationSheet& sheet) {
     for (std::string& line : headerLines(AuthorLine::Author)) add(std::move(line), 10);
     add("", 10);
     add(blanks(30) + "DETALJAN PRORAČUN", 12);
-    for (const SheetSection& section : sheet.sections) {
-        add("", 10);
-        add(blanks(2) + section.title, 12);
-        for (const SheetCheck& c : section.checks) {
-            add(blanks(4) + c.name + ": " + c.condition + "; vrednost " + c.value + " " + c.unit + ", granica " +
-                    c.limit + " " + c.unit + ", odnos " + c.ratio + "; " + verdictText(c.verdict),
-                9);
-            add(blanks(8) + c.formula, 9);
-        }
-        for (const SheetRow& row : section.rows) {
-            const std::string quantity =
-                (row.symbol.empty() ? "" : row.symbol + " = ") + row.value + (row.unit.empty() ? "" : " " + row.unit);
-            std::string line = blanks(4) + padded(quantity, 30) + "  " + row.description;
-            if (!row.formula.empty()) line += "; " + row.formula;
-            add(line, 9);
-        }
-    }
+    for (const SheetSection& section : sheet.sections) appendSheetSection(report, section);
     return report;
+}
+
+void appendSheetSection(Report& report, const SheetSection& section) {
+    auto add = [&](std::string text, double size) { report.push_back({std::move(text), size}); };
+    add("", 10);
+    add(blanks(2) + section.title, 12);
+    for (const SheetCheck& c : section.checks) {
+        add(blanks(4) + c.name + ": " + c.condition + "; vrednost " + c.value + " " + c.unit + ", granica " +
+                c.limit + " " + c.unit + ", odnos " + c.ratio + "; " + verdictText(c.verdict),
+            9);
+        add(blanks(8) + c.formula, 9);
+    }
+    for (const SheetRow& row : section.rows) {
+        const std::string quantity =
+            (row.symbol.empty() ? "" : row.symbol + " = ") + row.value + (row.unit.empty() ? "" : " " + row.unit);
+        std::string line = blanks(4) + padded(quantity, 30) + "  " + row.description;
+        if (!row.formula.empty()) line += "; " + row.formula;
+        add(line, 9);
+    }
 }
 
 } // namespace korvalis

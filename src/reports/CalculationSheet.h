@@ -5,6 +5,7 @@
 
 #include "design/DesignChecks.h"
 #include "design/DesignTrace.h"
+#include "drive/ComputeDrive.h"
 #include "record/DesignRecord.h"
 #include "reports/ReportLine.h"
 
@@ -46,11 +47,15 @@ CalculationSheet buildCalculationSheet(const DesignTrace& trace, const DesignRec
 std::string verdictText(Verdict verdict);
 std::string verdictMark(Verdict verdict);
 
-// One line for the results screen: every check met, or how many are not.
-std::string checksStatus(const DesignChecks& checks);
+// One line for the results screen: every check met, or how many are not,
+// the motor's checks counted with the design's.
+std::string checksStatus(const DesignChecks& checks, const std::vector<MotorCheck>& motorChecks = {});
 
 // The printed sheet: plain lines, one quantity per line with symbol, value
 // and unit, then what it is and how it is obtained.
 Report buildCalculationSheetReport(const CalculationSheet& sheet);
+
+// The printed lines of one section: its title, its checks, its rows.
+void appendSheetSection(Report& report, const SheetSection& section);
 
 } // namespace korvalis

@@ -15,7 +15,8 @@
     screen(Existing, frmdrugi)    \
     screen(ScrewList, frmvret)    \
     screen(EndList, frmkv)        \
-    screen(Sheet, frmproracun)
+    screen(Sheet, frmproracun)    \
+    screen(Drive, frmpogon)
 
 namespace korvalis {
 

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace korvalis {
 namespace {
 
@@ -80,6 +82,10 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
     auto* sheet = makeButton(QStringLiteral("cmdproracun"), QStringLiteral("&Detaljan proračun"),
                              QStringLiteral("Svi međurezultati, formule i provere proračuna"));
     connect(sheet, &QPushButton::clicked, this, &frmizlaz1::showSheet);
+    // "P&ogon": the P belongs to "&Print".
+    drive_ = makeButton(QStringLiteral("cmdpogon"), QStringLiteral("P&ogon i motor"),
+                        QStringLiteral("Moment, snaga i izbor motora za izabrano vreteno"));
+    connect(drive_, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdpogon")); });
     status_ = makeLabel(QStringLiteral("lblProvere"), QString());
     status_->setTextFormat(Qt::PlainText);
     QFont statusFont = status_->font();
@@ -96,7 +102,7 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(10);
     buttons->addWidget(status_);
-    for (QPushButton* button : {print, pdf, preview, dimensions, sheet, newData, finish}) {
+    for (QPushButton* button : {print, pdf, preview, dimensions, sheet, drive_, newData, finish}) {
         button->setMinimumWidth(110);
         buttons->addWidget(button);
     }
@@ -117,7 +123,8 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
     setTabOrder(pdf, preview);
     setTabOrder(preview, dimensions);
     setTabOrder(dimensions, sheet);
-    setTabOrder(sheet, newData);
+    setTabOrder(sheet, drive_);
+    setTabOrder(drive_, newData);
     setTabOrder(newData, finish);
 
     set(&ResultsTexts::axialFixing, QString::fromStdString(context.record.fiksniTekst));
@@ -275,9 +282,21 @@ void frmizlaz1::showBearing(const DesignRecord& r, const QString& package) {
 
 void frmizlaz1::showChecks(DesignChecks checks) {
     checks_ = std::move(checks);
-    status_->setText(QString::fromStdString(checksStatus(checks_)));
+    drive_->setVisible(context().trace.newDesign());
+    showStatus();
+}
+
+void frmizlaz1::showMotorChecks(std::vector<MotorCheck> checks) {
+    motorChecks_ = std::move(checks);
+    showStatus();
+}
+
+void frmizlaz1::showStatus() {
+    status_->setText(QString::fromStdString(checksStatus(checks_, motorChecks_)));
     QPalette palette = status_->palette();
-    const bool allMet = checks_.count(Verdict::NotMet) == 0;
+    const bool allMet = checks_.count(Verdict::NotMet) == 0 &&
+                        std::none_of(motorChecks_.begin(), motorChecks_.end(),
+                                     [](const MotorCheck& c) { return c.verdict == Verdict::NotMet; });
     palette.setColor(QPalette::WindowText, allMet ? QColor(0x1b, 0x7a, 0x2b) : QColor(0xc0, 0x1c, 0x1c));
     status_->setPalette(palette);
 }

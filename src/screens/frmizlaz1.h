@@ -3,6 +3,7 @@
 #pragma once
 
 #include "design/DesignChecks.h"
+#include "drive/ComputeDrive.h"
 #include "reports/ResultsReport.h"
 #include "screens/Screen.h"
 
@@ -10,9 +11,11 @@
 
 #include <array>
 #include <map>
+#include <vector>
 
 class QGridLayout;
 class QGroupBox;
+class QPushButton;
 
 namespace korvalis {
 
@@ -41,6 +44,8 @@ public:
     // The checks of the finished calculation: the status line above the
     // buttons, and the checks of the calculation sheet.
     void showChecks(DesignChecks checks);
+    // The motor's checks of the drive screen, counted in the status line too.
+    void showMotorChecks(std::vector<MotorCheck> checks);
     QString checksStatusText() const;
 
     // The texts the screen shows now, as the results report prints them.
@@ -60,10 +65,13 @@ private:
     void set(std::string ResultsTexts::*text, const QString& value);
     void showDimensions();
     void showSheet();
+    void showStatus();
 
     std::map<int, QLabel*> labels_; // value labels and headings by their number
     QLabel* status_ = nullptr;      // one line: every check met, or how many not
+    QPushButton* drive_ = nullptr;  // offered on the new-design road only
     DesignChecks checks_;
+    std::vector<MotorCheck> motorChecks_;
 };
 
 } // namespace korvalis

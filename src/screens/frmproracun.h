@@ -6,9 +6,10 @@
 #include "screens/Screen.h"
 
 class QHBoxLayout;
-class QTableWidget;
 
 namespace korvalis {
+
+class SheetTable;
 
 class frmproracun : public Screen {
     Q_OBJECT
@@ -20,10 +21,7 @@ public:
     const CalculationSheet& sheet() const { return sheet_; }
 
 private:
-    void addSection(const SheetSection& section);
-    int addRow();
-
-    QTableWidget* table_ = nullptr;
+    SheetTable* table_ = nullptr;
     QHBoxLayout* buttons_ = nullptr; // the row of buttons, right-aligned
     CalculationSheet sheet_;
 };

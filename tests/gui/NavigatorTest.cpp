@@ -11,6 +11,7 @@
 #include "screens/frmlezaj.h"
 #include "screens/frmmere.h"
 #include "screens/frmprvi.h"
+#include "screens/frmpogon.h"
 #include "screens/frmproracun.h"
 #include "screens/frmulaz.h"
 #include "screens/frmvret.h"

@@ -1,0 +1,210 @@
+// The entries of the drive and motor calculation and their check.
+#include "drive/DriveEntries.h"
+
+#include "common/NumberText.h"
+#include "drive/DriveConstants.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+#include <utility>
+
+namespace korvalis {
+
+using E = InputEntry;
+using D = DriveEntries;
+
+const std::array<DriveEntryRule, kDriveEntryCount> kDriveEntryRules = {{
+    {E::MovedMass, "Masa pokretnih delova", "m", "kg", 0, false, 1e5, &D::mass},
+    {E::Inclination, "Nagib ose", "θ", "°", 0, true, 90, &D::inclination},
+    {E::GuideFriction, "Koeficijent trenja vođica", "μ", "", 0, true, 0.5, &D::friction},
+    {E::FurtherResistance, "Dodatni otpor kretanju", "f", "N", 0, true, 1e6, &D::resistance},
+    {E::ScrewEfficiency, "Stepen iskorišćenja vretena", "η", "", 0.5, true, 1, &D::efficiency},
+    {E::PreloadTorque, "Moment prednaprezanja navrtke", "Tp", "N·m", 0, true, 100, &D::preloadTorque},
+    {E::BearingFrictionTorque, "Moment trenja ležajeva oslonaca", "Tf", "N·m", 0, true, 100,
+     &D::bearingTorque},
+    {E::ScrewLength, "Ukupna dužina vretena", "Lv", "mm", 0, false, 2e4, &D::screwLength},
+    {E::CouplingInertia, "Moment inercije spojnice", "Jc", "kg·m²", 0, true, 10, &D::couplingInertia},
+    {E::ReductionRatio, "Prenosni odnos", "i", "", 0.1, true, 100, &D::ratio},
+    {E::AccelerationTime, "Vreme ubrzanja", "ta", "s", 0.001, true, 10, &D::accelerationTime},
+    {E::StrokesPerMinute, "Broj hodova u minuti", "N", "1/min", 0, false, 1000, &D::strokesPerMinute},
+    {E::MotorRatedTorque, "Nazivni moment motora", "Tn", "N·m", 0, false, 1e4, nullptr, &D::ratedTorque},
+    {E::MotorPeakTorque, "Maksimalni moment motora", "Tmax", "N·m", 0, false, 1e4, nullptr, &D::peakTorque},
+    {E::MotorMaxSpeed, "Maksimalni broj obrtaja motora", "nmax", "o/min", 0, false, 1e5, nullptr,
+     &D::maxSpeed},
+    {E::RotorInertia, "Moment inercije rotora", "Jm", "kg·m²", 0, false, 10, nullptr, &D::rotorInertia},
+    {E::InertiaRatioLimit, "Dozvoljeni odnos inercija", "kJ", "", 0.1, true, 100, &D::inertiaRatioLimit},
+}};
+
+std::string driveEntryCaption(const DriveEntryRule& rule) {
+    std::string caption = std::string(rule.description) + " " + rule.symbol;
+    if (*rule.unit) caption += std::string(" [") + rule.unit + "]";
+    return caption;
+}
+
+namespace {
+
+constexpr const char* kAgain = ". Ponoviti upis !";
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::size_t indexOf(InputEntry entry) {
+    for (std::size_t k = 0; k < kDriveEntryRules.size(); ++k)
+        if (kDriveEntryRules[k].entry == entry) return k;
+    return 0;
+}
+
+std::string rangeText(const DriveEntryRule& rule, std::string_view sep) {
+    const std::string min = formatNumber(rule.min, sep), max = formatNumber(rule.max, sep);
+    if (rule.minIncluded) return "vrednost mora biti od " + min + " do " + max;
+    return "vrednost mora biti veća od " + min + " i najviše " + max;
+}
+
+} // namespace
+
+DriveEntryTexts defaultDriveEntryTexts(double Ln, std::string_view sep) {
+    DriveEntryTexts texts;
+    auto set = [&](InputEntry entry, double value) { texts[indexOf(entry)] = formatNumber(value, sep); };
+    set(E::FurtherResistance, 0);
+    set(E::ScrewEfficiency, kDefaultScrewEfficiency);
+    set(E::PreloadTorque, 0);
+    set(E::BearingFrictionTorque, 0);
+    if (Ln > 0) set(E::ScrewLength, Ln);
+    set(E::CouplingInertia, 0);
+    set(E::ReductionRatio, 1);
+    set(E::InertiaRatioLimit, kDefaultInertiaRatio);
+    return texts;
+}
+
+std::string driveEntryHint(InputEntry entry, std::string_view sep) {
+    auto n = [&](double v) { return formatNumber(v, sep); };
+    switch (entry) {
+    case E::MovedMass:
+        return "Klizač, obradak i pribor";
+    case E::Inclination:
+        return "0 horizontalna osa, 90 vertikalna osa";
+    case E::GuideFriction:
+        return "Oko " + n(0.003) + "–" + n(0.01) + " za vođice sa kotrljanjem, " + n(0.05) + "–" + n(0.1) +
+               " za klizne vođice";
+    case E::FurtherResistance:
+        return "Zaptivači, letve, pokrivači";
+    case E::ScrewEfficiency:
+        return "Obično " + n(0.9) + " (" + n(0.85) + "–" + n(0.95) + ")";
+    case E::ScrewLength:
+        return "Za moment inercije vretena; početno rastojanje između oslonaca Ln";
+    case E::ReductionRatio:
+        return "Obrtaja motora po obrtaju vretena; 1 za direktnu vezu motora i vretena";
+    case E::AccelerationTime:
+        return "Do brzine brzog hoda Vs(bh)";
+    case E::StrokesPerMinute:
+        return "Hodovi dužine Hmax; hod napred i nazad su dva hoda";
+    case E::MotorRatedTorque:
+    case E::MotorPeakTorque:
+    case E::MotorMaxSpeed:
+    case E::RotorInertia:
+        return "Podatak motora, nije obavezan: uz njega se motor proverava";
+    case E::InertiaRatioLimit:
+        return "Najveći odnos JL / Jm: obično 3 za ose obrade, do 10 za jednostavno pozicioniranje, 1 za "
+               "brzo konturno vođenje";
+    default:
+        break;
+    }
+    return {};
+}
+
+DriveNumber readDriveNumber(std::string_view text, std::string_view decimalSeparator) {
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    if (text.empty()) return {DriveNumberKind::Empty, 0};
+
+    // [sign] digits [separator digits] [E [sign] digits], and nothing else.
+    std::size_t k = 0;
+    auto digits = [&] {
+        const std::size_t from = k;
+        while (k < text.size() && text[k] >= '0' && text[k] <= '9')
+            ++k;
+        return std::string(text.substr(from, k - from));
+    };
+    auto separatorAt = [&](std::size_t at) -> std::size_t {
+        if (text[at] == '.') return 1;
+        if (!decimalSeparator.empty() && text.substr(at).starts_with(decimalSeparator))
+            return decimalSeparator.size();
+        return 0;
+    };
+    std::string number;
+    if (text[k] == '-' || text[k] == '+') number = text[k++] == '-' ? "-" : "";
+    const std::string whole = digits();
+    std::string fraction;
+    if (k < text.size()) {
+        if (const std::size_t width = separatorAt(k); width > 0) {
+            k += width;
+            fraction = digits();
+        }
+    }
+    if (whole.empty() && fraction.empty()) return {DriveNumberKind::NotANumber, 0};
+    number += whole.empty() ? "0" : whole;
+    if (!fraction.empty()) number += "." + fraction;
+    if (k < text.size() && (text[k] == 'E' || text[k] == 'e')) {
+        ++k;
+        number += 'e';
+        if (k < text.size() && (text[k] == '-' || text[k] == '+')) number += text[k++];
+        const std::string exponent = digits();
+        if (exponent.empty()) return {DriveNumberKind::NotANumber, 0};
+        number += exponent;
+    }
+    if (k != text.size()) return {DriveNumberKind::NotANumber, 0};
+
+    double value = 0;
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec == std::errc::result_out_of_range) return {DriveNumberKind::BeyondDouble, 0};
+    if (ec != std::errc() || end != number.data() + number.size() || !std::isfinite(value))
+        return {DriveNumberKind::NotANumber, 0};
+    return {DriveNumberKind::Number, value == 0 ? 0.0 : value};
+}
+
+DriveEntriesOutcome readDriveEntries(const DriveEntryTexts& texts, std::string_view sep) {
+    using Result = Outcome<DriveEntriesResult>;
+    DriveEntriesOutcome out;
+    for (std::size_t k = 0; k < kDriveEntryRules.size(); ++k) {
+        const DriveEntryRule& rule = kDriveEntryRules[k];
+        const std::string caption = driveEntryCaption(rule);
+        auto refuse = [&](DriveEntriesResult reason, const std::string& what) {
+            return DriveEntriesOutcome(Result::refused(reason, caption + ": " + what, rule.entry));
+        };
+        const DriveNumber number = readDriveNumber(texts[k], sep);
+        if (number.kind == DriveNumberKind::Empty) {
+            if (rule.optional) continue;
+            return refuse(DriveEntriesResult::Missing, "podatak nije unet. Uneti ga !");
+        }
+        if (number.kind == DriveNumberKind::NotANumber)
+            return refuse(DriveEntriesResult::NotANumber, std::string("uneti tekst nije broj") + kAgain);
+        if (number.kind == DriveNumberKind::BeyondDouble)
+            return refuse(DriveEntriesResult::OutOfRange, rangeText(rule, sep) + kAgain);
+        const double v = number.value;
+        if (v < 0)
+            return refuse(DriveEntriesResult::Negative,
+                          std::string("vrednost ne sme biti negativna") + kAgain);
+        const bool aboveMin = rule.minIncluded ? v >= rule.min : v > rule.min;
+        if (!aboveMin || v > rule.max)
+            return refuse(DriveEntriesResult::OutOfRange, rangeText(rule, sep) + kAgain);
+        if (rule.field)
+            out.values.*rule.field = v;
+        else
+            out.values.*rule.optional = v;
+    }
+    const DriveEntries& e = out.values;
+    if (e.ratedTorque && e.peakTorque && *e.peakTorque < *e.ratedTorque) {
+        const DriveEntryRule& rule = kDriveEntryRules[indexOf(E::MotorPeakTorque)];
+        return DriveEntriesOutcome(Result::refused(
+            DriveEntriesResult::PeakBelowRated,
+            driveEntryCaption(rule) + ": ne sme biti manji od nazivnog momenta motora Tn" + kAgain,
+            rule.entry));
+    }
+    return out;
+}
+
+} // namespace korvalis
