@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string package = lines.next();
 
     // Each screen goes on to the next only when its step completed.
-    if (storeInputEntries(record, input) == EntryEnd::Stopped) return 0;
+    if (storeInputEntries(record, input, catalogue.decimalSeparator) == EntryEnd::Stopped) return 0;
     if (runSizing(record, catalogue, CatalogueKind::Shipped) == StepEnd::Refused) return 0;
     if (runDutyCycle(record, duty, catalogue, CatalogueKind::Shipped) == StepEnd::Refused) return 0;
     if (runBearing(record, lubrication, package, catalogue, CatalogueKind::Shipped) == StepEnd::Refused) return 0;
