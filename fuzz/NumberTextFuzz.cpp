@@ -65,17 +65,20 @@ bool isGeneralFormat(std::string_view text, std::string_view separator) {
 void checkRoundTrip(double value, const std::string& origin) {
     for (const char* separator : {".", ","}) {
         const std::string text = formatNumber(value, separator);
-        require(korvalis::fuzz::isDisplayNumber(text), "format of " + exact(value) + " from " + origin + " gave \"" +
-                                                           text + "\"");
+        require(korvalis::fuzz::isDisplayNumber(text),
+                "format of " + exact(value) + " from " + origin + " gave \"" + text + "\"");
         require(isGeneralFormat(text, separator), "format of " + exact(value) + " gave \"" + text + "\"");
         const std::optional<double> back = readCompleteNumber(text, separator);
         require(back.has_value(), "\"" + text + "\" does not read back as a number");
         const bool close = value == 0 ? *back == 0 : std::fabs(*back - value) <= 1e-14 * std::fabs(value);
-        require(close, "format of " + exact(value) + " is \"" + text + "\", which reads back as " + exact(*back));
+        require(close,
+                "format of " + exact(value) + " is \"" + text + "\", which reads back as " + exact(*back));
     }
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
 
 // "&H" with hexadecimal or "&O" with octal digits and nothing else: whether
 // it is one, and its value for up to 13 digits (exact in a double).
@@ -99,8 +102,10 @@ BasedInteger basedInteger(std::string_view t) {
 void checkAgainstStrtod(std::string_view text, const std::string& separator) {
     const std::optional<double> read = readCompleteNumber(text, separator);
     std::string_view t = text;
-    while (!t.empty() && isBlank(t.front())) t.remove_prefix(1);
-    while (!t.empty() && isBlank(t.back())) t.remove_suffix(1);
+    while (!t.empty() && isBlank(t.front()))
+        t.remove_prefix(1);
+    while (!t.empty() && isBlank(t.back()))
+        t.remove_suffix(1);
     const std::string quoted = "\"" + std::string(text) + "\" with \"" + separator + "\"";
 
     const BasedInteger based = basedInteger(t);
@@ -132,7 +137,8 @@ void checkAgainstStrtod(std::string_view text, const std::string& separator) {
     if (!whole) {
         require(!read, quoted + " is no number but read as " + exact(*read));
     } else if (!outOfRange) {
-        require(read && *read == value, quoted + " is " + exact(value) + ", read " + (read ? exact(*read) : "nothing"));
+        require(read && *read == value,
+                quoted + " is " + exact(value) + ", read " + (read ? exact(*read) : "nothing"));
     } else if (value == 0 || !std::isfinite(value)) {
         require(!read, quoted + " is out of range but read as " + exact(*read));
     } else {

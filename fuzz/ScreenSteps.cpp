@@ -47,8 +47,8 @@ struct ShownNumber {
 // The field check of the screen over its number entries: it stops at the
 // first entry that is empty or not one complete positive number, and stores
 // every entry before it as exactly the number it is; nothing else is stored.
-EntryEnd storeNumbers(DesignRecord& r, std::span<const NumberField> fields, std::span<const std::string> texts,
-                      std::string_view separator) {
+EntryEnd storeNumbers(DesignRecord& r, std::span<const NumberField> fields,
+                      std::span<const std::string> texts, std::string_view separator) {
     const DesignRecord before = r;
     const auto outcome = storeNumberEntries(r, fields, texts, separator);
     std::size_t stop = 0;
@@ -62,9 +62,11 @@ EntryEnd storeNumbers(DesignRecord& r, std::span<const NumberField> fields, std:
         require(std::isfinite(stored), "the field check stored a non-finite value");
         if (k < stop) {
             const double typed = *readCompleteNumber(texts[k], separator);
-            require(stored == typed, "the field check stored " + formatNumber(stored) + " for \"" + texts[k] + "\"");
+            require(stored == typed,
+                    "the field check stored " + formatNumber(stored) + " for \"" + texts[k] + "\"");
         } else {
-            require(stored == before.*fields[k].field, "the field check stored \"" + texts[k] + "\" past " + where);
+            require(stored == before.*fields[k].field,
+                    "the field check stored \"" + texts[k] + "\" past " + where);
         }
     }
     if (stop < fields.size()) {
@@ -117,7 +119,8 @@ void requireSoundScrew(const DesignRecord& r, const DutyCycle& rows, const Catal
     require(m.outcome.done(), "computeDutyCycle completed without the mounting coefficients");
     const double djminF = bucklingRootDiameter(r.Lf, r.Qmax, m.lambdaf);
     const double djminN = criticalSpeedRootDiameter(r.Ln, screwSpeed(r.Vsbh, r.hzv), m.lambdan);
-    const double Cp = requiredCapacity(readRegimes(rows, catalogue.decimalSeparator).regimes, r.hzv, r.Lh, r.fw).Cp;
+    const double Cp =
+        requiredCapacity(readRegimes(rows, catalogue.decimalSeparator).regimes, r.hzv, r.Lh, r.fw).Cp;
     const std::string screw = "computeDutyCycle left " + formatNumber(r.d0) + "x" + formatNumber(r.hzv) +
                               " (dj " + formatNumber(r.dj) + ", C " + formatNumber(r.C) + ")";
     require(r.dj >= djminF, screw + " below djminF " + formatNumber(djminF));
@@ -140,8 +143,10 @@ EntryEnd storeInputEntries(DesignRecord& r, const InputEntries& e, std::string_v
     return EntryEnd::Stored;
 }
 
-EntryEnd storeExistingScrewEntries(DesignRecord& r, const ExistingScrewEntries& e, std::string_view separator) {
-    if (storeNumbers(r, kExistingScrewNumbers, e.texts, separator) == EntryEnd::Stopped) return EntryEnd::Stopped;
+EntryEnd storeExistingScrewEntries(DesignRecord& r, const ExistingScrewEntries& e,
+                                   std::string_view separator) {
+    if (storeNumbers(r, kExistingScrewNumbers, e.texts, separator) == EntryEnd::Stopped)
+        return EntryEnd::Stopped;
     chooseAxialFixing(r, e.fixing);
     return EntryEnd::Stored;
 }
@@ -179,10 +184,12 @@ StepEnd runDutyCycle(DesignRecord& record, const DutyCycle& rows, const Catalogu
                 "computeDutyCycle took a cell that is no number, row " + std::to_string(notANumber->row + 1) +
                     ", column " + dutyColumnName(notANumber->column));
     } else {
-        require(outcome.reason != DutyCycleResult::NotANumber, "computeDutyCycle refused a number: " + outcome.message);
+        require(outcome.reason != DutyCycleResult::NotANumber,
+                "computeDutyCycle refused a number: " + outcome.message);
     }
-    if (!outcome.done()) require(outcome.cell || outcome.reason != DutyCycleResult::SharesNot100,
-                                 "the share refusal names no cell");
+    if (!outcome.done())
+        require(outcome.cell || outcome.reason != DutyCycleResult::SharesNot100,
+                "the share refusal names no cell");
     if (end == StepEnd::Completed) requireSoundScrew(record, rows, catalogue);
     return end;
 }
@@ -209,12 +216,14 @@ StepEnd runBearing(DesignRecord& record, const std::string& lubrication, const s
                                                       : BearingResult::Done;
     if (expected != BearingResult::Done)
         require(outcome.reason == expected && outcome.entry != InputEntry::None,
-                "selectSupportBearing went on without a choice: \"" + lubrication + "\", \"" + package + "\"");
+                "selectSupportBearing went on without a choice: \"" + lubrication + "\", \"" + package +
+                    "\"");
     else
         require(outcome.reason != BearingResult::NoLubrication && outcome.reason != BearingResult::NoPackage,
                 "selectSupportBearing asked for a choice made: " + outcome.message);
     if (end == StepEnd::Completed)
-        require(!record.podmazivanje.empty() && !record.brojLezaja.empty(), "selectSupportBearing left a keyword empty");
+        require(!record.podmazivanje.empty() && !record.brojLezaja.empty(),
+                "selectSupportBearing left a keyword empty");
     return end;
 }
 

@@ -10,9 +10,13 @@
 namespace korvalis {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 int digitValue(char c, int base) {
     int v = -1;
@@ -25,8 +29,10 @@ int digitValue(char c, int base) {
 // "&H" or "&O" and at least one digit of that base, nothing else.
 std::optional<double> readBasedInteger(std::string_view text) {
     int base = 0;
-    if (text[1] == 'H' || text[1] == 'h') base = 16;
-    else if (text[1] == 'O' || text[1] == 'o') base = 8;
+    if (text[1] == 'H' || text[1] == 'h')
+        base = 16;
+    else if (text[1] == 'O' || text[1] == 'o')
+        base = 8;
     if (base == 0 || text.size() == 2) return std::nullopt;
     double v = 0;
     for (std::size_t k = 2; k < text.size(); ++k) {
@@ -41,8 +47,10 @@ std::optional<double> readBasedInteger(std::string_view text) {
 } // namespace
 
 std::optional<double> readCompleteNumber(std::string_view text, std::string_view decimalSeparator) {
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
     if (text.size() >= 2 && text[0] == '&') return readBasedInteger(text);
 
     // [sign] digits [separator digits] [E [sign] digits], copied with a point
@@ -51,7 +59,8 @@ std::optional<double> readCompleteNumber(std::string_view text, std::string_view
     std::size_t k = 0;
     auto digits = [&] {
         const std::size_t start = k;
-        while (k < text.size() && isDigit(text[k])) number.push_back(text[k++]);
+        while (k < text.size() && isDigit(text[k]))
+            number.push_back(text[k++]);
         return k - start;
     };
     if (k < text.size() && (text[k] == '+' || text[k] == '-')) {

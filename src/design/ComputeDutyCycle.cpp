@@ -114,11 +114,13 @@ const char* messageOf(DutyCycleResult reason) {
 DutyCycleOutcome computeDutyCycle(DesignRecord& record, const DutyCycle& rows, const CatalogueLocation& catalogue) {
     const RegimesReading reading = readRegimes(rows, catalogue.decimalSeparator);
     if (reading.notANumber)
-        return refusedAt(DutyCycleResult::NotANumber, notANumberMessage(*reading.notANumber), *reading.notANumber);
+        return refusedAt(DutyCycleResult::NotANumber, notANumberMessage(*reading.notANumber),
+                         *reading.notANumber);
     const Regimes& r = reading.regimes;
 
     // The shares must add up to exactly 100, summed with row 2 first.
-    if (shareSum(r) != 100) return refusedAt(DutyCycleResult::SharesNot100, kSharesNot100Message, kFirstShare);
+    if (shareSum(r) != 100)
+        return refusedAt(DutyCycleResult::SharesNot100, kSharesNot100Message, kFirstShare);
 
     // Every cube root below needs a non-negative argument.
     bool negative = record.Lh < 0 || record.Qmax < 0;

@@ -45,7 +45,7 @@ inline constexpr std::array<NumberField, 4> kExistingScrewNumbers = {{
 enum class NumberEntriesResult {
     Done,        // every entry held a positive number, now stored
     Empty,       // an entry without any character: the confirmation ends silently
-    NotPositive, // an entry is not one complete number, or reads as 0 or negative (warned; the outcome names it)
+    NotPositive, // an entry is no complete number, or 0 or negative (warned; the outcome names it)
 };
 
 // The field check, entry by entry in the given order: the first empty entry

@@ -169,8 +169,8 @@ struct CellCase {
     std::size_t row, column; // where the text goes
     const char* text;
     const char* separator;
-    DutyCell refused; // the cell named; the worked rows otherwise
-    const char* message;
+    DutyCell refused;  // the cell named; the worked rows otherwise
+    const char* place; // as the message names it
 };
 void PrintTo(const CellCase& c, std::ostream* os) { *os << c.name; }
 
@@ -188,7 +188,8 @@ TEST_P(DutyCells, AreRefusedByRowAndColumn) {
     const auto outcome = computeDutyCycle(r, rows, cat.location());
     EXPECT_EQ(outcome.reason, DutyCycleResult::NotANumber);
     EXPECT_EQ(outcome.cell, c.refused);
-    EXPECT_EQ(outcome.message, c.message);
+    EXPECT_EQ(outcome.message, std::string("Nepravilno unet podatak u ") + c.place +
+                                   ". Upisati broj ili ostaviti polje prazno !");
     EXPECT_EQ(r, before);
 }
 
@@ -196,17 +197,17 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DutyCells,
     ::testing::Values(
         CellCase{"LetterOForZeroInALoad", 0, 0, "4o0", ".", {0, 0},
-                 "Nepravilno unet podatak u redu 1, kolona Qj [daN]. Upisati broj ili ostaviti polje prazno !"},
+                 "redu 1, kolona Qj [daN]"},
         CellCase{"UnitAfterASpeed", 1, 1, "1000 mm/min", ".", {1, 1},
-                 "Nepravilno unet podatak u redu 2, kolona Vsj [mm/min]. Upisati broj ili ostaviti polje prazno !"},
+                 "redu 2, kolona Vsj [mm/min]"},
         CellCase{"PercentSignInAShare", 2, 2, "30%", ".", {2, 2},
-                 "Nepravilno unet podatak u redu 3, kolona q [%]. Upisati broj ili ostaviti polje prazno !"},
+                 "redu 3, kolona q [%]"},
         CellCase{"LoneSignInAnUnusedRow", 3, 1, "-", ".", {3, 1},
-                 "Nepravilno unet podatak u redu 4, kolona Vsj [mm/min]. Upisati broj ili ostaviti polje prazno !"},
+                 "redu 4, kolona Vsj [mm/min]"},
         CellCase{"PointWhereTheLocaleHasAComma", 0, 2, "20.0", ",", {0, 2},
-                 "Nepravilno unet podatak u redu 1, kolona q [%]. Upisati broj ili ostaviti polje prazno !"},
+                 "redu 1, kolona q [%]"},
         CellCase{"OnlyTheLaterCell", 5, 0, "", ".", {4, 0},
-                 "Nepravilno unet podatak u redu 5, kolona Qj [daN]. Upisati broj ili ostaviti polje prazno !"}),
+                 "redu 5, kolona Qj [daN]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ComputeDutyCycleTest, TheLocalesCommaReadsToTheDigit) {

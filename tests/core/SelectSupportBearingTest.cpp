@@ -69,7 +69,8 @@ TEST(SelectSupportBearingTest, SeriesStiffnessIsCutNotRounded) {
     DesignRecord r = readyRecord();
     r.Rs = 535.017;
     r.Rn = 535.017;
-    ASSERT_TRUE(selectSupportBearing(r, "Podmazivanje mascu", "Cetiri lezaja u paketu", cat.location()).done());
+    ASSERT_TRUE(
+        selectSupportBearing(r, "Podmazivanje mascu", "Cetiri lezaja u paketu", cat.location()).done());
     EXPECT_EQ(r.Rsis, 178.33);
 }
 
@@ -117,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeywordCase{"OilFour", "Podmazivanje uljem", "Cetiri lezaja u paketu", "mast", "dva", "ulje", "cetiri",
                     5600, 2000},
         // Nothing chosen now: the keywords of an earlier design stay.
-        KeywordCase{"NothingChosenKeepsEarlierKeywords", "", "", "mast", "cetiri", "mast", "cetiri", 4000, 2000},
+        KeywordCase{"NothingChosenKeepsEarlierKeywords", "", "", "mast", "cetiri", "mast", "cetiri", 4000,
+                    2000},
         // Texts that are no item, letter case included, keep the former keywords.
         KeywordCase{"UnknownTextsKeepKeywords", "podmazivanje uljem", "Dva  lezaja u paketu", "ulje", "tri",
                     "ulje", "tri", 5600, 1470}),
@@ -204,9 +206,10 @@ constexpr const char* kNoPackage = "Nije izabran broj ležaja u paketu. Izabrati
 INSTANTIATE_TEST_SUITE_P(
     Cases, BearingUnchosen,
     ::testing::Values(
-        UnchosenCase{"Both", "", "", "", BearingResult::NoLubrication, kNoLubrication, InputEntry::Lubrication},
-        UnchosenCase{"Lubrication", "", "Dva lezaja u paketu", "", BearingResult::NoLubrication, kNoLubrication,
+        UnchosenCase{"Both", "", "", "", BearingResult::NoLubrication, kNoLubrication,
                      InputEntry::Lubrication},
+        UnchosenCase{"Lubrication", "", "Dva lezaja u paketu", "", BearingResult::NoLubrication,
+                     kNoLubrication, InputEntry::Lubrication},
         UnchosenCase{"LubricationInLowerCase", "podmazivanje uljem", "Dva lezaja u paketu", "",
                      BearingResult::NoLubrication, kNoLubrication, InputEntry::Lubrication},
         UnchosenCase{"Package", "Podmazivanje uljem", "", "", BearingResult::NoPackage, kNoPackage,

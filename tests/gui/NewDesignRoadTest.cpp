@@ -134,7 +134,8 @@ TEST_F(NewDesignRoadTest, HandCheckedDesignGivesItsFiguresToTheDigit) {
            {"Combo2", "uklještenje-oslonac"}, {"Combo3", "oba"}});
     click("cmdok");
     ASSERT_EQ(currentName(), "frmkrit");
-    enterDutyCycle({{{"400", "5E3", "20"}, {" 800", "1000", "50.0"}, {"1500", "200", ".3E2"}, {}, {" ", "", ""}, {}}});
+    enterDutyCycle(
+        {{{"400", "5E3", "20"}, {" 800", "1000", "50.0"}, {"1500", "200", ".3E2"}, {}, {" ", "", ""}, {}}});
     click("cmdok");
     ASSERT_EQ(currentName(), "frmlezaj");
     setField("Combo1", "Podmazivanje uljem");
@@ -212,7 +213,7 @@ struct CellTypo {
     const char* name;
     int row, column; // 1-based row; column 0 load, 1 speed, 2 share
     const char* text;
-    const char* message;
+    const char* place; // as the message names it
 };
 void PrintTo(const CellTypo& c, std::ostream* os) { *os << c.name; }
 
@@ -231,7 +232,9 @@ TEST_P(DutyCellTest, IsRefusedByRowAndColumnKeepingEveryCell) {
     enterDutyCycle(rows);
     click("cmdok");
 
-    EXPECT_EQ(messages.shown, std::vector<Message>{warningMessage(QString::fromUtf8(c.message))});
+    const QString message =
+        QStringLiteral("Nepravilno unet podatak u %1. Upisati broj ili ostaviti polje prazno !");
+    EXPECT_EQ(messages.shown, std::vector<Message>{warningMessage(message.arg(QString::fromUtf8(c.place)))});
     ASSERT_EQ(currentName(), "frmkrit");
     const QString cell = QStringLiteral("Text%1").arg(c.column * 6 + c.row);
     EXPECT_EQ(focusName(), cell);
@@ -249,13 +252,13 @@ INSTANTIATE_TEST_SUITE_P(
     NewDesignRoad, DutyCellTest,
     ::testing::Values(
         CellTypo{"LetterOForZeroInALoad", 2, 0, "8o0",
-                 "Nepravilno unet podatak u redu 2, kolona Qj [daN]. Upisati broj ili ostaviti polje prazno !"},
+                 "redu 2, kolona Qj [daN]"},
         CellTypo{"PercentSignInAShare", 2, 2, "50 %",
-                 "Nepravilno unet podatak u redu 2, kolona q [%]. Upisati broj ili ostaviti polje prazno !"},
+                 "redu 2, kolona q [%]"},
         CellTypo{"LetterInAShareOfAnUnusedRow", 5, 2, "x",
-                 "Nepravilno unet podatak u redu 5, kolona q [%]. Upisati broj ili ostaviti polje prazno !"},
+                 "redu 5, kolona q [%]"},
         CellTypo{"DigitGroupsInASpeed", 1, 1, "5,000",
-                 "Nepravilno unet podatak u redu 1, kolona Vsj [mm/min]. Upisati broj ili ostaviti polje prazno !"}),
+                 "redu 1, kolona Vsj [mm/min]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NewDesignRoadTest, DutyCycleAndBearingScreensTabRowByRowThenTheButtons) {
@@ -358,6 +361,9 @@ TEST_F(NewDesignRoadTest, BearingStepRefusalKeepsTheBearingScreen) {
     EXPECT_EQ(fieldText("Combo2"), kPackage);
 }
 
+constexpr const char* kNoLubrication = "Nije izabran način podmazivanja ležaja. Izabrati ga sa liste !";
+constexpr const char* kNoPackage = "Nije izabran broj ležaja u paketu. Izabrati ga sa liste !";
+
 // The first design of a run: Ok with a drop-down of the bearing screen left
 // empty or typed over is refused with the focus on that drop-down.
 struct UnchosenBearing {
@@ -369,7 +375,8 @@ struct UnchosenBearing {
 };
 void PrintTo(const UnchosenBearing& c, std::ostream* os) { *os << c.name; }
 
-class UnchosenBearingTest : public NewDesignRoadTest, public ::testing::WithParamInterface<UnchosenBearing> {};
+class UnchosenBearingTest : public NewDesignRoadTest,
+                            public ::testing::WithParamInterface<UnchosenBearing> {};
 
 TEST_P(UnchosenBearingTest, IsRefusedWithTheFocusOnTheDropDown) {
     const UnchosenBearing& c = GetParam();
@@ -403,12 +410,10 @@ TEST_P(UnchosenBearingTest, IsRefusedWithTheFocusOnTheDropDown) {
 
 INSTANTIATE_TEST_SUITE_P(
     NewDesignRoad, UnchosenBearingTest,
-    ::testing::Values(UnchosenBearing{"Both", "", "", "Nije izabran način podmazivanja ležaja. Izabrati ga sa liste !",
-                                      "Combo1"},
-                      UnchosenBearing{"Package", "Podmazivanje mascu", "",
-                                      "Nije izabran broj ležaja u paketu. Izabrati ga sa liste !", "Combo2"},
+    ::testing::Values(UnchosenBearing{"Both", "", "", kNoLubrication, "Combo1"},
+                      UnchosenBearing{"Package", "Podmazivanje mascu", "", kNoPackage, "Combo2"},
                       UnchosenBearing{"LubricationTypedOver", "Podmazivanje", "Dva lezaja u paketu",
-                                      "Nije izabran način podmazivanja ležaja. Izabrati ga sa liste !", "Combo1"}),
+                                      kNoLubrication, "Combo1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NewDesignRoadTest, SecondDesignReusesTheBearingChoicesOfTheFirst) {
