@@ -18,7 +18,12 @@ namespace korvalis {
 // that does not fit, makes the entry no number: "3o0", "300x", "1,2,3" with
 // ".", "1.5" with ",", "1e", "-", "1 500" and an empty text all give nothing.
 // A number too large or too small to hold as a finite non-zero double gives
-// nothing too. Every screen reads its typed numbers here.
+// nothing too; 0 and negative numbers are numbers (a rule that wants a
+// magnitude refuses them itself, as readNumberEntry does).
+// Every screen and entry rule reads its typed numbers here, a screen with the
+// separator of its ScreenContext (catalogue.decimalSeparator, set from the
+// user's locale); a text that gives nothing is refused as an empty or zero
+// entry of that screen would be, never read as part of itself.
 std::optional<double> readCompleteNumber(std::string_view text, std::string_view decimalSeparator);
 
 // The field check of a typed number entry (stroke, speeds, forces, lengths,
