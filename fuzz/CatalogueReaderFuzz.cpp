@@ -55,7 +55,8 @@ const SoundRecords& soundRecords() {
         SoundRecords r;
         InputEntries input{{"1500", "10000", "1500", "1000", "1200", "20000", "3"},
                            "Uobicajeni uslovi rada", "uklještenje-oslonac", "oba"};
-        require(storeInputEntries(r.entered, input) == EntryEnd::Stored, "sound entries refused");
+        require(storeInputEntries(r.entered, input, shipped.decimalSeparator) == EntryEnd::Stored,
+                "sound entries refused");
         r.sized = r.entered;
         require(runSizing(r.sized, shipped, CatalogueKind::Shipped) == StepEnd::Completed, "sound sizing refused");
         r.duty = {DutyRow{"400", "5000", "20"}, DutyRow{"800", "1000", "50"}, DutyRow{"1500", "200", "30"}};
@@ -63,7 +64,8 @@ const SoundRecords& soundRecords() {
         require(runDutyCycle(r.dutyDone, r.duty, shipped, CatalogueKind::Shipped) == StepEnd::Completed,
                 "sound duty cycle refused");
         ExistingScrewEntries existing{{"40", "10", "1500", "1000"}, "oba"};
-        require(storeExistingScrewEntries(r.existing, existing) == EntryEnd::Stored, "sound screw refused");
+        require(storeExistingScrewEntries(r.existing, existing, shipped.decimalSeparator) == EntryEnd::Stored,
+                "sound screw refused");
         return r;
     }();
     return records;

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::string& text : drive) text = lines.next();
 
     // Each screen goes on to the next only when its step completed.
-    if (storeInputEntries(record, input) == EntryEnd::Stopped) return 0;
+    if (storeInputEntries(record, input, catalogue.decimalSeparator) == EntryEnd::Stopped) return 0;
     if (runSizing(record, catalogue, CatalogueKind::Shipped) == StepEnd::Refused) return 0;
     if (runDutyCycle(record, duty, catalogue, CatalogueKind::Shipped) == StepEnd::Refused) return 0;
     if (runBearing(record, lubrication, package, catalogue, CatalogueKind::Shipped) == StepEnd::Refused) return 0;

@@ -35,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     entries.fixing = lines.next();
     const std::string lubrication = lines.next();
     const std::string package = lines.next();
-    const double lookupD0 = parseLeadingNumber(lines.next());
-    const double lookupHzv = parseLeadingNumber(lines.next());
+    const double lookupD0 = readCompleteNumber(lines.next(), ".").value_or(0);
+    const double lookupHzv = readCompleteNumber(lines.next(), ".").value_or(0);
     const std::string separator = lines.next();
     catalogue.decimalSeparator = !separator.empty() && separator[0] == ',' ? "," : ".";
     const std::string rawBytes = lines.next();
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (separator.find('L') != std::string::npos) runListings(catalogue, CatalogueKind::Shipped);
 
-    if (storeExistingScrewEntries(record, entries) == EntryEnd::Stopped) return 0;
+    if (storeExistingScrewEntries(record, entries, catalogue.decimalSeparator) == EntryEnd::Stopped) return 0;
     if (runExistingScrew(record, catalogue, CatalogueKind::Shipped) == StepEnd::Refused) return 0;
     if (runBearing(record, lubrication, package, catalogue, CatalogueKind::Shipped) == StepEnd::Refused) return 0;
     runDimensions(record.d0, record.hzv, catalogue, CatalogueKind::Shipped);

@@ -1,14 +1,20 @@
-// Any bytes through the leading-number parse and back through the general
-// number format: the parse gives a finite number, its text is a plain number
-// of at most 15 significant digits that parses back to the same value.
+// Any bytes through the complete-number reader, with a point and with a
+// comma as the decimal separator, against a reading of its own: a text is a
+// number only when, blanks before and after aside, strtod reads it whole and
+// it holds nothing but digits, signs, an exponent letter and the separator
+// (or is a whole "&H"/"&O" integer). Every number read, and any double at
+// all, goes through the general number format and reads back to itself.
 #include "FuzzCheck.h"
 
 #include "common/NumberText.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,25 +63,100 @@ bool isGeneralFormat(std::string_view text, std::string_view separator) {
 }
 
 void checkRoundTrip(double value, const std::string& origin) {
-    const std::string text = formatNumber(value, ".");
-    const std::string withComma = formatNumber(value, ",");
-    require(korvalis::fuzz::isDisplayNumber(text) && korvalis::fuzz::isDisplayNumber(withComma),
-            "format of " + exact(value) + " from " + origin + " gave \"" + text + "\"");
-    require(isGeneralFormat(text, ".") && isGeneralFormat(withComma, ","),
-            "format of " + exact(value) + " gave \"" + text + "\" / \"" + withComma + "\"");
-    const double back = parseLeadingNumber(text);
-    require(std::isfinite(back), "\"" + text + "\" parsed to " + exact(back));
-    const bool close = value == 0 ? back == 0 : std::fabs(back - value) <= 1e-14 * std::fabs(value);
-    require(close, "format of " + exact(value) + " is \"" + text + "\", which parses back to " + exact(back));
+    for (const char* separator : {".", ","}) {
+        const std::string text = formatNumber(value, separator);
+        require(korvalis::fuzz::isDisplayNumber(text),
+                "format of " + exact(value) + " from " + origin + " gave \"" + text + "\"");
+        require(isGeneralFormat(text, separator), "format of " + exact(value) + " gave \"" + text + "\"");
+        const std::optional<double> back = readCompleteNumber(text, separator);
+        require(back.has_value(), "\"" + text + "\" does not read back as a number");
+        const bool close = value == 0 ? *back == 0 : std::fabs(*back - value) <= 1e-14 * std::fabs(value);
+        require(close,
+                "format of " + exact(value) + " is \"" + text + "\", which reads back as " + exact(*back));
+    }
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+
+// "&H" with hexadecimal or "&O" with octal digits and nothing else: whether
+// it is one, and its value for up to 13 digits (exact in a double).
+struct BasedInteger {
+    bool is = false;
+    std::optional<double> value;
+};
+BasedInteger basedInteger(std::string_view t) {
+    if (t.size() < 3 || t[0] != '&') return {};
+    const bool hex = t[1] == 'H' || t[1] == 'h';
+    const bool octal = t[1] == 'O' || t[1] == 'o';
+    const std::string_view digits = t.substr(2);
+    const char* allowed = hex ? "0123456789abcdefABCDEF" : "01234567";
+    if (!(hex || octal) || digits.find_first_not_of(allowed) != std::string_view::npos) return {};
+    if (digits.size() > 13) return {true, std::nullopt};
+    return {true, double(std::strtoull(std::string(digits).c_str(), nullptr, hex ? 16 : 8))};
+}
+
+// The reading of the text by strtod in the "C" locale, the separator put as
+// a point, when the text holds only what a decimal number may hold.
+void checkAgainstStrtod(std::string_view text, const std::string& separator) {
+    const std::optional<double> read = readCompleteNumber(text, separator);
+    std::string_view t = text;
+    while (!t.empty() && isBlank(t.front()))
+        t.remove_prefix(1);
+    while (!t.empty() && isBlank(t.back()))
+        t.remove_suffix(1);
+    const std::string quoted = "\"" + std::string(text) + "\" with \"" + separator + "\"";
+
+    const BasedInteger based = basedInteger(t);
+    if (based.is) {
+        if (based.value) require(read == based.value, quoted + " is " + exact(*based.value));
+        return;
+    }
+    std::string plain;
+    bool onlyNumberCharacters = !t.empty();
+    for (std::size_t k = 0; k < t.size() && onlyNumberCharacters;) {
+        if (t.substr(k, separator.size()) == separator) {
+            plain.push_back('.');
+            k += separator.size();
+        } else if (std::strchr("0123456789+-eE", t[k]) && t[k] != '\0') {
+            plain.push_back(t[k++]);
+        } else {
+            onlyNumberCharacters = false;
+        }
+    }
+    if (!onlyNumberCharacters) {
+        require(!read, quoted + " is no number but read as " + exact(*read));
+        return;
+    }
+    errno = 0;
+    char* end = nullptr;
+    const double value = std::strtod(plain.c_str(), &end);
+    const bool whole = end == plain.c_str() + plain.size();
+    const bool outOfRange = errno == ERANGE;
+    if (!whole) {
+        require(!read, quoted + " is no number but read as " + exact(*read));
+    } else if (!outOfRange) {
+        require(read && *read == value,
+                quoted + " is " + exact(value) + ", read " + (read ? exact(*read) : "nothing"));
+    } else if (value == 0 || !std::isfinite(value)) {
+        require(!read, quoted + " is out of range but read as " + exact(*read));
+    } else {
+        require(!read || *read == value, quoted + " is " + exact(value) + ", read " + exact(*read));
+    }
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const double value = parseLeadingNumber(text);
-    require(std::isfinite(value), "parse of the input gave " + exact(value));
-    checkRoundTrip(value, "the parse");
+    for (const char* separator : {".", ","}) {
+        checkAgainstStrtod(text, separator);
+        if (const std::optional<double> value = readCompleteNumber(text, separator)) {
+            require(std::isfinite(*value), "reading the input gave " + exact(*value));
+            checkRoundTrip(*value, "the input");
+        }
+    }
 
     // The same bytes taken as a double: every finite value, however it arose.
     if (size >= sizeof(double)) {

@@ -16,12 +16,15 @@
 #include "existing/CheckExistingScrew.h"
 #include "reports/DriveSheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace korvalis::fuzz {
@@ -44,17 +47,40 @@ struct ShownNumber {
     double DesignRecord::*field;
 };
 
-// The field check of the screen over its number entries: every stored value
-// must be a finite, positive number.
-EntryEnd storeNumbers(DesignRecord& r, std::span<const NumberField> fields, std::span<const std::string> texts) {
-    const auto outcome = storeNumberEntries(r, fields, texts);
-    for (const NumberField& f : fields)
-        require(std::isfinite(r.*f.field), "the field check stored a non-finite value");
-    if (!outcome.done()) {
-        require(outcome.entry != InputEntry::None, "a field check refusal names no entry");
+// The field check of the screen over its number entries: it stops at the
+// first entry that is empty or not one complete positive number, and stores
+// every entry before it as exactly the number it is; nothing else is stored.
+EntryEnd storeNumbers(DesignRecord& r, std::span<const NumberField> fields,
+                      std::span<const std::string> texts, std::string_view separator) {
+    const DesignRecord before = r;
+    const auto outcome = storeNumberEntries(r, fields, texts, separator);
+    std::size_t stop = 0;
+    for (; stop < fields.size(); ++stop) {
+        const std::optional<double> value = readCompleteNumber(texts[stop], separator);
+        if (!value || !(*value > 0)) break;
+    }
+    const std::string where = stop < fields.size() ? "\"" + texts[stop] + "\"" : std::string("every entry");
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        const double stored = r.*fields[k].field;
+        require(std::isfinite(stored), "the field check stored a non-finite value");
+        if (k < stop) {
+            const double typed = *readCompleteNumber(texts[k], separator);
+            require(stored == typed,
+                    "the field check stored " + formatNumber(stored) + " for \"" + texts[k] + "\"");
+        } else {
+            require(stored == before.*fields[k].field,
+                    "the field check stored \"" + texts[k] + "\" past " + where);
+        }
+    }
+    if (stop < fields.size()) {
+        require(!outcome.done() && outcome.entry == fields[stop].entry,
+                "the field check let " + where + " through");
+        const bool empty = texts[stop].empty();
+        require(outcome.reason == (empty ? NumberEntriesResult::Empty : NumberEntriesResult::NotPositive),
+                "the field check stopped at " + where + " for another reason");
         return EntryEnd::Stopped;
     }
-    for (const NumberField& f : fields) require(r.*f.field > 0, "the field check stored a value that is not positive");
+    require(outcome.done(), "the field check refused " + where);
     return EntryEnd::Stored;
 }
 
@@ -96,7 +122,8 @@ void requireSoundScrew(const DesignRecord& r, const DutyCycle& rows, const Catal
     require(m.outcome.done(), "computeDutyCycle completed without the mounting coefficients");
     const double djminF = bucklingRootDiameter(r.Lf, r.Qmax, m.lambdaf);
     const double djminN = criticalSpeedRootDiameter(r.Ln, screwSpeed(r.Vsbh, r.hzv), m.lambdan);
-    const double Cp = requiredCapacity(readRegimes(rows), r.hzv, r.Lh, r.fw).Cp;
+    const double Cp =
+        requiredCapacity(readRegimes(rows, catalogue.decimalSeparator).regimes, r.hzv, r.Lh, r.fw).Cp;
     const std::string screw = "computeDutyCycle left " + formatNumber(r.d0) + "x" + formatNumber(r.hzv) +
                               " (dj " + formatNumber(r.dj) + ", C " + formatNumber(r.C) + ")";
     require(r.dj >= djminF, screw + " below djminF " + formatNumber(djminF));
@@ -106,8 +133,8 @@ void requireSoundScrew(const DesignRecord& r, const DutyCycle& rows, const Catal
 
 } // namespace
 
-EntryEnd storeInputEntries(DesignRecord& r, const InputEntries& e) {
-    if (storeNumbers(r, kNewDesignNumbers, e.texts) == EntryEnd::Stopped) return EntryEnd::Stopped;
+EntryEnd storeInputEntries(DesignRecord& r, const InputEntries& e, std::string_view separator) {
+    if (storeNumbers(r, kNewDesignNumbers, e.texts, separator) == EntryEnd::Stopped) return EntryEnd::Stopped;
     chooseOperatingConditions(r, e.conditions);
     chooseMountingType(r, e.mounting);
     chooseAxialFixing(r, e.fixing);
@@ -119,8 +146,10 @@ EntryEnd storeInputEntries(DesignRecord& r, const InputEntries& e) {
     return EntryEnd::Stored;
 }
 
-EntryEnd storeExistingScrewEntries(DesignRecord& r, const ExistingScrewEntries& e) {
-    if (storeNumbers(r, kExistingScrewNumbers, e.texts) == EntryEnd::Stopped) return EntryEnd::Stopped;
+EntryEnd storeExistingScrewEntries(DesignRecord& r, const ExistingScrewEntries& e,
+                                   std::string_view separator) {
+    if (storeNumbers(r, kExistingScrewNumbers, e.texts, separator) == EntryEnd::Stopped)
+        return EntryEnd::Stopped;
     chooseAxialFixing(r, e.fixing);
     return EntryEnd::Stored;
 }
@@ -143,6 +172,27 @@ StepEnd runDutyCycle(DesignRecord& record, const DutyCycle& rows, const Catalogu
     const StepEnd end = settle("computeDutyCycle", before, record, outcome.done(),
                                outcome.reason == DutyCycleResult::CatalogueFault, outcome.message, kind,
                                {{"d0", &DesignRecord::d0}, {"hzv", &DesignRecord::hzv}});
+    // No cell that is neither blank nor one complete number reaches the
+    // calculation: the first of them, row by row, is refused by name.
+    std::optional<DutyCell> notANumber;
+    for (std::size_t j = 0; j < rows.size() && !notANumber; ++j) {
+        const std::string* texts[] = {&rows[j].load, &rows[j].speed, &rows[j].share};
+        for (std::size_t column = 0; column < 3 && !notANumber; ++column)
+            if (texts[column]->find_first_not_of(" \t\n") != std::string::npos &&
+                !readCompleteNumber(*texts[column], catalogue.decimalSeparator))
+                notANumber = DutyCell{j, column};
+    }
+    if (notANumber) {
+        require(outcome.reason == DutyCycleResult::NotANumber && outcome.cell == notANumber,
+                "computeDutyCycle took a cell that is no number, row " + std::to_string(notANumber->row + 1) +
+                    ", column " + dutyColumnName(notANumber->column));
+    } else {
+        require(outcome.reason != DutyCycleResult::NotANumber,
+                "computeDutyCycle refused a number: " + outcome.message);
+    }
+    if (!outcome.done())
+        require(outcome.cell || outcome.reason != DutyCycleResult::SharesNot100,
+                "the share refusal names no cell");
     if (end == StepEnd::Completed) requireSoundScrew(record, rows, catalogue);
     return end;
 }
@@ -151,13 +201,33 @@ StepEnd runBearing(DesignRecord& record, const std::string& lubrication, const s
                    const CatalogueLocation& catalogue, CatalogueKind kind) {
     const DesignRecord before = record;
     const auto outcome = selectSupportBearing(record, lubrication, package, catalogue);
-    return settle("selectSupportBearing", before, record, outcome.done(),
-                  outcome.reason == BearingResult::CatalogueFault, outcome.message, kind,
-                  {{"d", &DesignRecord::d},
-                   {"De", &DesignRecord::De},
-                   {"B", &DesignRecord::B},
-                   {"ngr", &DesignRecord::ngr},
-                   {"Rsis", &DesignRecord::Rsis}});
+    const StepEnd end = settle("selectSupportBearing", before, record, outcome.done(),
+                               outcome.reason == BearingResult::CatalogueFault, outcome.message, kind,
+                               {{"d", &DesignRecord::d},
+                                {"De", &DesignRecord::De},
+                                {"B", &DesignRecord::B},
+                                {"ngr", &DesignRecord::ngr},
+                                {"Rsis", &DesignRecord::Rsis}});
+    // A lubrication or package never chosen in the run is asked for, never assumed.
+    auto isItem = [](const auto& items, const std::string& text) {
+        return std::find(items.begin(), items.end(), text) != items.end();
+    };
+    const bool lubricationChosen = !before.podmazivanje.empty() || isItem(kLubrications, lubrication);
+    const bool packageChosen = !before.brojLezaja.empty() || isItem(kBearingPackages, package);
+    const BearingResult expected = !lubricationChosen ? BearingResult::NoLubrication
+                                   : !packageChosen   ? BearingResult::NoPackage
+                                                      : BearingResult::Done;
+    if (expected != BearingResult::Done)
+        require(outcome.reason == expected && outcome.entry != InputEntry::None,
+                "selectSupportBearing went on without a choice: \"" + lubrication + "\", \"" + package +
+                    "\"");
+    else
+        require(outcome.reason != BearingResult::NoLubrication && outcome.reason != BearingResult::NoPackage,
+                "selectSupportBearing asked for a choice made: " + outcome.message);
+    if (end == StepEnd::Completed)
+        require(!record.podmazivanje.empty() && !record.brojLezaja.empty(),
+                "selectSupportBearing left a keyword empty");
+    return end;
 }
 
 StepEnd runExistingScrew(DesignRecord& record, const CatalogueLocation& catalogue, CatalogueKind kind) {

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace korvalis::fuzz {
 
@@ -21,10 +22,10 @@ enum class CatalogueKind { Shipped, Damaged };
 enum class StepEnd { Completed, Refused };
 
 enum class EntryEnd {
-    Stored,  // every number field held a positive number; the drop-downs were read and
-             // every choice of a new design has been made once in the run
-    Stopped, // an empty field, one that reads as 0 or negative, or a choice never made
-             // ended the confirmation
+    Stored,  // every number field held one complete positive number; the drop-downs were
+             // read and every choice of a new design has been made once in the run
+    Stopped, // an empty field, one that is no complete number or reads as 0 or negative,
+             // or a choice never made ended the confirmation
 };
 
 // frmulaz: Text1 to Text7 and the drop-downs Combo1 to Combo3.
@@ -41,8 +42,10 @@ struct ExistingScrewEntries {
 
 // The confirmation of each screen up to its calculation step: the field check
 // stores what it accepts, in order, and the drop-downs set their fields.
-EntryEnd storeInputEntries(DesignRecord& record, const InputEntries& entries);
-EntryEnd storeExistingScrewEntries(DesignRecord& record, const ExistingScrewEntries& entries);
+// separator: the decimal separator of the typed numbers.
+EntryEnd storeInputEntries(DesignRecord& record, const InputEntries& entries, std::string_view separator);
+EntryEnd storeExistingScrewEntries(DesignRecord& record, const ExistingScrewEntries& entries,
+                                   std::string_view separator);
 
 StepEnd runSizing(DesignRecord& record, const CatalogueLocation& catalogue, CatalogueKind kind);
 StepEnd runDutyCycle(DesignRecord& record, const DutyCycle& rows, const CatalogueLocation& catalogue,

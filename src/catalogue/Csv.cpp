@@ -1,9 +1,9 @@
 // Reading and writing CSV.
 #include "catalogue/Csv.h"
 
-#include <cctype>
+#include "common/NumberText.h"
+
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 
 namespace korvalis {
@@ -141,20 +141,10 @@ CsvDocument parseCsv(std::string_view bytes) {
 }
 
 std::optional<double> parseCsvNumber(std::string_view text) {
-    auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    // from_chars also takes "inf" and "nan": a number starts with a digit, a minus or a point.
-    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '-' ||
-                          text.front() == '.'))
-        return std::nullopt;
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
+    // Decimal numbers with a point whatever the locale: "&H" and "&O" belong to typed entries only.
+    const std::size_t first = text.find_first_not_of(" \t\n");
+    if (first != std::string_view::npos && text[first] == '&') return std::nullopt;
+    return readCompleteNumber(text, ".");
 }
 
 std::string csvNumber(double value) {

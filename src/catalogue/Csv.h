@@ -37,8 +37,8 @@ struct CsvDocument {
 
 CsvDocument parseCsv(std::string_view bytes);
 
-// A cell's number: optional blanks, an optional sign, digits with a point
-// and an optional exponent, and nothing else. Only finite numbers.
+// A cell's number: one complete number as a typed entry is (readCompleteNumber)
+// with a point as the decimal separator, in decimal digits only. Only finite numbers.
 std::optional<double> parseCsvNumber(std::string_view text);
 
 // Writing: a number in the shortest form that reads back to the same double,

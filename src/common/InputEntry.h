@@ -18,6 +18,8 @@ enum class InputEntry {
     AxialFixing,         // axially fixed bearings, kFiks (frmulaz Combo3, frmdrugi Combo1)
     NominalDiameter,     // nominal diameter d0 of an existing screw (frmdrugi Text1)
     Lead,                // lead hzv of an existing screw (frmdrugi Text2)
+    Lubrication,         // lubrication of the support bearings, podmazivanje (frmlezaj Combo1)
+    BearingPackage,      // bearings in the package, brojLezaja (frmlezaj Combo2)
     // The drive and motor screen frmpogon, Text1..Text17.
     MovedMass,             // moved mass m
     Inclination,           // axis inclination θ

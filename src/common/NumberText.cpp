@@ -1,4 +1,4 @@
-// Leading-number parse and general number format.
+// Typed numbers read whole, and the general number format.
 #include "common/NumberText.h"
 
 #include <algorithm>
@@ -10,7 +10,13 @@
 namespace korvalis {
 namespace {
 
-bool isSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 int digitValue(char c, int base) {
     int v = -1;
@@ -20,66 +26,74 @@ int digitValue(char c, int base) {
     return v >= 0 && v < base ? v : -1;
 }
 
-double finiteOrZero(double v) { return std::isfinite(v) ? v : 0.0; }
-
-} // namespace
-
-double parseLeadingNumber(std::string_view text) {
-    std::string s;
-    s.reserve(text.size());
-    for (char c : text)
-        if (!isSkipped(c)) s.push_back(c);
-
-    if (s.size() >= 2 && s[0] == '&') {
-        int base = 0;
-        if (s[1] == 'H' || s[1] == 'h') base = 16;
-        else if (s[1] == 'O' || s[1] == 'o') base = 8;
-        if (base != 0) {
-            double v = 0;
-            for (std::size_t k = 2; k < s.size(); ++k) {
-                int dv = digitValue(s[k], base);
-                if (dv < 0) break;
-                v = v * base + dv;
-            }
-            return finiteOrZero(v);
-        }
-        return 0.0;
-    }
-
-    // Collect the longest prefix of the form [sign] digits [. digits] [E [sign] digits].
-    std::size_t k = 0;
-    std::string number;
-    if (k < s.size() && (s[k] == '+' || s[k] == '-')) number.push_back(s[k++]);
-    bool anyDigit = false;
-    while (k < s.size() && s[k] >= '0' && s[k] <= '9') { number.push_back(s[k++]); anyDigit = true; }
-    if (k < s.size() && s[k] == '.') {
-        number.push_back(s[k++]);
-        while (k < s.size() && s[k] >= '0' && s[k] <= '9') { number.push_back(s[k++]); anyDigit = true; }
-    }
-    if (!anyDigit) return 0.0;
-    if (k < s.size() && (s[k] == 'E' || s[k] == 'e')) {
-        std::size_t e = k + 1;
-        std::string exponent = "e";
-        if (e < s.size() && (s[e] == '+' || s[e] == '-')) exponent.push_back(s[e++]);
-        bool expDigit = false;
-        while (e < s.size() && s[e] >= '0' && s[e] <= '9') { exponent.push_back(s[e++]); expDigit = true; }
-        if (expDigit) number += exponent;
-    }
-    // from_chars reads the point whatever the locale: the toolkit sets the
-    // process locale from the user's settings, where the separator may be a comma.
-    const char* first = number.data();
-    if (*first == '+') ++first;
+// "&H" or "&O" and at least one digit of that base, nothing else.
+std::optional<double> readBasedInteger(std::string_view text) {
+    int base = 0;
+    if (text[1] == 'H' || text[1] == 'h')
+        base = 16;
+    else if (text[1] == 'O' || text[1] == 'o')
+        base = 8;
+    if (base == 0 || text.size() == 2) return std::nullopt;
     double v = 0;
-    const auto [end, ec] = std::from_chars(first, number.data() + number.size(), v);
-    if (ec != std::errc() || !std::isfinite(v)) return 0.0; // out of range
+    for (std::size_t k = 2; k < text.size(); ++k) {
+        const int digit = digitValue(text[k], base);
+        if (digit < 0) return std::nullopt;
+        v = v * base + digit;
+    }
+    if (!std::isfinite(v)) return std::nullopt;
     return v;
 }
 
-NumberEntry readNumberEntry(std::string_view text) {
+} // namespace
+
+std::optional<double> readCompleteNumber(std::string_view text, std::string_view decimalSeparator) {
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    if (text.size() >= 2 && text[0] == '&') return readBasedInteger(text);
+
+    // [sign] digits [separator digits] [E [sign] digits], copied with a point
+    // for from_chars, which reads the point whatever the process locale.
+    std::string number;
+    std::size_t k = 0;
+    auto digits = [&] {
+        const std::size_t start = k;
+        while (k < text.size() && isDigit(text[k]))
+            number.push_back(text[k++]);
+        return k - start;
+    };
+    if (k < text.size() && (text[k] == '+' || text[k] == '-')) {
+        if (text[k] == '-') number.push_back('-');
+        ++k;
+    }
+    std::size_t mantissa = digits();
+    if (!decimalSeparator.empty() && text.substr(k, decimalSeparator.size()) == decimalSeparator) {
+        number.push_back('.');
+        k += decimalSeparator.size();
+        mantissa += digits();
+    }
+    if (mantissa == 0) return std::nullopt;
+    if (k < text.size() && (text[k] == 'E' || text[k] == 'e')) {
+        number.push_back('e');
+        ++k;
+        if (k < text.size() && (text[k] == '+' || text[k] == '-')) number.push_back(text[k++]);
+        if (digits() == 0) return std::nullopt;
+    }
+    if (k != text.size()) return std::nullopt;
+
+    double v = 0;
+    const char* end = number.data() + number.size();
+    const auto [last, ec] = std::from_chars(number.data(), end, v);
+    if (ec != std::errc() || last != end || !std::isfinite(v)) return std::nullopt; // out of range
+    return v;
+}
+
+NumberEntry readNumberEntry(std::string_view text, std::string_view decimalSeparator) {
     if (text.empty()) return {NumberEntryKind::Empty, 0};
-    const double value = parseLeadingNumber(text);
-    if (!(value > 0)) return {NumberEntryKind::NotPositive, 0};
-    return {NumberEntryKind::Number, value};
+    const std::optional<double> value = readCompleteNumber(text, decimalSeparator);
+    if (!value || !(*value > 0)) return {NumberEntryKind::NotPositive, 0};
+    return {NumberEntryKind::Number, *value};
 }
 
 std::string formatNumber(double value, std::string_view decimalSeparator) {

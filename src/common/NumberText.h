@@ -1,33 +1,46 @@
-// Reading numbers out of typed text and writing numbers as display text.
+// Reading typed numbers and writing numbers as display text.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace korvalis {
 
-// Reads the number a text begins with. Blanks, tabs and line feeds are
-// ignored wherever they stand; then an optional sign, digits with at most one
-// '.', an optional exponent (E or e, optional sign, digits). Reading stops at
-// the first character that does not fit. "&H" and "&O" read hexadecimal and
-// octal integers. Text without a leading number, and a number too large or
-// too small to hold as a finite non-zero double, read as 0.
-double parseLeadingNumber(std::string_view text);
+// Reads a typed entry that is one complete number, or nothing when it is not.
+// Blanks, tabs and line feeds before and after the number are passed over;
+// the number is an optional sign, digits with at most one decimal separator
+// (digits on one side of it are enough: "5", ".5", "5."), and an optional
+// exponent (E or e, an optional sign, digits); or "&H" followed by
+// hexadecimal digits, "&O" followed by octal digits (H, O and the digits in
+// either letter case). decimalSeparator is that of the user's locale ("." or
+// ","); the other of the two is no digit group and, like any other character
+// that does not fit, makes the entry no number: "3o0", "300x", "1,2,3" with
+// ".", "1.5" with ",", "1e", "-", "1 500" and an empty text all give nothing.
+// A number too large or too small to hold as a finite non-zero double gives
+// nothing too; 0 and negative numbers are numbers (a rule that wants a
+// magnitude refuses them itself, as readNumberEntry does).
+// Every screen and entry rule reads its typed numbers here, a screen with the
+// separator of its ScreenContext (catalogue.decimalSeparator, set from the
+// user's locale); a text that gives nothing is refused as an empty or zero
+// entry of that screen would be, never read as part of itself.
+std::optional<double> readCompleteNumber(std::string_view text, std::string_view decimalSeparator);
 
 // The field check of a typed number entry (stroke, speeds, forces, lengths,
 // life, safety factor: magnitudes only): a text without any character stops
-// the confirmation silently, a text that reads as 0 or as a negative number
-// is refused, any other text gives its number.
+// the confirmation silently; a text that is not one complete number, or that
+// reads as 0 or as a negative number, is refused; any other text gives its
+// number.
 enum class NumberEntryKind {
     Empty,       // no characters at all
-    NotPositive, // reads as 0 (no leading number) or as a negative number
+    NotPositive, // not one complete number, or 0, or a negative number
     Number,      // a positive number
 };
 struct NumberEntry {
     NumberEntryKind kind;
     double value; // the number read (0 unless kind is Number)
 };
-NumberEntry readNumberEntry(std::string_view text);
+NumberEntry readNumberEntry(std::string_view text, std::string_view decimalSeparator);
 
 // General number format: at most 15 significant digits, no trailing zeros,
 // no separator when whole, no thousands separators, leading minus, no

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 
 namespace korvalis {
 namespace {
@@ -87,6 +88,19 @@ std::optional<ScrewRow> firstSoundScrewAfter(CatalogueTable& vretena, const Scre
     return std::nullopt;
 }
 
+// Names the cell by its row and its column's heading.
+std::string notANumberMessage(const DutyCell& cell) {
+    return "Nepravilno unet podatak u redu " + std::to_string(cell.row + 1) + ", kolona " +
+           dutyColumnName(cell.column) + ". Upisati broj ili ostaviti polje prazno !";
+}
+
+// A refusal that names the cell to correct.
+DutyCycleOutcome refusedAt(DutyCycleResult reason, std::string message, const DutyCell& cell) {
+    DutyCycleOutcome outcome = Result::refused(reason, std::move(message));
+    outcome.cell = cell;
+    return outcome;
+}
+
 const char* messageOf(DutyCycleResult reason) {
     switch (reason) {
     case DutyCycleResult::NoScrewBuckling: return kNoScrewBuckling;
@@ -98,10 +112,15 @@ const char* messageOf(DutyCycleResult reason) {
 } // namespace
 
 DutyCycleOutcome computeDutyCycle(DesignRecord& record, const DutyCycle& rows, const CatalogueLocation& catalogue) {
-    const Regimes r = readRegimes(rows);
+    const RegimesReading reading = readRegimes(rows, catalogue.decimalSeparator);
+    if (reading.notANumber)
+        return refusedAt(DutyCycleResult::NotANumber, notANumberMessage(*reading.notANumber),
+                         *reading.notANumber);
+    const Regimes& r = reading.regimes;
 
     // The shares must add up to exactly 100, summed with row 2 first.
-    if (shareSum(r) != 100) return Result::refused(DutyCycleResult::SharesNot100, kSharesNot100Message);
+    if (shareSum(r) != 100)
+        return refusedAt(DutyCycleResult::SharesNot100, kSharesNot100Message, kFirstShare);
 
     // Every cube root below needs a non-negative argument.
     bool negative = record.Lh < 0 || record.Qmax < 0;
@@ -122,7 +141,7 @@ DutyCycleOutcome computeDutyCycle(DesignRecord& record, const DutyCycle& rows, c
         const double djC = navrtke.readNumber(tables::navrtke::dj);
 
         // A nut for a thicker screw than the governing criterion chose moves the design.
-        const double governingDj = parseLeadingNumber(record.kriterijum) == 1 ? record.djF : record.djN;
+        const double governingDj = readCompleteNumber(record.kriterijum, ".") == 1 ? record.djF : record.djN;
         ScrewRow screw{record.dj, record.hzv, record.i, record.C, record.ki, record.d0, record.d};
         const bool reselect = djC > governingDj;
         std::optional<CatalogueTable> vretena;

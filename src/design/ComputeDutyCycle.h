@@ -23,15 +23,18 @@
 #include "design/ScrewStiffness.h"
 #include "record/DesignRecord.h"
 
+#include <optional>
+
 namespace korvalis {
 
-// The warning of shares that do not add up to 100; the duty-cycle screen is
-// then opened afresh, empty.
+// The warning of shares that do not add up to 100; the screen keeps every
+// cell and puts the focus on the first share.
 inline constexpr const char* kSharesNot100Message =
     "Nepravilno unet podatak o procentualnom udelu j-tog rezima. Ponoviti upis !";
 
 enum class DutyCycleResult {
     Done,
+    NotANumber,           // a cell is neither empty nor one complete number (the outcome names it)
     SharesNot100,         // the shares do not add up to exactly 100 (kSharesNot100Message)
     NoMotion,             // the mean screw speed nm is not positive
     NegativeInput,        // a negative load, speed, share, force or life (negative cube-root argument)
@@ -72,8 +75,16 @@ struct DutyTrace {
     ScrewStiffness stiffness;    // Rnt, Rn, A, Rs of the chosen screw
 };
 
-using DutyCycleOutcome = TracedOutcome<DutyCycleResult, DutyTrace>;
+struct DutyCycleOutcome : TracedOutcome<DutyCycleResult, DutyTrace> {
+    using TracedOutcome<DutyCycleResult, DutyTrace>::TracedOutcome;
+    // The cell to correct: the one a NotANumber refusal names, the first share
+    // when the shares are refused.
+    std::optional<DutyCell> cell;
+};
 
+// The texts are read first (readRegimes, in catalogue.decimalSeparator, the
+// user's locale's): a cell that is neither empty nor one complete number is
+// refused, then shares that do not add up to 100.
 // Reads hzv, fw, Lh, kriterijum, djF, djN, Qmax, Lf, Vsbh, Ln, tipOslonca,
 // kFiks and the screw; writes Cp, djC, Rnt, Rn, Rs and, when the screw changes,
 // dj, hzv, i, C, ki, d0, d. A refusal writes nothing.

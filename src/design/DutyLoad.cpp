@@ -9,12 +9,28 @@
 
 namespace korvalis {
 
-Regimes readRegimes(const DutyCycle& rows) {
-    Regimes r;
-    for (std::size_t j = 0; j < rows.size(); ++j)
-        r[j] = {parseLeadingNumber(rows[j].load), parseLeadingNumber(rows[j].speed),
-                parseLeadingNumber(rows[j].share)};
-    return r;
+const char* dutyColumnName(std::size_t column) {
+    static constexpr const char* names[] = {"Qj [daN]", "Vsj [mm/min]", "q [%]"};
+    return column < 3 ? names[column] : "";
+}
+
+RegimesReading readRegimes(const DutyCycle& rows, std::string_view decimalSeparator) {
+    RegimesReading reading;
+    for (std::size_t j = 0; j < rows.size() && !reading.notANumber; ++j) {
+        const std::string* texts[] = {&rows[j].load, &rows[j].speed, &rows[j].share};
+        double* values[] = {&reading.regimes[j].Q, &reading.regimes[j].Vs, &reading.regimes[j].q};
+        for (std::size_t column = 0; column < 3; ++column) {
+            const std::string& text = *texts[column];
+            if (text.find_first_not_of(" \t\n") == std::string::npos) continue; // unused: 0
+            const std::optional<double> value = readCompleteNumber(text, decimalSeparator);
+            if (!value) {
+                reading.notANumber = DutyCell{j, column};
+                break;
+            }
+            *values[column] = *value;
+        }
+    }
+    return reading;
 }
 
 double shareSum(const Regimes& r) { return r[1].q + r[0].q + r[2].q + r[3].q + r[4].q + r[5].q; }

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace korvalis {
 
@@ -16,7 +19,7 @@ struct DutyRow {
 
 using DutyCycle = std::array<DutyRow, 6>;
 
-// One regime read with the leading-number parse; an empty field reads 0.
+// One regime as numbers.
 struct Regime {
     double Q = 0;  // load Qj [daN]
     double Vs = 0; // slide speed Vsj [mm/min]
@@ -25,7 +28,28 @@ struct Regime {
 
 using Regimes = std::array<Regime, 6>;
 
-Regimes readRegimes(const DutyCycle& rows);
+// A cell of the duty-cycle table.
+struct DutyCell {
+    std::size_t row = 0;    // 0..5: regime j = row + 1
+    std::size_t column = 0; // 0 load Qj, 1 speed Vsj, 2 share q
+    bool operator==(const DutyCell&) const = default;
+};
+
+// The cell of the first share, where a share sum that is not 100 is corrected.
+inline constexpr DutyCell kFirstShare{0, 2};
+
+// The column's heading as the screen shows it: "Qj [daN]", "Vsj [mm/min]", "q [%]".
+const char* dutyColumnName(std::size_t column);
+
+// The six regimes read from their texts. A cell that is empty or holds only
+// blanks is an unused value and reads 0; any other cell must be one complete
+// number (readCompleteNumber in the given decimal separator).
+struct RegimesReading {
+    Regimes regimes;                    // whole only when notANumber is empty
+    std::optional<DutyCell> notANumber; // the first cell, row by row, that is neither
+};
+
+RegimesReading readRegimes(const DutyCycle& rows, std::string_view decimalSeparator);
 
 // Sum of the shares in the order q2 + q1 + q3 + q4 + q5 + q6 (row 2 first).
 double shareSum(const Regimes& r);

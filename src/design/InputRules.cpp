@@ -23,10 +23,11 @@ int indexOf(const std::array<const char*, N>& items, std::string_view text) {
 } // namespace
 
 Outcome<NumberEntriesResult> storeNumberEntries(DesignRecord& record, std::span<const NumberField> fields,
-                                                std::span<const std::string> texts) {
+                                                std::span<const std::string> texts,
+                                                std::string_view decimalSeparator) {
     using Result = Outcome<NumberEntriesResult>;
     for (std::size_t k = 0; k < fields.size() && k < texts.size(); ++k) {
-        const NumberEntry entry = readNumberEntry(texts[k]);
+        const NumberEntry entry = readNumberEntry(texts[k], decimalSeparator);
         if (entry.kind == NumberEntryKind::Empty) return Result::refused(NumberEntriesResult::Empty, {}, fields[k].entry);
         if (entry.kind == NumberEntryKind::NotPositive)
             return Result::refused(NumberEntriesResult::NotPositive, kBadEntry, fields[k].entry);

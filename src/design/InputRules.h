@@ -45,14 +45,17 @@ inline constexpr std::array<NumberField, 4> kExistingScrewNumbers = {{
 enum class NumberEntriesResult {
     Done,        // every entry held a positive number, now stored
     Empty,       // an entry without any character: the confirmation ends silently
-    NotPositive, // an entry reads as 0 or as a negative number (warned; the outcome names it)
+    NotPositive, // an entry is no complete number, or 0 or negative (warned; the outcome names it)
 };
 
 // The field check, entry by entry in the given order: the first empty entry
-// stops it silently, the first that reads as 0 or negative is refused; the
-// entries before it keep their stored values. texts[k] belongs to fields[k].
+// stops it silently, the first that is not one complete number
+// (readCompleteNumber, in the locale's decimal separator) or that reads as 0
+// or negative is refused; the entries before it keep their stored values.
+// texts[k] belongs to fields[k].
 Outcome<NumberEntriesResult> storeNumberEntries(DesignRecord& record, std::span<const NumberField> fields,
-                                                std::span<const std::string> texts);
+                                                std::span<const std::string> texts,
+                                                std::string_view decimalSeparator);
 
 // ---- drop-downs ---------------------------------------------------------------
 // A text is compared with the items exactly, letter case counting; a text

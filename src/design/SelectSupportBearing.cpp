@@ -17,6 +17,8 @@ namespace {
 
 using Result = Outcome<BearingResult>;
 
+constexpr const char* kNoLubrication = "Nije izabran način podmazivanja ležaja. Izabrati ga sa liste !";
+constexpr const char* kNoPackage = "Nije izabran broj ležaja u paketu. Izabrati ga sa liste !";
 constexpr const char* kNotFinite =
     "Proračun krutosti sistema nije dao konačan rezultat. Proveriti unete podatke !";
 
@@ -45,6 +47,12 @@ BearingOutcome selectSupportBearing(DesignRecord& record, std::string_view lubri
     if (package == kBearingPackages[0]) brojLezaja = "dva";
     else if (package == kBearingPackages[1]) brojLezaja = "tri";
     else if (package == kBearingPackages[2]) brojLezaja = "cetiri";
+
+    // A choice never made would compute silently with grease and four bearings.
+    if (podmazivanje.empty())
+        return Result::refused(BearingResult::NoLubrication, kNoLubrication, InputEntry::Lubrication);
+    if (brojLezaja.empty())
+        return Result::refused(BearingResult::NoPackage, kNoPackage, InputEntry::BearingPackage);
 
     try {
         using N = tables::nippon;

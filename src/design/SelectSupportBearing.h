@@ -17,6 +17,8 @@ namespace korvalis {
 
 enum class BearingResult {
     Done,
+    NoLubrication,        // podmazivanje still empty: the lubrication never chosen in this run
+    NoPackage,            // brojLezaja still empty: the package never chosen in this run
     NoBearing,            // no NIPPON row whose d reaches the record's d
     StiffnessNotPositive, // Rs, Rn or the package stiffness not positive (no fixing chosen yet)
     NotFinite,            // Rsis is not a finite number
@@ -32,7 +34,9 @@ using BearingOutcome = TracedOutcome<BearingResult, BearingTrace>;
 
 // lubrication: the text of the lubrication drop-down ("Podmazivanje uljem",
 // "Podmazivanje mascu"); package: the text of the package drop-down. A text
-// that is none of the items keeps the former keyword.
+// that is none of the items keeps the former keyword; a keyword still empty
+// then (the choice never made in this run) is refused, the lubrication first,
+// naming its drop-down.
 // Writes podmazivanje, brojLezaja, d, De, B, d1, d2, De1, De2, oznaka, ngr, Rl,
 // Rsis. A refusal writes nothing.
 BearingOutcome selectSupportBearing(DesignRecord& record, std::string_view lubrication, std::string_view package,

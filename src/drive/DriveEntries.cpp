@@ -4,9 +4,8 @@
 #include "common/NumberText.h"
 #include "drive/DriveConstants.h"
 
-#include <charconv>
 #include <cmath>
-#include <system_error>
+#include <optional>
 #include <utility>
 
 namespace korvalis {
@@ -45,10 +44,6 @@ std::string driveEntryCaption(const DriveEntryRule& rule) {
 namespace {
 
 constexpr const char* kAgain = ". Ponoviti upis !";
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
 
 std::size_t indexOf(InputEntry entry) {
     for (std::size_t k = 0; k < kDriveEntryRules.size(); ++k)
@@ -115,55 +110,10 @@ std::string driveEntryHint(InputEntry entry, std::string_view sep) {
 }
 
 DriveNumber readDriveNumber(std::string_view text, std::string_view decimalSeparator) {
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    if (text.empty()) return {DriveNumberKind::Empty, 0};
-
-    // [sign] digits [separator digits] [E [sign] digits], and nothing else.
-    std::size_t k = 0;
-    auto digits = [&] {
-        const std::size_t from = k;
-        while (k < text.size() && text[k] >= '0' && text[k] <= '9')
-            ++k;
-        return std::string(text.substr(from, k - from));
-    };
-    auto separatorAt = [&](std::size_t at) -> std::size_t {
-        if (text[at] == '.') return 1;
-        if (!decimalSeparator.empty() && text.substr(at).starts_with(decimalSeparator))
-            return decimalSeparator.size();
-        return 0;
-    };
-    std::string number;
-    if (text[k] == '-' || text[k] == '+') number = text[k++] == '-' ? "-" : "";
-    const std::string whole = digits();
-    std::string fraction;
-    if (k < text.size()) {
-        if (const std::size_t width = separatorAt(k); width > 0) {
-            k += width;
-            fraction = digits();
-        }
-    }
-    if (whole.empty() && fraction.empty()) return {DriveNumberKind::NotANumber, 0};
-    number += whole.empty() ? "0" : whole;
-    if (!fraction.empty()) number += "." + fraction;
-    if (k < text.size() && (text[k] == 'E' || text[k] == 'e')) {
-        ++k;
-        number += 'e';
-        if (k < text.size() && (text[k] == '-' || text[k] == '+')) number += text[k++];
-        const std::string exponent = digits();
-        if (exponent.empty()) return {DriveNumberKind::NotANumber, 0};
-        number += exponent;
-    }
-    if (k != text.size()) return {DriveNumberKind::NotANumber, 0};
-
-    double value = 0;
-    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (ec == std::errc::result_out_of_range) return {DriveNumberKind::BeyondDouble, 0};
-    if (ec != std::errc() || end != number.data() + number.size() || !std::isfinite(value))
-        return {DriveNumberKind::NotANumber, 0};
-    return {DriveNumberKind::Number, value == 0 ? 0.0 : value};
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return {DriveNumberKind::Empty, 0};
+    const std::optional<double> value = readCompleteNumber(text, decimalSeparator);
+    if (!value) return {DriveNumberKind::NotANumber, 0};
+    return {DriveNumberKind::Number, *value == 0 ? 0.0 : *value};
 }
 
 DriveEntriesOutcome readDriveEntries(const DriveEntryTexts& texts, std::string_view sep) {
@@ -182,8 +132,6 @@ DriveEntriesOutcome readDriveEntries(const DriveEntryTexts& texts, std::string_v
         }
         if (number.kind == DriveNumberKind::NotANumber)
             return refuse(DriveEntriesResult::NotANumber, std::string("uneti tekst nije broj") + kAgain);
-        if (number.kind == DriveNumberKind::BeyondDouble)
-            return refuse(DriveEntriesResult::OutOfRange, rangeText(rule, sep) + kAgain);
         const double v = number.value;
         if (v < 0)
             return refuse(DriveEntriesResult::Negative,

@@ -71,13 +71,12 @@ DriveEntryTexts defaultDriveEntryTexts(double Ln, std::string_view decimalSepara
 // The tool tip of an entry, its numbers with the decimal separator given.
 std::string driveEntryHint(InputEntry entry, std::string_view decimalSeparator);
 
-// The one reader of a typed drive entry: blanks around the number are
-// ignored; the whole rest must be the number, with a point or the locale's
-// decimal separator and an optional exponent.
+// The one reader of a typed drive entry: nothing but blanks is an empty
+// entry; otherwise the text must be one complete number in the locale's
+// decimal separator (readCompleteNumber, common/NumberText.h).
 enum class DriveNumberKind {
-    Empty,        // nothing but blanks
-    NotANumber,   // anything but one number
-    BeyondDouble, // a number too large or too small in magnitude for a double
+    Empty,      // nothing but blanks
+    NotANumber, // anything but one complete number
     Number,
 };
 struct DriveNumber {

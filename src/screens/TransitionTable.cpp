@@ -1,15 +1,12 @@
 // The transitions between the screens.
 #include "screens/TransitionTable.h"
 
-#include "design/ComputeDutyCycle.h"
-
 namespace korvalis {
 
 const std::vector<Transition>& transitionTable() {
     using S = ScreenId;
     static const Message userEnd = noticeMessage(QStringLiteral("Korisnicki prekid rada programa."));
     static const Message userEndExisting = noticeMessage(QStringLiteral("Korisnicki prekid rada programa"));
-    static const Message sharesRefused = warningMessage(QString::fromUtf8(kSharesNot100Message));
     static const std::vector<Transition> table = {
         {S::Splash, kSplashKey, std::nullopt, S::Chooser},
         {S::Splash, kSplashMargin, std::nullopt, S::None},
@@ -19,7 +16,6 @@ const std::vector<Transition>& transitionTable() {
         {S::Input, QStringLiteral("cmdok"), std::nullopt, S::DutyCycle},
         {S::Input, QStringLiteral("cndcancel"), userEnd, S::None},
         {S::DutyCycle, QStringLiteral("cmdok"), std::nullopt, S::Bearings},
-        {S::DutyCycle, kSharesRefused, sharesRefused, S::DutyCycle},
         {S::DutyCycle, QStringLiteral("cmdcancel"), std::nullopt, S::None},
         {S::Bearings, QStringLiteral("cmdok"), std::nullopt, S::Results},
         {S::Bearings, QStringLiteral("cmdcancel"), userEnd, S::None},

@@ -34,7 +34,6 @@ inline const QString kSplashKey = QStringLiteral("key");
 inline const QString kSplashMargin = QStringLiteral("margin");
 inline const QString kChooseExisting = QStringLiteral("Command1:existing");
 inline const QString kChooseList = QStringLiteral("Command1:list");
-inline const QString kSharesRefused = QStringLiteral("cmdok:refused");
 // The window's own close button, for a screen whose close does not end the program.
 inline const QString kWindowClose = QStringLiteral("close");
 

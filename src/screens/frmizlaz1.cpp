@@ -82,8 +82,8 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
     auto* sheet = makeButton(QStringLiteral("cmdproracun"), QStringLiteral("&Detaljan proračun"),
                              QStringLiteral("Svi međurezultati, formule i provere proračuna"));
     connect(sheet, &QPushButton::clicked, this, &frmizlaz1::showSheet);
-    // "P&ogon": the P belongs to "&Print".
-    drive_ = makeButton(QStringLiteral("cmdpogon"), QStringLiteral("P&ogon i motor"),
+    // "Pogon &i": the P belongs to "&Print".
+    drive_ = makeButton(QStringLiteral("cmdpogon"), QStringLiteral("Pogon &i motor"),
                         QStringLiteral("Moment, snaga i izbor motora za izabrano vreteno"));
     connect(drive_, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdpogon")); });
     status_ = makeLabel(QStringLiteral("lblProvere"), QString());

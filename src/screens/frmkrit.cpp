@@ -3,7 +3,7 @@
 
 #include "design/ComputeDutyCycle.h"
 #include "screens/MessageBoxes.h"
-#include "screens/TransitionTable.h"
+#include "screens/NumberFields.h"
 #include "screens/frmizlaz1.h"
 
 #include <QGridLayout>
@@ -128,13 +128,10 @@ void frmkrit::confirm() {
                                          texts_[cell(row, 2)]->text().toStdString()};
 
     const DutyCycleOutcome outcome = computeDutyCycle(context().record, rows, context().catalogue);
-    if (outcome.reason == DutyCycleResult::SharesNot100) {
-        // The table warns, closes this screen and opens it afresh, empty.
-        emit transition(kSharesRefused);
-        return;
-    }
     if (!outcome.done()) {
+        // Every cell stays as typed; the focus goes to the cell to correct, if the refusal names one.
         context().messages.show(warningMessage(QString::fromStdString(outcome.message)));
+        if (outcome.cell) focusToCorrect(texts_[cell(int(outcome.cell->row), int(outcome.cell->column))]);
         return;
     }
     context().trace.duty = outcome.trace;

@@ -77,6 +77,10 @@ void frmlezaj::confirm() {
                              package_->currentText().toStdString(), context().catalogue);
     if (!outcome.done()) {
         context().messages.show(warningMessage(QString::fromStdString(outcome.message)));
+        if (outcome.entry == InputEntry::Lubrication)
+            lubrication_->setFocus();
+        else if (outcome.entry == InputEntry::BearingPackage)
+            package_->setFocus();
         return;
     }
     context().trace.bearing = outcome.trace;

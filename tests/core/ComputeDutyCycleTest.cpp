@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 namespace korvalis {
@@ -111,7 +112,7 @@ TEST(ComputeDutyCycleTest, ARegimeWithoutSpeedCountsOnlyInTheShares) {
     r.Lh = 1000;
     DutyCycle rows;
     rows[0] = {"500", "2000", "50"};
-    rows[1] = {"900", "", "50%"};
+    rows[1] = {"900", "", "50"};
     ASSERT_TRUE(computeDutyCycle(r, rows, cat.location()).done());
     // nm = 200*50/100 = 100 and Qm = (500^3 * 200 * 50 / (100*100))^(1/3) = 500.
     EXPECT_NEAR(r.Cp, std::cbrt(6.0) * 500 * 1.2 * 10, 1e-8);
@@ -142,6 +143,7 @@ TEST_P(DutyShares, MustAddUpToExactly100WithRowTwoFirst) {
         EXPECT_EQ(outcome.message,
                   "Nepravilno unet podatak o procentualnom udelu j-tog rezima. Ponoviti upis !");
         EXPECT_EQ(r, before);
+        EXPECT_EQ(outcome.cell, kFirstShare);
     }
 }
 
@@ -152,12 +154,76 @@ INSTANTIATE_TEST_SUITE_P(
         ShareCase{"ThirdsEndingIn33_4Accepted", "33.3", "33.3", "33.4", DutyCycleResult::Done},
         // 33.3 + 33.4 (row 2 first), + 33.3 falls just short of 100.
         ShareCase{"ThirdsBeginningWith33_4Refused", "33.4", "33.3", "33.3", DutyCycleResult::SharesNot100},
-        ShareCase{"PercentSignsReadAsNumbers", "20 %", "50%", " 30", DutyCycleResult::Done},
+        ShareCase{"BlanksAroundAccepted", " 20", "50 ", "\t30", DutyCycleResult::Done},
+        ShareCase{"PercentSignsAreNoNumbers", "20 %", "50%", " 30", DutyCycleResult::NotANumber},
         ShareCase{"Sum99Refused", "20", "50", "29", DutyCycleResult::SharesNot100},
         ShareCase{"Sum101Refused", "20", "50", "31", DutyCycleResult::SharesNot100},
-        ShareCase{"CommaEndsTheNumber", "20,5", "50", "30", DutyCycleResult::Done},
+        ShareCase{"CommaIsNoDecimalPoint", "20,5", "50", "29.5", DutyCycleResult::NotANumber},
         ShareCase{"AllEmptyRefused", "", "", "", DutyCycleResult::SharesNot100}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A cell that is neither empty nor one complete number is refused by its row
+// and column, the first of them row by row, before anything is computed.
+struct CellCase {
+    const char* name;
+    std::size_t row, column; // where the text goes
+    const char* text;
+    const char* separator;
+    DutyCell refused;  // the cell named; the worked rows otherwise
+    const char* place; // as the message names it
+};
+void PrintTo(const CellCase& c, std::ostream* os) { *os << c.name; }
+
+class DutyCells : public ::testing::TestWithParam<CellCase> {};
+
+TEST_P(DutyCells, AreRefusedByRowAndColumn) {
+    const CellCase& c = GetParam();
+    FixtureCatalogue cat(kCatalogue, c.separator);
+    DesignRecord r = sizedRecord();
+    const DesignRecord before = r;
+    DutyCycle rows = workedRows();
+    std::string* cells[] = {&rows[c.row].load, &rows[c.row].speed, &rows[c.row].share};
+    *cells[c.column] = c.text;
+    rows[4].load = "x"; // a later row: only the first cell is named
+    const auto outcome = computeDutyCycle(r, rows, cat.location());
+    EXPECT_EQ(outcome.reason, DutyCycleResult::NotANumber);
+    EXPECT_EQ(outcome.cell, c.refused);
+    EXPECT_EQ(outcome.message, std::string("Nepravilno unet podatak u ") + c.place +
+                                   ". Upisati broj ili ostaviti polje prazno !");
+    EXPECT_EQ(r, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DutyCells,
+    ::testing::Values(
+        CellCase{"LetterOForZeroInALoad", 0, 0, "4o0", ".", {0, 0},
+                 "redu 1, kolona Qj [daN]"},
+        CellCase{"UnitAfterASpeed", 1, 1, "1000 mm/min", ".", {1, 1},
+                 "redu 2, kolona Vsj [mm/min]"},
+        CellCase{"PercentSignInAShare", 2, 2, "30%", ".", {2, 2},
+                 "redu 3, kolona q [%]"},
+        CellCase{"LoneSignInAnUnusedRow", 3, 1, "-", ".", {3, 1},
+                 "redu 4, kolona Vsj [mm/min]"},
+        CellCase{"PointWhereTheLocaleHasAComma", 0, 2, "20.0", ",", {0, 2},
+                 "redu 1, kolona q [%]"},
+        CellCase{"OnlyTheLaterCell", 5, 0, "", ".", {4, 0},
+                 "redu 5, kolona Qj [daN]"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ComputeDutyCycleTest, TheLocalesCommaReadsToTheDigit) {
+    FixtureCatalogue point(kCatalogue);
+    FixtureCatalogue comma(kCatalogue, ",");
+    DesignRecord withPoint = sizedRecord();
+    DesignRecord withComma = sizedRecord();
+    DutyCycle rows = workedRows();
+    rows[0] = {"400.5", "5000", "20.5"};
+    rows[1] = {"  800 ", "1E3", "49.5"};
+    ASSERT_TRUE(computeDutyCycle(withPoint, rows, point.location()).done());
+    rows[0] = {"400,5", "5000", "20,5"};
+    rows[1] = {"  800 ", "1E3", "49,5"};
+    ASSERT_TRUE(computeDutyCycle(withComma, rows, comma.location()).done());
+    EXPECT_EQ(withComma, withPoint);
+}
 
 TEST(ComputeDutyCycleTest, SharesAreCheckedBeforeAnythingElse) {
     // Negative loads, no motion and a missing catalogue: still the share warning.

@@ -32,7 +32,8 @@ TEST(DriveNumberTest, TheWholeEntryIsTheNumber) {
         {"", DriveNumberKind::Empty, 0},
         {"  \t ", DriveNumberKind::Empty, 0},
         {"1200", DriveNumberKind::Number, 1200},
-        {"  0.05 ", DriveNumberKind::Number, 0.05},
+        {"  0,05 ", DriveNumberKind::Number, 0.05},
+        {"0.05", DriveNumberKind::NotANumber, 0}, // the other separator
         {"0,05", DriveNumberKind::Number, 0.05}, // the locale's separator
         {".5", DriveNumberKind::Number, 0.5},
         {"5.", DriveNumberKind::Number, 5},
@@ -49,10 +50,10 @@ TEST(DriveNumberTest, TheWholeEntryIsTheNumber) {
         {".", DriveNumberKind::NotANumber, 0},
         {"-", DriveNumberKind::NotANumber, 0},
         {"1e", DriveNumberKind::NotANumber, 0},
-        {"&H10", DriveNumberKind::NotANumber, 0},
+        {"&H10", DriveNumberKind::Number, 16},
         {"nan", DriveNumberKind::NotANumber, 0},
         {"inf", DriveNumberKind::NotANumber, 0},
-        {"1e999", DriveNumberKind::BeyondDouble, 0},
+        {"1e999", DriveNumberKind::NotANumber, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

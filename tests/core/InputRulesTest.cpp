@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <ostream>
+#include <string>
+
 namespace korvalis {
 namespace {
 
@@ -50,6 +54,55 @@ TEST(InputChoicesTest, OtherTextsLeaveTheRecordAsItWas) {
         EXPECT_EQ(r, before) << c.name;
     }
 }
+
+// The field check over the existing-screw entries (d0, hzv, Qmax, Ln): the
+// first entry that is empty, no complete number, 0 or negative stops it; the
+// entries before it are stored.
+struct FieldCheckCase {
+    const char* name;
+    std::array<std::string, 4> texts;
+    const char* separator;
+    NumberEntriesResult result;
+    InputEntry entry; // where it stopped
+    std::size_t stored; // entries stored before it
+};
+void PrintTo(const FieldCheckCase& c, std::ostream* os) { *os << c.name; }
+
+class FieldCheck : public ::testing::TestWithParam<FieldCheckCase> {};
+
+TEST_P(FieldCheck, StopsAtTheFirstEntryThatIsNoPositiveNumber) {
+    const FieldCheckCase& c = GetParam();
+    DesignRecord r;
+    r.d0 = r.hzv = r.Qmax = r.Ln = 7;
+    const auto outcome = storeNumberEntries(r, kExistingScrewNumbers, c.texts, c.separator);
+    EXPECT_EQ(outcome.reason, c.result);
+    EXPECT_EQ(outcome.entry, c.entry);
+    EXPECT_EQ(outcome.message.empty(), c.result != NumberEntriesResult::NotPositive) << outcome.message;
+    const double typed[] = {40, 10, 1500.5, 1000};
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_EQ(r.*kExistingScrewNumbers[k].field, k < c.stored ? typed[k] : 7) << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FieldCheck,
+    ::testing::Values(
+        FieldCheckCase{"AllNumbers", {"40", " 1E1", "1500.5", "1000 "}, ".", NumberEntriesResult::Done,
+                       InputEntry::None, 4},
+        FieldCheckCase{"AllNumbersWithComma", {"40", "10,", "1500,5", "1000"}, ",", NumberEntriesResult::Done,
+                       InputEntry::None, 4},
+        FieldCheckCase{"LetterOForZero", {"40", "10", "15o0", "1000"}, ".", NumberEntriesResult::NotPositive,
+                       InputEntry::AxialForce, 2},
+        FieldCheckCase{"CommaWhereTheLocaleHasAPoint", {"40", "10", "1500,5", "1000"}, ".",
+                       NumberEntriesResult::NotPositive, InputEntry::AxialForce, 2},
+        FieldCheckCase{"PointWhereTheLocaleHasAComma", {"40", "10", "1500.5", "1000"}, ",",
+                       NumberEntriesResult::NotPositive, InputEntry::AxialForce, 2},
+        FieldCheckCase{"UnitAfterTheNumber", {"40 mm", "10", "1500.5", "1000"}, ".",
+                       NumberEntriesResult::NotPositive, InputEntry::NominalDiameter, 0},
+        FieldCheckCase{"EmptyBeforeATypo", {"40", "", "x", "1000"}, ".", NumberEntriesResult::Empty,
+                       InputEntry::Lead, 1},
+        FieldCheckCase{"Zero", {"40", "10", "1500.5", "0"}, ".", NumberEntriesResult::NotPositive,
+                       InputEntry::SupportDistance, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace korvalis

@@ -47,10 +47,13 @@ protected:
     }
 };
 
-TEST_F(CommaLocaleTest, ThePointStaysTheDecimalPointOfTypedNumbers) {
-    EXPECT_EQ(parseLeadingNumber("1.5"), 1.5);
-    EXPECT_EQ(parseLeadingNumber("2.5E1"), 25);
-    EXPECT_EQ(parseLeadingNumber("1,5"), 1); // a comma still ends the number
+TEST_F(CommaLocaleTest, TypedNumbersFollowTheSeparatorGivenNotTheProcessLocale) {
+    EXPECT_EQ(readCompleteNumber("1.5", "."), 1.5);
+    EXPECT_EQ(readCompleteNumber("2.5E1", "."), 25);
+    EXPECT_EQ(readCompleteNumber("1,5", "."), std::nullopt);
+    EXPECT_EQ(readCompleteNumber("1,5", ","), 1.5);
+    EXPECT_EQ(readCompleteNumber("2,5E1", ","), 25);
+    EXPECT_EQ(readCompleteNumber("1.5", ","), std::nullopt);
 }
 
 TEST_F(CommaLocaleTest, FormattedNumbersCarryOnlyTheGivenSeparator) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace korvalis {
@@ -68,7 +69,8 @@ TEST(SelectSupportBearingTest, SeriesStiffnessIsCutNotRounded) {
     DesignRecord r = readyRecord();
     r.Rs = 535.017;
     r.Rn = 535.017;
-    ASSERT_TRUE(selectSupportBearing(r, "", "", cat.location()).done());
+    ASSERT_TRUE(
+        selectSupportBearing(r, "Podmazivanje mascu", "Cetiri lezaja u paketu", cat.location()).done());
     EXPECT_EQ(r.Rsis, 178.33);
 }
 
@@ -115,8 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeywordCase{"GreaseThree", "Podmazivanje mascu", "Tri lezaja u paketu", "", "", "mast", "tri", 4000, 1470},
         KeywordCase{"OilFour", "Podmazivanje uljem", "Cetiri lezaja u paketu", "mast", "dva", "ulje", "cetiri",
                     5600, 2000},
-        // Nothing chosen in the first design of a run: grease speed and the package of four.
-        KeywordCase{"NothingChosenFirstDesign", "", "", "", "", "", "", 4000, 2000},
+        // Nothing chosen now: the keywords of an earlier design stay.
+        KeywordCase{"NothingChosenKeepsEarlierKeywords", "", "", "mast", "cetiri", "mast", "cetiri", 4000,
+                    2000},
         // Texts that are no item, letter case included, keep the former keywords.
         KeywordCase{"UnknownTextsKeepKeywords", "podmazivanje uljem", "Dva  lezaja u paketu", "ulje", "tri",
                     "ulje", "tri", 5600, 1470}),
@@ -169,12 +172,58 @@ INSTANTIATE_TEST_SUITE_P(
                           INSERT INTO NIPPON VALUES (30, 62, 15, 40, 45, 50, 55, 'x', 1, 2);)sql"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A lubrication or package never chosen in the run is asked for, not assumed:
+// the first design with a drop-down left empty or typed over.
+struct UnchosenCase {
+    const char* name;
+    const char* lubrication;
+    const char* package;
+    const char* priorLubrication;
+    BearingResult reason;
+    const char* message;
+    InputEntry entry;
+};
+void PrintTo(const UnchosenCase& c, std::ostream* os) { *os << c.name; }
+
+class BearingUnchosen : public ::testing::TestWithParam<UnchosenCase> {};
+
+TEST_P(BearingUnchosen, IsRefusedNamingTheDropDown) {
+    const UnchosenCase& c = GetParam();
+    FixtureCatalogue cat(kCatalogue);
+    DesignRecord r = readyRecord();
+    r.podmazivanje = c.priorLubrication;
+    const DesignRecord before = r;
+    auto outcome = selectSupportBearing(r, c.lubrication, c.package, cat.location());
+    EXPECT_EQ(outcome.reason, c.reason);
+    EXPECT_EQ(outcome.message, c.message);
+    EXPECT_EQ(outcome.entry, c.entry);
+    EXPECT_EQ(r, before);
+}
+
+constexpr const char* kNoLubrication = "Nije izabran način podmazivanja ležaja. Izabrati ga sa liste !";
+constexpr const char* kNoPackage = "Nije izabran broj ležaja u paketu. Izabrati ga sa liste !";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BearingUnchosen,
+    ::testing::Values(
+        UnchosenCase{"Both", "", "", "", BearingResult::NoLubrication, kNoLubrication,
+                     InputEntry::Lubrication},
+        UnchosenCase{"Lubrication", "", "Dva lezaja u paketu", "", BearingResult::NoLubrication,
+                     kNoLubrication, InputEntry::Lubrication},
+        UnchosenCase{"LubricationInLowerCase", "podmazivanje uljem", "Dva lezaja u paketu", "",
+                     BearingResult::NoLubrication, kNoLubrication, InputEntry::Lubrication},
+        UnchosenCase{"Package", "Podmazivanje uljem", "", "", BearingResult::NoPackage, kNoPackage,
+                     InputEntry::BearingPackage},
+        UnchosenCase{"PackageWithLubricationOfAnEarlierDesign", "", "Dva  lezaja u paketu", "ulje",
+                     BearingResult::NoPackage, kNoPackage, InputEntry::BearingPackage}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(SelectSupportBearingTest, DecimalSeparatorOfTheLocaleInTheMessage) {
     // Numbers in the message follow the locale's decimal separator.
     FixtureCatalogue cat(kCatalogue, ",");
     DesignRecord r = readyRecord();
     r.d = 35.5;
-    auto outcome = selectSupportBearing(r, "", "", cat.location());
+    auto outcome = selectSupportBearing(r, "Podmazivanje uljem", "Dva lezaja u paketu", cat.location());
     EXPECT_EQ(outcome.reason, BearingResult::NoBearing);
     EXPECT_NE(outcome.message.find("d = 35,5 mm"), std::string::npos) << outcome.message;
 }

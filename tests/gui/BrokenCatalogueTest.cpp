@@ -99,7 +99,7 @@ public:
         click(QStringLiteral("Command1"));
         ASSERT_EQ(currentName(), "frmulaz");
         const std::map<QString, QString> entries = {
-            {"Text1", "1500 mm"}, {"Text2", "10000"}, {"Text3", "1000"}, {"Text4", "1000"},
+            {"Text1", "1500"}, {"Text2", "10000"}, {"Text3", "1000"}, {"Text4", "1000"},
             {"Text5", "1200"},    {"Text6", "20000"}, {"Text7", "3"},    {"Combo1", "Uobicajeni uslovi rada"},
             {"Combo2", "uklještenje-oslonac"},        {"Combo3", "oba"},
         };
@@ -109,7 +109,7 @@ public:
         toInput();
         click(QStringLiteral("cmdok"));
         ASSERT_EQ(currentName(), "frmkrit");
-        const char* rows[][3] = {{"400", "5000", "20"}, {"800", "1000", "50 %"}, {"1500", "200", "30"}};
+        const char* rows[][3] = {{"400", "5000", "20"}, {"800", "1000", "50"}, {"1500", "200", "30"}};
         for (int j = 1; j <= 3; ++j) {
             setField(QStringLiteral("Text%1").arg(j), QString::fromUtf8(rows[j - 1][0]));
             setField(QStringLiteral("Text%1").arg(6 + j), QString::fromUtf8(rows[j - 1][1]));

@@ -64,12 +64,12 @@ TEST_F(DriveScreenTest, OfferedOnTheResultsOfANewDesign) {
     auto* button = child<QPushButton>(QStringLiteral("cmdpogon"));
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isVisible());
-    EXPECT_EQ(button->text(), QStringLiteral("P&ogon i motor"));
+    EXPECT_EQ(button->text(), QStringLiteral("Pogon &i motor"));
     EXPECT_EQ(button->toolTip(), QStringLiteral("Moment, snaga i izbor motora za izabrano vreteno"));
 }
 
 // Every access key of the drive screen and of the results screen it opens from
-// belongs to one control: "P&ogon i motor" leaves the P to "&Print".
+// belongs to one control: "Pogon &i motor" leaves the P to "&Print".
 TEST_F(DriveScreenTest, AccessKeysOfTheirOwn) {
     toResults();
     for (const char* screen : {"frmizlaz1", "frmpogon"}) {

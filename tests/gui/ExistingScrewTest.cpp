@@ -6,6 +6,9 @@
 #include "existing/CheckExistingScrew.h"
 
 #include <QApplication>
+#include <QLineEdit>
+
+#include <map>
 
 namespace korvalis::testing {
 namespace {
@@ -117,7 +120,7 @@ struct ZeroCase {
 
 class ExistingScrewZeroTest : public ExistingScrewTest, public ::testing::WithParamInterface<ZeroCase> {};
 
-TEST_P(ExistingScrewZeroTest, IsRefusedOnceTheFieldEmptiedAndFocused) {
+TEST_P(ExistingScrewZeroTest, IsRefusedOnceTheFieldKeptSelectedAndFocused) {
     const ZeroCase& c = GetParam();
     openExistingScrew();
     enter(c.entries);
@@ -126,7 +129,12 @@ TEST_P(ExistingScrewZeroTest, IsRefusedOnceTheFieldEmptiedAndFocused) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0], kRefusedEntry);
     EXPECT_EQ(currentName(), "frmdrugi");
-    EXPECT_EQ(fieldText(c.field), "");
+    const std::map<QString, QString> typed = {{"Text1", c.entries.d0},
+                                              {"Text2", c.entries.hzv},
+                                              {"Text3", c.entries.force},
+                                              {"Text4", c.entries.distance}};
+    for (const auto& [name, text] : typed) EXPECT_EQ(fieldText(name), text) << name.toStdString();
+    EXPECT_EQ(child<QLineEdit>(c.field)->selectedText(), typed.at(c.field));
     EXPECT_EQ(focused(), child<QLineEdit>(c.field));
     // Nothing looked up in the catalogue, no results screen.
     EXPECT_EQ(record.dj, 0);
@@ -144,7 +152,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ZeroCase{"DiameterNegative", "Text1", {"-40", "10", "1500", "1000", "oba"}},
                       ZeroCase{"LeadNegative", "Text2", {"40", "-10 mm", "1500", "1000", "oba"}},
                       ZeroCase{"ForceNegative", "Text3", {"40", "10", "-1500", "1000", "oba"}},
-                      ZeroCase{"DistanceNegative", "Text4", {"40", "10", "1500", "-1000", "oba"}}),
+                      ZeroCase{"DistanceNegative", "Text4", {"40", "10", "1500", "-1000", "oba"}},
+                      // A number with anything after it is no number: refused exactly as 0 is.
+                      ZeroCase{"DiameterWithItsUnit", "Text1", {"40 mm", "10", "1500", "1000", "oba"}},
+                      ZeroCase{"LeadWithLetterOForZero", "Text2", {"40", "1o", "1500", "1000", "oba"}},
+                      ZeroCase{"ForceWithDigitGroups", "Text3", {"40", "10", "1,500", "1000", "oba"}},
+                      ZeroCase{"DistanceExponentWithoutDigits", "Text4", {"40", "10", "1500", "1E", "oba"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExistingScrewTest, ARefusedFieldKeepsTheFieldsAcceptedBeforeIt) {
@@ -159,9 +172,20 @@ TEST_F(ExistingScrewTest, ARefusedFieldKeepsTheFieldsAcceptedBeforeIt) {
     EXPECT_EQ(fieldText("Text4"), "1000");
 }
 
-TEST_F(ExistingScrewTest, NumbersFollowedByTheirUnitsAreAccepted) {
+TEST_F(ExistingScrewTest, NumbersFollowedByTheirUnitsAreRefused) {
     openExistingScrew();
     enter({"40 mm", "10mm", " 1500 daN", "1000 mm", "oba"});
+    click("Command1");
+    EXPECT_EQ(messages.shown, std::vector<Message>{kRefusedEntry});
+    EXPECT_EQ(currentName(), "frmdrugi");
+    EXPECT_EQ(focused(), child<QLineEdit>("Text1"));
+    EXPECT_EQ(fieldText("Text1"), "40 mm");
+    EXPECT_EQ(record, DesignRecord{});
+}
+
+TEST_F(ExistingScrewTest, NumbersWithBlanksSignsAndExponentsAreAccepted) {
+    openExistingScrew();
+    enter({" 40 ", "1E1", "+1500.", "1000.0", "oba"});
     click("Command1");
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(currentName(), "frmlezaj");

@@ -6,6 +6,7 @@
 #include "screens/frmizlaz1.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 
@@ -72,7 +73,7 @@ TEST_F(InputScreenTest, TabGoesThroughTheRowsInOrderThenTheButtons) {
     }
 }
 
-TEST_F(InputScreenTest, ZeroStrokeBeforeAnEmptySpeedWarnsOnceThenStopsSilently) {
+TEST_F(InputScreenTest, ZeroStrokeBeforeAnEmptySpeedIsWarnedAndKeptThenTheEmptySpeedStopsSilently) {
     openInput();
     Entries entries = defaultEntries();
     entries["Text1"] = "0";
@@ -81,15 +82,26 @@ TEST_F(InputScreenTest, ZeroStrokeBeforeAnEmptySpeedWarnsOnceThenStopsSilently) 
     click("cmdok");
 
     EXPECT_EQ(messages.shown, std::vector<Message>{kBadEntry});
-    EXPECT_EQ(fieldText("Text1"), "");
+    EXPECT_EQ(fieldText("Text1"), "0");
+    EXPECT_EQ(child<QLineEdit>("Text1")->selectedText(), "0");
     EXPECT_EQ(focusName(), "Text1");
     EXPECT_EQ(currentName(), "frmulaz");
     EXPECT_EQ(record, earlierDesign());
 
+    // Ok again with the zero still there: warned again.
     click("cmdok");
-    EXPECT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(currentName(), "frmulaz");
+    EXPECT_EQ(messages.shown, (std::vector<Message>{kBadEntry, kBadEntry}));
     EXPECT_EQ(record, earlierDesign());
+
+    // Typing over the selected zero replaces it; the empty speed then stops the check silently.
+    QTest::keyClicks(child<QLineEdit>("Text1"), "1500");
+    EXPECT_EQ(fieldText("Text1"), "1500");
+    click("cmdok");
+    EXPECT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(currentName(), "frmulaz");
+    DesignRecord expected = earlierDesign();
+    expected.Hmax = 1500;
+    EXPECT_EQ(record, expected);
 }
 
 TEST_F(InputScreenTest, FirstZeroInTheOrderOfTheCheckIsWarnedTheRestIsNotChecked) {
@@ -101,7 +113,7 @@ TEST_F(InputScreenTest, FirstZeroInTheOrderOfTheCheckIsWarnedTheRestIsNotChecked
     click("cmdok");
 
     EXPECT_EQ(messages.shown, std::vector<Message>{kBadEntry});
-    EXPECT_EQ(fieldText("Text3"), "");
+    EXPECT_EQ(fieldText("Text3"), "0");
     EXPECT_EQ(focusName(), "Text3");
     EXPECT_EQ(fieldText("Text6"), "0");
     DesignRecord expected = earlierDesign();
@@ -113,7 +125,8 @@ TEST_F(InputScreenTest, FirstZeroInTheOrderOfTheCheckIsWarnedTheRestIsNotChecked
     setField("Text3", "1000");
     click("cmdok");
     EXPECT_EQ(messages.shown, (std::vector<Message>{kBadEntry, kBadEntry}));
-    EXPECT_EQ(fieldText("Text6"), "");
+    EXPECT_EQ(fieldText("Text3"), "1000");
+    EXPECT_EQ(fieldText("Text6"), "0");
     EXPECT_EQ(focusName(), "Text6");
     EXPECT_EQ(record.Qmax, 1000);
     EXPECT_EQ(record.Ln, 1200);
@@ -121,8 +134,8 @@ TEST_F(InputScreenTest, FirstZeroInTheOrderOfTheCheckIsWarnedTheRestIsNotChecked
     EXPECT_EQ(record.stepenSig, 17);
 }
 
-// A text that reads as 0 or as a negative number in a field: warned, emptied,
-// focused, not stored.
+// A text that is not one complete number, or reads as 0 or as a negative
+// number, in a field: warned, kept as typed and selected, focused, not stored.
 struct ZeroEntry {
     const char* name;
     const char* field;
@@ -132,7 +145,7 @@ void PrintTo(const ZeroEntry& c, std::ostream* os) { *os << c.name; }
 
 class ZeroEntryTest : public InputScreenTest, public ::testing::WithParamInterface<ZeroEntry> {};
 
-TEST_P(ZeroEntryTest, IsWarnedEmptiedAndFocused) {
+TEST_P(ZeroEntryTest, IsWarnedKeptAndFocused) {
     const ZeroEntry& c = GetParam();
     openInput();
     Entries entries = defaultEntries();
@@ -141,7 +154,8 @@ TEST_P(ZeroEntryTest, IsWarnedEmptiedAndFocused) {
     click("cmdok");
 
     EXPECT_EQ(messages.shown, std::vector<Message>{kBadEntry});
-    EXPECT_EQ(fieldText(c.field), "");
+    for (const auto& [name, text] : entries) EXPECT_EQ(fieldText(name), text) << name.toStdString();
+    EXPECT_EQ(child<QLineEdit>(c.field)->selectedText(), QString::fromUtf8(c.text));
     EXPECT_EQ(focusName(), c.field);
     EXPECT_EQ(currentName(), "frmulaz");
     EXPECT_EQ(record.Hmax, QString(c.field) == "Text1" ? 11 : 1500);
@@ -161,10 +175,22 @@ INSTANTIATE_TEST_SUITE_P(InputScreen, ZeroEntryTest,
                                            ZeroEntry{"NegativeUnsupportedLength", "Text4", "-1000"},
                                            ZeroEntry{"NegativeDistanceBetweenSupports", "Text5", "-1200"},
                                            ZeroEntry{"NegativeLife", "Text6", "-20000"},
-                                           ZeroEntry{"NegativeSafetyFactor", "Text7", "-3"}),
+                                           ZeroEntry{"NegativeSafetyFactor", "Text7", "-3"},
+                                           // Typos and trailing text: refused exactly as 0 is.
+                                           ZeroEntry{"LetterOForZeroInTheForce", "Text3", "3o0"},
+                                           ZeroEntry{"LetterAfterTheForce", "Text3", "300x"},
+                                           ZeroEntry{"ThousandsWithComma", "Text3", "3,000"},
+                                           ZeroEntry{"TwoNumbersRunTogether", "Text3", "1000,51000.5"},
+                                           ZeroEntry{"DigitGroups", "Text2", "1,2,3"},
+                                           ZeroEntry{"ExponentWithoutDigits", "Text6", "1e"},
+                                           ZeroEntry{"LoneSign", "Text4", "-"},
+                                           ZeroEntry{"StrokeWithItsUnit", "Text1", "1500 mm"},
+                                           ZeroEntry{"DecimalComma", "Text1", "1,5"},
+                                           ZeroEntry{"BlanksInside", "Text1", "  12 5  "},
+                                           ZeroEntry{"PercentSign", "Text7", "3%"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A text that begins with a non-zero number passes; the leading number is stored.
+// One complete positive number passes, written as the program always took it; it is stored.
 struct StoredEntry {
     const char* name;
     const char* text; // typed into the stroke, which no calculation reads
@@ -174,7 +200,7 @@ void PrintTo(const StoredEntry& c, std::ostream* os) { *os << c.name; }
 
 class StoredEntryTest : public InputScreenTest, public ::testing::WithParamInterface<StoredEntry> {};
 
-TEST_P(StoredEntryTest, StoresTheLeadingNumberAndGoesOn) {
+TEST_P(StoredEntryTest, StoresTheNumberAndGoesOn) {
     const StoredEntry& c = GetParam();
     openInput();
     Entries entries = defaultEntries();
@@ -189,11 +215,39 @@ TEST_P(StoredEntryTest, StoresTheLeadingNumberAndGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(InputScreen, StoredEntryTest,
-                         ::testing::Values(StoredEntry{"WithUnit", "1500 mm", 1500},
-                                           StoredEntry{"DecimalComma", "1,5", 1},
-                                           StoredEntry{"BlanksAround", "  12 5  ", 125},
-                                           StoredEntry{"Exponent", "1.5E3", 1500}),
+                         ::testing::Values(StoredEntry{"Plain", "1500", 1500},
+                                           StoredEntry{"Decimals", "1.5", 1.5},
+                                           StoredEntry{"BlanksAround", "  125  ", 125},
+                                           StoredEntry{"PlusSign", "+1500", 1500},
+                                           StoredEntry{"Exponent", "1.5E3", 1500},
+                                           StoredEntry{"LeadingPoint", ".5e4", 5000},
+                                           StoredEntry{"TrailingPoint", "1500.", 1500},
+                                           StoredEntry{"Hexadecimal", "&H5DC", 1500}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A user whose locale writes decimals with a comma: the comma is the decimal
+// separator, the point refused.
+TEST_F(InputScreenTest, TheLocalesCommaIsTheDecimalSeparator) {
+    useCatalogue(CatalogueLocation::besideExecutable(","));
+    openInput();
+    Entries entries = defaultEntries();
+    entries["Text1"] = "1,5E3";
+    entries["Text6"] = "20000,0";
+    entries["Text7"] = "2.5";
+    enter(entries);
+    click("cmdok");
+    EXPECT_EQ(messages.shown, std::vector<Message>{kBadEntry});
+    EXPECT_EQ(focusName(), "Text7");
+    EXPECT_EQ(record.Hmax, 1500);
+    EXPECT_EQ(record.Lh, 20000);
+    EXPECT_EQ(record.stepenSig, 17);
+
+    setField("Text7", "2,5");
+    click("cmdok");
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(record.stepenSig, 2.5);
+    EXPECT_EQ(currentName(), "frmkrit");
+}
 
 TEST_F(InputScreenTest, DropDownsSetTheirRecordFieldsByTheExactItem) {
     openInput();

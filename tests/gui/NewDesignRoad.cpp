@@ -11,7 +11,7 @@ namespace korvalis::testing {
 
 NewDesignRoad::Entries NewDesignRoad::defaultEntries() {
     return {
-        {"Text1", "1500 mm"},
+        {"Text1", "1.5E3"},
         {"Text2", "10000"},
         {"Text3", "1000"},
         {"Text4", "1000"},
@@ -25,7 +25,7 @@ NewDesignRoad::Entries NewDesignRoad::defaultEntries() {
 }
 
 DutyCycle NewDesignRoad::defaultDutyCycle() {
-    return {{{"400", "5000", "20"}, {"800", "1000", "50 %"}, {"1500", "200", "30"}, {}, {}, {}}};
+    return {{{"400", "5000", "20"}, {"800", "1000", "50.0"}, {"1500", "200", "30"}, {}, {}, {}}};
 }
 
 void NewDesignRoad::openInput() {

@@ -30,7 +30,8 @@ protected:
     // default entries (the steps themselves, not the screens).
     DesignRecord expectedAfterRoad(DesignRecord start);
 
-    // A valid design on the shipped catalogue; the stroke carries its unit.
+    // A valid design on the shipped catalogue; the stroke (1.5E3) and a share
+    // (50.0) are written otherwise than the results screen would write them.
     static Entries defaultEntries();
     static DutyCycle defaultDutyCycle();
     static inline const QString kLubrication = QStringLiteral("Podmazivanje uljem");

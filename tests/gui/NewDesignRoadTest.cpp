@@ -11,6 +11,7 @@
 #include "screens/frmizlaz1.h"
 #include "screens/frmmere.h"
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QSvgRenderer>
 #include <QSvgWidget>
@@ -28,7 +29,7 @@ protected:
     // The texts the results screen must show after the default road.
     ResultsTexts expectedTexts(const DesignRecord& e) {
         ResultsTexts t;
-        t.stroke = "1500 mm";
+        t.stroke = "1.5E3";
         t.rapidTraverseSpeed = "10000";
         t.axialForce = "1000";
         t.supportDistance = "1200";
@@ -38,7 +39,7 @@ protected:
         t.axialFixing = "oba";
         t.load = {"400", "800", "1500", "", "", ""};
         t.speed = {"5000", "1000", "200", "", "", ""};
-        t.share = {"20", "50 %", "30", "", "", ""};
+        t.share = {"20", "50.0", "30", "", "", ""};
         t.nominalDiameter = number(e.d0).toStdString();
         t.lead = number(e.hzv).toStdString();
         t.systemStiffness = number(e.Rsis).toStdString();
@@ -59,7 +60,7 @@ TEST_F(NewDesignRoadTest, ResultsShowTheTypedTextsAndTheFiguresOfTheSteps) {
 
     EXPECT_EQ(record, expected);
     std::map<QString, QString> labels = {
-        {"Label9", "1500 mm"},
+        {"Label9", "1.5E3"},
         {"Label10", "10000"},
         {"Label11", "1000"},
         {"Label12", "1200"},
@@ -77,7 +78,7 @@ TEST_F(NewDesignRoadTest, ResultsShowTheTypedTextsAndTheFiguresOfTheSteps) {
         {"Label25", "1000"},
         {"Label26", "200"},
         {"Label30", "20"},
-        {"Label31", "50 %"},
+        {"Label31", "50.0"},
         {"Label32", "30"},
         {"Label38", number(expected.d0)},
         {"Label39", number(expected.hzv)},
@@ -118,10 +119,40 @@ TEST_F(NewDesignRoadTest, DrawingsOfTheRoadAreLoaded) {
     expectDrawings({"Image1"});
 }
 
-TEST_F(NewDesignRoadTest, StrokeWithItsUnitIsStoredAsTheLeadingNumber) {
+TEST_F(NewDesignRoadTest, StrokeIsStoredAsItsNumberAndShownAsTyped) {
     toResults();
     EXPECT_EQ(record.Hmax, 1500);
-    EXPECT_EQ(resultsTexts().stroke, "1500 mm");
+    EXPECT_EQ(resultsTexts().stroke, "1.5E3");
+}
+
+// The design checked by hand, typed in forms the program always took: the
+// figures of the hand check to the digit.
+TEST_F(NewDesignRoadTest, HandCheckedDesignGivesItsFiguresToTheDigit) {
+    openInput();
+    enter({{"Text1", " 1500"}, {"Text2", "1E4"}, {"Text3", "+1500"}, {"Text4", "1200."}, {"Text5", "1400"},
+           {"Text6", "20000 "}, {"Text7", "3"}, {"Combo1", "Uobicajeni uslovi rada"},
+           {"Combo2", "uklještenje-oslonac"}, {"Combo3", "oba"}});
+    click("cmdok");
+    ASSERT_EQ(currentName(), "frmkrit");
+    enterDutyCycle(
+        {{{"400", "5E3", "20"}, {" 800", "1000", "50.0"}, {"1500", "200", ".3E2"}, {}, {" ", "", ""}, {}}});
+    click("cmdok");
+    ASSERT_EQ(currentName(), "frmlezaj");
+    setField("Combo1", "Podmazivanje uljem");
+    setField("Combo2", "Tri lezaja u paketu");
+    click("cmdok");
+    ASSERT_EQ(currentName(), "frmizlaz1");
+
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_NEAR(record.Cp, 59590.967881925666, 1e-8);
+    EXPECT_EQ(record.djC, 34.91);
+    EXPECT_NEAR(record.Rs, 660.7550787749999, 1e-9);
+    EXPECT_NEAR(record.Rn, 587.5031830097653, 1e-9);
+    const std::map<QString, QString> labels = {
+        {"Label38", "40"}, {"Label39", "10"},  {"Label48", "30"},           {"Label49", "62"},
+        {"Label50", "15"}, {"Label45", "5600"}, {"Label57", "AKL 30-62-15"}, {"Label64", "258.16"},
+        {"Label31", "50.0"}, {"Label32", ".3E2"}};
+    for (const auto& [name, text] : labels) EXPECT_EQ(labelText(name), text) << name.toStdString();
 }
 
 TEST_F(NewDesignRoadTest, ResultsScreenIsFilledHiddenUntilTheBearingStep) {
@@ -138,7 +169,7 @@ TEST_F(NewDesignRoadTest, ResultsScreenIsFilledHiddenUntilTheBearingStep) {
     EXPECT_EQ(visibleScreenCount(), 1);
 }
 
-TEST_F(NewDesignRoadTest, SharesShortOf100ReopenTheDutyCycleScreenEmpty) {
+TEST_F(NewDesignRoadTest, SharesShortOf100KeepEveryCellWithTheFocusOnTheFirstShare) {
     openInput();
     enter(defaultEntries());
     click("cmdok");
@@ -147,24 +178,88 @@ TEST_F(NewDesignRoadTest, SharesShortOf100ReopenTheDutyCycleScreenEmpty) {
     QPointer<Screen> first = current();
 
     // 33.3 + 33.4 + 33.3 in the order of the check falls just short of 100.
-    enterDutyCycle({{{"400", "5000", "33.4"}, {"800", "1000", "33.3"}, {"1500", "200", "33.3"}, {}, {}, {}}});
+    const DutyCycle typed = {{{"400", "5000", "33.4"}, {"800", "1000", "33.3"}, {"1500", "200", "33.3"},
+                              {"1", "2", ""}, {"", "3", ""}, {"", "", ""}}};
+    enterDutyCycle(typed);
     click("cmdok");
 
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0],
               warningMessage("Nepravilno unet podatak o procentualnom udelu j-tog rezima. Ponoviti upis !"));
-    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(current(), first.data());
     ASSERT_EQ(currentName(), "frmkrit");
-    for (int k = 1; k <= 18; ++k) EXPECT_EQ(fieldText(QStringLiteral("Text%1").arg(k)), "") << k;
+    for (int j = 1; j <= 6; ++j) {
+        const DutyRow& row = typed[std::size_t(j - 1)];
+        EXPECT_EQ(fieldText(QStringLiteral("Text%1").arg(j)), QString::fromStdString(row.load)) << j;
+        EXPECT_EQ(fieldText(QStringLiteral("Text%1").arg(6 + j)), QString::fromStdString(row.speed)) << j;
+        EXPECT_EQ(fieldText(QStringLiteral("Text%1").arg(12 + j)), QString::fromStdString(row.share)) << j;
+    }
+    EXPECT_EQ(focusName(), "Text13");
     EXPECT_EQ(record, before);
     EXPECT_EQ(resultsTexts().share[0], "");
     EXPECT_EQ(visibleScreenCount(), 1);
 
-    enterDutyCycle({{{"400", "5000", "33.3"}, {"800", "1000", "33.3"}, {"1500", "200", "33.4"}, {}, {}, {}}});
+    // Only the shares corrected: 33.3 + 33.3 + 33.4 is accepted.
+    setField("Text13", "33.3");
+    setField("Text15", "33.4");
     click("cmdok");
     EXPECT_EQ(currentName(), "frmlezaj");
     EXPECT_EQ(messages.shown.size(), 1u);
 }
+
+// A cell that is neither empty nor one complete number: refused by its row
+// and column, the focus on it, every cell kept.
+struct CellTypo {
+    const char* name;
+    int row, column; // 1-based row; column 0 load, 1 speed, 2 share
+    const char* text;
+    const char* place; // as the message names it
+};
+void PrintTo(const CellTypo& c, std::ostream* os) { *os << c.name; }
+
+class DutyCellTest : public NewDesignRoadTest, public ::testing::WithParamInterface<CellTypo> {};
+
+TEST_P(DutyCellTest, IsRefusedByRowAndColumnKeepingEveryCell) {
+    const CellTypo& c = GetParam();
+    openInput();
+    enter(defaultEntries());
+    click("cmdok");
+    ASSERT_EQ(currentName(), "frmkrit");
+    const DesignRecord before = record;
+    DutyCycle rows = defaultDutyCycle();
+    DutyRow& row = rows[std::size_t(c.row - 1)];
+    (c.column == 0 ? row.load : c.column == 1 ? row.speed : row.share) = c.text;
+    enterDutyCycle(rows);
+    click("cmdok");
+
+    const QString message =
+        QStringLiteral("Nepravilno unet podatak u %1. Upisati broj ili ostaviti polje prazno !");
+    EXPECT_EQ(messages.shown, std::vector<Message>{warningMessage(message.arg(QString::fromUtf8(c.place)))});
+    ASSERT_EQ(currentName(), "frmkrit");
+    const QString cell = QStringLiteral("Text%1").arg(c.column * 6 + c.row);
+    EXPECT_EQ(focusName(), cell);
+    EXPECT_EQ(child<QLineEdit>(cell)->selectedText(), QString::fromUtf8(c.text));
+    for (int j = 1; j <= 6; ++j) {
+        const DutyRow& typed = rows[std::size_t(j - 1)];
+        EXPECT_EQ(fieldText(QStringLiteral("Text%1").arg(j)), QString::fromStdString(typed.load)) << j;
+        EXPECT_EQ(fieldText(QStringLiteral("Text%1").arg(6 + j)), QString::fromStdString(typed.speed)) << j;
+        EXPECT_EQ(fieldText(QStringLiteral("Text%1").arg(12 + j)), QString::fromStdString(typed.share)) << j;
+    }
+    EXPECT_EQ(record, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NewDesignRoad, DutyCellTest,
+    ::testing::Values(
+        CellTypo{"LetterOForZeroInALoad", 2, 0, "8o0",
+                 "redu 2, kolona Qj [daN]"},
+        CellTypo{"PercentSignInAShare", 2, 2, "50 %",
+                 "redu 2, kolona q [%]"},
+        CellTypo{"LetterInAShareOfAnUnusedRow", 5, 2, "x",
+                 "redu 5, kolona q [%]"},
+        CellTypo{"DigitGroupsInASpeed", 1, 1, "5,000",
+                 "redu 1, kolona Vsj [mm/min]"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NewDesignRoadTest, DutyCycleAndBearingScreensTabRowByRowThenTheButtons) {
     auto walk = [this](const QStringList& order) {
@@ -264,6 +359,79 @@ TEST_F(NewDesignRoadTest, BearingStepRefusalKeepsTheBearingScreen) {
     EXPECT_EQ(messages.shown[0], warningMessage(QString::fromStdString(refusal.message)));
     EXPECT_EQ(currentName(), "frmlezaj");
     EXPECT_EQ(fieldText("Combo2"), kPackage);
+}
+
+constexpr const char* kNoLubrication = "Nije izabran način podmazivanja ležaja. Izabrati ga sa liste !";
+constexpr const char* kNoPackage = "Nije izabran broj ležaja u paketu. Izabrati ga sa liste !";
+
+// The first design of a run: Ok with a drop-down of the bearing screen left
+// empty or typed over is refused with the focus on that drop-down.
+struct UnchosenBearing {
+    const char* name;
+    const char* lubrication;
+    const char* package;
+    const char* message;
+    const char* focused;
+};
+void PrintTo(const UnchosenBearing& c, std::ostream* os) { *os << c.name; }
+
+class UnchosenBearingTest : public NewDesignRoadTest,
+                            public ::testing::WithParamInterface<UnchosenBearing> {};
+
+TEST_P(UnchosenBearingTest, IsRefusedWithTheFocusOnTheDropDown) {
+    const UnchosenBearing& c = GetParam();
+    openInput();
+    enter(defaultEntries());
+    click("cmdok");
+    enterDutyCycle(defaultDutyCycle());
+    click("cmdok");
+    ASSERT_EQ(currentName(), "frmlezaj");
+    const DesignRecord before = record;
+
+    setField("Combo1", QString::fromUtf8(c.lubrication));
+    setField("Combo2", QString::fromUtf8(c.package));
+    click("cmdok");
+
+    EXPECT_EQ(messages.shown, std::vector<Message>{warningMessage(QString::fromUtf8(c.message))});
+    ASSERT_EQ(currentName(), "frmlezaj");
+    EXPECT_EQ(focusName(), c.focused);
+    EXPECT_EQ(fieldText("Combo1"), QString::fromUtf8(c.lubrication));
+    EXPECT_EQ(fieldText("Combo2"), QString::fromUtf8(c.package));
+    EXPECT_EQ(record, before);
+    EXPECT_EQ(resultsTexts().lubrication, "");
+
+    // Chosen now: the step goes on.
+    setField("Combo1", kLubrication);
+    setField("Combo2", kPackage);
+    click("cmdok");
+    EXPECT_EQ(currentName(), "frmizlaz1");
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NewDesignRoad, UnchosenBearingTest,
+    ::testing::Values(UnchosenBearing{"Both", "", "", kNoLubrication, "Combo1"},
+                      UnchosenBearing{"Package", "Podmazivanje mascu", "", kNoPackage, "Combo2"},
+                      UnchosenBearing{"LubricationTypedOver", "Podmazivanje", "Dva lezaja u paketu",
+                                      kNoLubrication, "Combo1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NewDesignRoadTest, SecondDesignReusesTheBearingChoicesOfTheFirst) {
+    toResults();
+    click("CMDcancel");
+    ASSERT_EQ(currentName(), "frmulaz");
+    enter(defaultEntries());
+    click("cmdok");
+    enterDutyCycle(defaultDutyCycle());
+    click("cmdok");
+    ASSERT_EQ(currentName(), "frmlezaj");
+    click("cmdok"); // both drop-downs left empty
+
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(currentName(), "frmizlaz1");
+    EXPECT_EQ(record.podmazivanje, "ulje");
+    EXPECT_EQ(record.brojLezaja, "tri");
+    EXPECT_EQ(labelText("Label60"), "ulje");
 }
 
 TEST_F(NewDesignRoadTest, NewDataOpensAnEmptyInputScreen) {
