@@ -35,8 +35,8 @@ TEST(DriveNumberTest, TheWholeEntryIsTheNumber) {
         {"  0,05 ", DriveNumberKind::Number, 0.05},
         {"0.05", DriveNumberKind::NotANumber, 0}, // the other separator
         {"0,05", DriveNumberKind::Number, 0.05}, // the locale's separator
-        {".5", DriveNumberKind::Number, 0.5},
-        {"5.", DriveNumberKind::Number, 5},
+        {",5", DriveNumberKind::Number, 0.5},
+        {"5,", DriveNumberKind::Number, 5},
         {"+2", DriveNumberKind::Number, 2},
         {"-3", DriveNumberKind::Number, -3},
         {"-0", DriveNumberKind::Number, 0},
@@ -149,8 +149,10 @@ TEST(DriveEntriesTest, RefusesNamingTheEntry) {
          "Moment trenja ležajeva oslonaca Tf [N·m]: uneti tekst nije broj. Ponoviti upis !"},
         {InputEntry::ScrewLength, "0", DriveEntriesResult::OutOfRange,
          "Ukupna dužina vretena Lv [mm]: vrednost mora biti veća od 0 i najviše 20000. Ponoviti upis !"},
-        {InputEntry::CouplingInertia, "1e999", DriveEntriesResult::OutOfRange,
+        {InputEntry::CouplingInertia, "11", DriveEntriesResult::OutOfRange,
          "Moment inercije spojnice Jc [kg·m²]: vrednost mora biti od 0 do 10. Ponoviti upis !"},
+        {InputEntry::CouplingInertia, "1e999", DriveEntriesResult::NotANumber,
+         "Moment inercije spojnice Jc [kg·m²]: uneti tekst nije broj. Ponoviti upis !"},
         {InputEntry::ReductionRatio, "0", DriveEntriesResult::OutOfRange,
          "Prenosni odnos i: vrednost mora biti od 0.1 do 100. Ponoviti upis !"},
         {InputEntry::AccelerationTime, "0", DriveEntriesResult::OutOfRange,
@@ -189,6 +191,9 @@ TEST(DriveEntriesTest, TheFirstRefusedEntryIsNamed) {
 
 TEST(DriveEntriesTest, RangeMessagesUseTheLocaleSeparator) {
     DriveEntryTexts texts = validTexts();
+    for (std::string& text : texts)
+        for (char& c : text)
+            if (c == '.') c = ',';
     texts[indexOf(InputEntry::ScrewEfficiency)] = "0,3";
     EXPECT_EQ(readDriveEntries(texts, ",").message,
               "Stepen iskorišćenja vretena η: vrednost mora biti od 0,5 do 1. Ponoviti upis !");
