@@ -26,4 +26,12 @@ bool storeNumberFields(ScreenContext& context, std::span<const NumberField> rule
     return false;
 }
 
+std::map<InputEntry, std::string> typedEntries(std::span<const NumberField> rules,
+                                               std::span<QLineEdit* const> fields) {
+    std::map<InputEntry, std::string> typed;
+    for (std::size_t k = 0; k < rules.size() && k < fields.size(); ++k)
+        typed[rules[k].entry] = fields[k]->text().toStdString();
+    return typed;
+}
+
 } // namespace korvalis

@@ -4,7 +4,9 @@
 
 #include "design/InputRules.h"
 
+#include <map>
 #include <span>
+#include <string>
 
 class QLineEdit;
 
@@ -17,5 +19,9 @@ struct ScreenContext;
 // was warned ("Nepravilno unet podatak. Ponoviti upis !"), emptied and focused.
 bool storeNumberFields(ScreenContext& context, std::span<const NumberField> rules,
                        std::span<QLineEdit* const> fields);
+
+// The texts of the entries as typed, by entry, for the calculation sheet.
+std::map<InputEntry, std::string> typedEntries(std::span<const NumberField> rules,
+                                               std::span<QLineEdit* const> fields);
 
 } // namespace korvalis

@@ -130,6 +130,10 @@ void frmproracun::addSection(const SheetSection& section) {
         bold.setBold(true);
         verdict->setFont(bold);
         verdict->setForeground(colourOf(c.verdict));
+        if (c.note.empty()) continue;
+        const int note = addRow();
+        table_->setItem(note, DescriptionColumn, cell(c.note));
+        table_->setSpan(note, DescriptionColumn, 1, ColumnCount - DescriptionColumn);
     }
     for (const SheetRow& r : section.rows) {
         const int row = addRow();

@@ -101,7 +101,7 @@ TEST_P(DesignChecksTest, EveryCheckWithValueLimitRatioAndVerdict) {
     const Finished f = run(c.design);
     ASSERT_EQ(f.record.d0, c.d0);
     ASSERT_EQ(f.record.hzv, c.hzv);
-    ASSERT_EQ(f.checks.checks.size(), 5u);
+    ASSERT_EQ(f.checks.checks.size(), 9u);
 
     const DesignCheck& buckling = check(f.checks, CheckKind::Buckling);
     EXPECT_EQ(buckling.value, c.design.Qmax);
@@ -203,15 +203,15 @@ TEST(CalculationSheetTest, NewDesignSectionsAndFiguresWithFourDigits) {
                                                        "Režim rada i nosivost", "Krutost", "Ležajevi", "Provere"}));
     const std::pair<const char*, const char*> figures[] = {
         {"djminF", "23,68"}, {"djminN", "24,78"}, {"nm", "156"},   {"Qm", "694,5"},  {"L", "187,2"},
-        {"Cp", "59591"},     {"Rnt", "979,2"},    {"Rs", "660,8"}, {"c", "0,003873"}, {"Rsis", "258,2"}};
+        {"Cp", "59591"},     {"Rnt", "979,2"},    {"Rs", "660,8"}, {"c", "0,003873"}, {"Rsis", "258,16"}};
     for (const auto& [symbol, value] : figures) {
         const SheetRow* row = rowOf(sheet, symbol);
         ASSERT_NE(row, nullptr) << symbol;
         EXPECT_EQ(row->value, value) << symbol;
     }
-    EXPECT_EQ(rowOf(sheet, "djminF")->formula, "0,1306 · (Lf² · Qmax / λf)^(1/4)");
+    EXPECT_EQ(rowOf(sheet, "djminF")->formula, "0,1306 · (S / 3)^(1/4) · (Lf² · Qmax / λf)^(1/4)");
     EXPECT_EQ(rowOf(sheet, "Cp")->unit, "N");
-    ASSERT_EQ(sheet.sections.back().checks.size(), 5u);
+    ASSERT_EQ(sheet.sections.back().checks.size(), 9u);
     EXPECT_EQ(sheet.sections.back().checks[0].value, "1500");
     EXPECT_EQ(sheet.sections.back().checks[0].limit, "7091");
     EXPECT_EQ(sheet.sections.back().checks[0].ratio, "0,2115");
@@ -253,15 +253,18 @@ TEST(CalculationSheetTest, APrintedLineForEveryQuantityAndCheck) {
     EXPECT_TRUE(has("DETALJAN PRORAČUN"));
     EXPECT_TRUE(has("Cp = 59591 N"));
     EXPECT_TRUE(has("djminF = 23,68 mm"));
-    EXPECT_TRUE(has("Rsis = 258,2 N/µm"));
+    EXPECT_TRUE(has("Rsis = 258,16 N/µm"));
     EXPECT_TRUE(has("Izvijanje: Qmax ≤ Fdop; vrednost 1500 daN, granica 7091 daN, odnos 0,2115; ispunjeno"));
-    std::size_t quantities = 0, checks = 0;
+    std::size_t quantities = 0, checks = 0, notes = 0;
     for (const SheetSection& s : sheet.sections) {
         quantities += s.rows.size();
         checks += s.checks.size();
+        for (const SheetCheck& c : s.checks) notes += c.note.empty() ? 0 : 1;
     }
-    // Header, title, a blank and a title per section, a line per quantity, two per check.
-    EXPECT_EQ(report.size(), 3 + 2 + 2 * sheet.sections.size() + quantities + 2 * checks);
+    EXPECT_EQ(notes, 1u); // the buckling margin
+    // Header, title, a blank and a title per section, a line per quantity, two
+    // per check and one per note: no line of this design needs a second.
+    EXPECT_EQ(report.size(), 3 + 2 + 2 * sheet.sections.size() + quantities + 2 * checks + notes);
 }
 
 } // namespace

@@ -137,7 +137,7 @@ TEST_F(CatalogueImportTest, PutsAnAppendedScrewAndItsNutWhereTheLookupsNeedThem)
     exportShipped(csv_);
     appendLine(csv_ / "vretena.csv", "16,10,13.32,5800,2,7.79,12");
     appendLine(csv_ / "Navrtke.csv",
-               "5800,13.32,16,10,\"FDN 16x10-2\",35,28,26,38,5.5,48,40,45,30,5,10,10,24,3,3,\"1\",70000");
+               "5800,13.32,16,10,\"FDN 16x10-2\",35,28,26,38,5.5,48,40,45,30,5,10,10,24,3,3,\"1\",70000,8900");
     const ImportResult result = importCatalogue(csv_, target_);
     ASSERT_TRUE(result.written) << listed(result.problems);
 
@@ -196,7 +196,7 @@ TEST_P(BrokenImportTest, ListsTheProblemAndLeavesTheTargetAsItWas) {
 
 const std::string kNewScrew = "16,10,13.32,5800,2,7.79,12";
 const std::string kNewNut =
-    "5800,13.32,16,10,\"FDN 16x10-2\",35,28,26,38,5.5,48,40,45,30,5,10,10,24,3,3,\"1\",70000";
+    "5800,13.32,16,10,\"FDN 16x10-2\",35,28,26,38,5.5,48,40,45,30,5,10,10,24,3,3,\"1\",70000,8900";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenImportTest,
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const fs::path& d) { replaceText(d / "Navrtke.csv", "\"FDN 25x25-2\"", "\"FDN 25x25-2"); },
                    ProblemKind::CsvSyntax, "Navrtke.csv, linija 5", "posle zatvorenih navodnika"},
         BrokenCase{"QuoteNotClosed",
-                   [](const fs::path& d) { replaceText(d / "Navrtke.csv", "100,6,6,\"2\",70000\n", "100,6,6,\"2,70000\n"); },
+                   [](const fs::path& d) { replaceText(d / "Navrtke.csv", "100,6,6,\"2\",70000,435300\n", "100,6,6,\"2,70000,435300\n"); },
                    ProblemKind::CsvSyntax, "Navrtke.csv, linija 23", "nisu zatvoreni"},
         BrokenCase{"NotUtf8", [](const fs::path& d) { replaceText(d / "NIPPON.csv", "AKL 17", "AKL \xE8 17"); },
                    ProblemKind::NotUtf8, "NIPPON.csv, linija 3", "UTF-8"},
@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const fs::path& d) {
                        appendLine(d / "vretena.csv", "25,4,22.32,17000,4,13.6,17");
                        appendLine(d / "Navrtke.csv", "17000,22.32,25,4,\"FDN 25x4-4\",47,40,38,51,6.6,62,48,43,"
-                                                     "27,6,10,11,19,4,4,\"1\",70000");
+                                                     "27,6,10,11,19,4,4,\"1\",70000,46000");
                    },
                    ProblemKind::ScrewWithoutEnds, "vretena.csv, linija 24 (d0 25, hzv 4)", "d0 od 25 do 63"},
         BrokenCase{"EndsWithoutScrew",
