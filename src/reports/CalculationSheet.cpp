@@ -29,9 +29,13 @@ public:
         section_.rows.push_back({std::move(symbol), std::move(description), std::move(formula),
                                  formatNumber(value, separator_), std::move(unit)});
     }
-    // An entry as typed; the number read from it where the trace has no text.
+    // An entry as typed, without the unit again where it was typed with it;
+    // the number read from it where the trace has no text.
     void entered(std::string symbol, std::string description, const std::string* typed, double value,
                  std::string unit) {
+        if (typed && !unit.empty() && typed->size() >= unit.size() &&
+            typed->compare(typed->size() - unit.size(), unit.size(), unit) == 0)
+            unit.clear();
         section_.rows.push_back({std::move(symbol), std::move(description), kEntered,
                                  typed ? *typed : formatNumber(value, separator_), std::move(unit)});
     }
