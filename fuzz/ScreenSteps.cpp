@@ -104,7 +104,8 @@ void requireSoundScrew(const DesignRecord& r, const DutyCycle& rows, const Catal
     require(Fmax <= permissibleShaftLoad(r.dj), screw + " yields under Fmax " + formatNumber(Fmax));
     auto navrtke = openCatalogueTable(catalogue, tables::navrtke::name);
     const std::optional<double> C0a = nutStaticRating(navrtke, r.d0, r.hzv);
-    require(!C0a || *C0a > Fmax, screw + " has a nut of C0a " + formatNumber(C0a.value_or(0)) + " below Fmax");
+    require(!C0a || *C0a > Fmax,
+            screw + " has a nut of C0a " + formatNumber(C0a.value_or(0)) + " below Fmax");
 }
 
 } // namespace

@@ -74,9 +74,9 @@ private:
 };
 
 // The criteria in the order a refusal names them, and the refusal of each.
-constexpr std::array kNoScrewFor = {DutyCycleResult::NoScrewBuckling, DutyCycleResult::NoScrewCriticalSpeed,
-                                    DutyCycleResult::NoScrewLoadCapacity, DutyCycleResult::NoScrewStaticRating,
-                                    DutyCycleResult::NoScrewYield};
+using R = DutyCycleResult;
+constexpr std::array kNoScrewFor = {R::NoScrewBuckling, R::NoScrewCriticalSpeed, R::NoScrewLoadCapacity,
+                                    R::NoScrewStaticRating, R::NoScrewYield};
 
 // How many of them, in that order, the screw meets together with all before.
 std::size_t metInOrder(const CriteriaAtLead& c) {
@@ -126,19 +126,22 @@ std::string noSoundScrewMessage(std::size_t named, bool wholeCatalogue, const Sc
     const std::string F = formatNumber(Fmax, sep);
     const std::string what[] = {
         "zadovoljava kriterijum izvijanja. Smanjiti silu Qmax ili dužinu Lf.",
-        "zadovoljava kriterijum izvijanja i čiji kritični broj obrtaja pri njegovom koraku dopušta zadatu brzinu "
-        "brzog hoda. Smanjiti brzinu Vs(bh) ili rastojanje oslonaca Ln.",
-        "zadovoljava izvijanje i kritični broj obrtaja i čija dinamička nosivost C pri njegovom koraku dostiže "
-        "nosivost potrebnu za zadati režim rada i radni vek. Smanjiti opterećenja ili željeni radni vek Lh.",
-        "zadovoljava izvijanje, kritični broj obrtaja i dinamičku nosivost i čija navrtka statičkom nosivošću C0a "
-        "podnosi najveće aksijalno opterećenje Fmax = " + F + " N. Smanjiti silu Qmax ili opterećenja režima Qj.",
-        "zadovoljava izvijanje, kritični broj obrtaja, dinamičku i statičku nosivost i čije jezgro bez tečenja "
-        "podnosi najveće aksijalno opterećenje Fmax = " + F + " N (dozvoljeno 116 · dj² N). Smanjiti silu Qmax "
-        "ili opterećenja režima Qj.",
+        "zadovoljava kriterijum izvijanja i čiji kritični broj obrtaja pri njegovom koraku "
+        "dopušta zadatu brzinu brzog hoda. Smanjiti brzinu Vs(bh) ili rastojanje oslonaca Ln.",
+        "zadovoljava izvijanje i kritični broj obrtaja i čija dinamička nosivost C pri njegovom "
+        "koraku dostiže nosivost potrebnu za zadati režim rada i radni vek. Smanjiti opterećenja "
+        "ili željeni radni vek Lh.",
+        "zadovoljava izvijanje, kritični broj obrtaja i dinamičku nosivost i čija navrtka "
+        "statičkom nosivošću C0a podnosi najveće aksijalno opterećenje Fmax = " + F +
+            " N. Smanjiti silu Qmax ili opterećenja režima Qj.",
+        "zadovoljava izvijanje, kritični broj obrtaja, dinamičku i statičku nosivost i čije jezgro "
+        "bez tečenja podnosi najveće aksijalno opterećenje Fmax = " + F +
+            " N (dozvoljeno 116 · dj² N). Smanjiti silu Qmax ili opterećenja režima Qj.",
     };
     if (wholeCatalogue) return "U katalogu nema vretena koje " + what[named];
     return "Od vretena " + formatNumber(start.d0, sep) + "x" + formatNumber(start.hzv, sep) +
-           ", izabranog po izvijanju i kritičnom broju obrtaja, naviše u katalogu nema vretena koje " + what[named];
+           ", izabranog po izvijanju i kritičnom broju obrtaja, naviše u katalogu nema vretena koje " +
+           what[named];
 }
 
 } // namespace

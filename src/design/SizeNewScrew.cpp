@@ -37,7 +37,8 @@ constexpr const char* kNotFinite =
 SizingOutcome sizeNewScrew(DesignRecord& record, const CatalogueLocation& catalogue) {
     const double S = record.stepenSig;
     if (!(S >= kLeastSafetyFactor))
-        return Result::refused(SizingResult::SafetyFactorBelowOne, kSafetyFactorBelowOne, InputEntry::SafetyFactor);
+        return Result::refused(SizingResult::SafetyFactorBelowOne, kSafetyFactorBelowOne,
+                               InputEntry::SafetyFactor);
     try {
         // Support coefficients of the mounting type.
         const MountingCoefficients mounting = readMountingCoefficients(catalogue, record.tipOslonca);

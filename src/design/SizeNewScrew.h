@@ -8,9 +8,9 @@
 //   critical-speed screw: the first vretena row with dj >= djminN
 //
 // lambdaf, lambdan: the coefficients of the mounting type (tiposlon); S: the
-// desired safety factor stepenSig, at least 1; hzv: the lead of the buckling screw. The critical-speed screw replaces the
-// buckling screw only when its dj is strictly larger (kriterijum "2").
-// The formulas live in design/ScrewCriteria.h.
+// desired safety factor stepenSig, at least 1; hzv: the lead of the buckling
+// screw. The critical-speed screw replaces the buckling screw only when its dj
+// is strictly larger (kriterijum "2"). The formulas live in design/ScrewCriteria.h.
 #pragma once
 
 #include "catalogue/CatalogueLocation.h"

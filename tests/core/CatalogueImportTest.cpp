@@ -155,6 +155,28 @@ TEST_F(CatalogueImportTest, PutsAnAppendedScrewAndItsNutWhereTheLookupsNeedThem)
     EXPECT_TRUE(checkCatalogueFile(imported).empty());
 }
 
+// An export of a catalogue from before the nuts' static rating: the column
+// C0a is missing, and the catalogue still imports and checks clean.
+TEST_F(CatalogueImportTest, ANutTableWithoutStaticRatingsImports) {
+    exportShipped(csv_);
+    std::string nuts = readFile(csv_ / "Navrtke.csv");
+    std::string without;
+    for (std::size_t at = 0; at < nuts.size();) {
+        const std::size_t end = nuts.find('\n', at);
+        const std::string line = nuts.substr(at, end - at);
+        without += line.substr(0, line.rfind(',')) + "\n";
+        at = end == std::string::npos ? nuts.size() : end + 1;
+    }
+    ASSERT_EQ(without.rfind("Ca,dj,", 0), 0u);
+    ASSERT_EQ(without.find("C0a"), std::string::npos);
+    writeFile(csv_ / "Navrtke.csv", without);
+    const ImportResult result = importCatalogue(csv_, target_);
+    ASSERT_TRUE(result.written) << listed(result.problems);
+    const CatalogueLocation imported{target_, "."};
+    EXPECT_FALSE(openCatalogueTable(imported, "Navrtke").column("C0a"));
+    EXPECT_TRUE(checkCatalogueFile(imported).empty());
+}
+
 struct BrokenCase {
     const char* name;
     std::function<void(const fs::path& csv)> damage;
@@ -244,6 +266,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"SpeedDiameterLimitNotANumber",
                    [](const fs::path& d) { replaceText(d / "Navrtke.csv", "3,3,\"1\",70000", "3,3,\"1\",visok"); },
                    ProblemKind::NotANumber, "Navrtke.csv, linija 2 (d0 16, hzv 16), polje DNmax", "»visok«"},
+        // So may the nut's static rating.
+        BrokenCase{"StaticRatingNotANumber",
+                   [](const fs::path& d) { replaceText(d / "Navrtke.csv", "70000,13850", "70000,13850 N"); },
+                   ProblemKind::NotANumber, "Navrtke.csv, linija 2 (d0 16, hzv 16), polje C0a", "»13850 N«"},
+        BrokenCase{"StaticRatingZero",
+                   [](const fs::path& d) { replaceText(d / "Navrtke.csv", "70000,13850", "70000,0"); },
+                   ProblemKind::NotPositive, "Navrtke.csv, linija 2 (d0 16, hzv 16), polje C0a"},
         BrokenCase{"ScrewWithoutNut", [](const fs::path& d) { appendLine(d / "vretena.csv", kNewScrew); },
                    ProblemKind::ScrewWithoutNut, "vretena.csv, linija 24 (d0 16, hzv 10)"},
         BrokenCase{"NutWithoutScrew", [](const fs::path& d) { appendLine(d / "Navrtke.csv", kNewNut); },
