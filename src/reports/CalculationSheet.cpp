@@ -247,49 +247,57 @@ std::string padded(std::string text, std::size_t width) {
 constexpr std::size_t kQuantityWidth = 30; // symbol, value and unit of a row
 constexpr double kSheetPointSize = 9;
 
-// One line of the sheet, broken at blanks where it would run past the page;
-// the lines after the first start with `indent` blanks. A word longer than a
-// whole line stands alone on its line.
-void addWrapped(Report& report, const std::string& text, std::size_t indent) {
-    std::string line;
-    std::size_t lineChars = 0;
+// The byte length of the first `chars` code points of the text.
+std::size_t bytesOf(std::string_view text, std::size_t chars) {
     std::size_t at = 0;
-    // The first line's leading blanks belong to it, not to a word.
-    while (at < text.size() && text[at] == ' ') ++at;
-    line.assign(text, 0, at);
-    lineChars = at;
+    for (std::size_t n = 0; at < text.size() && n < chars; ++n)
+        for (++at; at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;) ++at;
+    return at;
+}
+
+// One line of the sheet, broken at blanks where it would run past the page;
+// the lines after the first start with `indent` blanks. Runs of blanks inside
+// a line stay; a word longer than a whole line is cut.
+void addWrapped(Report& report, const std::string& text, std::size_t indent) {
+    std::size_t at = std::min(text.find_first_not_of(' '), text.size());
+    std::string line = text.substr(0, at);
+    std::size_t lineChars = at;
     bool wordOnLine = false;
+    auto breakLine = [&] {
+        report.push_back({std::move(line), kSheetPointSize});
+        line = blanks(indent);
+        lineChars = indent;
+        wordOnLine = false;
+    };
     while (at < text.size()) {
-        std::size_t end = text.find(' ', at);
-        if (end == std::string::npos) end = text.size();
-        const std::string_view word(text.data() + at, end - at);
-        const std::size_t wordChars = charsOf(word);
-        if (wordOnLine && lineChars + 1 + wordChars > kSheetLineWidth) {
-            report.push_back({std::move(line), kSheetPointSize});
-            line = blanks(indent);
-            lineChars = indent;
-            wordOnLine = false;
-        }
-        if (wordOnLine) {
-            line += ' ';
-            ++lineChars;
-        }
-        line += word;
-        lineChars += wordChars;
-        wordOnLine = true;
+        const std::size_t wordAt = std::min(text.find_first_not_of(' ', at), text.size());
+        const std::size_t gap = wordAt - at;
+        if (wordAt == text.size()) break;
+        const std::size_t end = std::min(text.find(' ', wordAt), text.size());
+        std::string_view word(text.data() + wordAt, end - wordAt);
         at = end;
-        while (at < text.size() && text[at] == ' ') {
-            // Runs of blanks inside a line (the padded columns) stay as they are.
-            if (at + 1 < text.size() && text[at + 1] == ' ') {
-                line += ' ';
-                ++lineChars;
-            }
-            ++at;
+        // A word that fits on a line of its own goes there whole; a longer one
+        // starts where it stands.
+        const std::size_t wordChars = charsOf(word);
+        if (wordOnLine && lineChars + gap + wordChars > kSheetLineWidth && indent + wordChars <= kSheetLineWidth)
+            breakLine();
+        if (wordOnLine && lineChars + gap >= kSheetLineWidth) breakLine();
+        if (wordOnLine) {
+            line.append(gap, ' ');
+            lineChars += gap;
         }
+        while (lineChars + charsOf(word) > kSheetLineWidth) {
+            const std::size_t cut = bytesOf(word, kSheetLineWidth - lineChars);
+            line.append(word.substr(0, cut));
+            word.remove_prefix(cut);
+            breakLine();
+        }
+        line.append(word);
+        lineChars += charsOf(word);
+        wordOnLine = true;
     }
     report.push_back({std::move(line), kSheetPointSize});
 }
-
 } // namespace
 
 CalculationSheet buildCalculationSheet(const DesignTrace& trace, const DesignRecord& r, const DesignChecks& c,

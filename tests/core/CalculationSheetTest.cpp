@@ -522,5 +522,24 @@ TEST(CalculationSheetTest, ALongLineGoesOnInTheNextWithinThePage) {
     EXPECT_EQ(tokens[45], "formula");
 }
 
+// An entry typed without a blank and longer than the page is cut, not lost.
+TEST(CalculationSheetTest, AWordLongerThanALineIsCutAtThePage) {
+    CalculationSheet sheet;
+    const std::string typed = std::string(150, '7') + "č" + std::string(150, '7');
+    sheet.sections.push_back({"Odeljak", {{"Qmax", "Maksimalna aksijalna sila", "uneto", typed, "daN"}}, {}});
+    const Report report = buildCalculationSheetReport(sheet);
+    std::string joined;
+    for (std::size_t k = 7; k < report.size(); ++k) {
+        EXPECT_LE(charsOf(report[k].text), kSheetLineWidth) << report[k].text;
+        joined += report[k].text;
+    }
+    EXPECT_NE(joined.find(std::string(100, '7')), std::string::npos);
+    std::size_t sevens = 0;
+    for (char c : joined) sevens += c == '7' ? 1 : 0;
+    EXPECT_EQ(sevens, 300u);
+    EXPECT_NE(joined.find("č"), std::string::npos);
+    EXPECT_NE(joined.find("Maksimalna aksijalna sila; uneto"), std::string::npos);
+}
+
 } // namespace
 } // namespace korvalis
