@@ -377,11 +377,12 @@ SweepCounts checkSweep(const std::vector<Design>& designs) {
                 EXPECT_LE(criteriaOf(screws[k], d).metInOrder(), named)
                     << describe(d) << ": " << screws[k].d0 << "x" << screws[k].hzv << "; " << duty.message;
             // "U katalogu nema" only where no row of the whole catalogue does.
-            bool before = false;
+            bool before = false, served = false;
             for (std::size_t k = 0; k < start; ++k) {
                 before = before || criteriaOf(screws[k], d).metInOrder() > named;
-                n.servedBeforeStart += criteriaOf(screws[k], d).all() ? 1 : 0;
+                served = served || criteriaOf(screws[k], d).all();
             }
+            n.servedBeforeStart += served ? 1 : 0;
             EXPECT_EQ(duty.message.rfind("U katalogu nema vretena koje ", 0) == 0, !before)
                 << describe(d) << ": " << duty.message;
             continue;
@@ -417,7 +418,7 @@ void print(const char* sweepName, const SweepCounts& n) {
               << " of them on another screw than the nut lookup leaves (" << n.movedByTheNewCriteria
               << " for the static rating or the yield limit alone); " << n.refused << " refused by the duty cycle, "
               << n.noSoundScrew << " of them for want of a screw that meets every criterion ("
-              << n.servedBeforeStart << " rows before the scan's start would serve)\n";
+              << n.servedBeforeStart << " of these by a row before the scan's start)\n";
 }
 
 TEST(SoundSelectionSweep, EveryCompletedDesignMeetsItsCriteriaAndEveryRefusalIsTrue) {
