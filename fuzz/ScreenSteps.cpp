@@ -4,6 +4,7 @@
 #include "FuzzCheck.h"
 #include "SameRecord.h"
 
+#include "catalogue/CatalogueNames.h"
 #include "common/NumberText.h"
 #include "design/InputRules.h"
 #include "design/ScrewCriteria.h"
@@ -116,11 +117,11 @@ StepEnd settle(const char* step, const DesignRecord& before, const DesignRecord&
 }
 
 // The screw a completed duty cycle leaves in force meets buckling, critical
-// speed and load capacity at its own lead.
+// speed, load capacity, its nut's static rating and the yield limit at its own lead.
 void requireSoundScrew(const DesignRecord& r, const DutyCycle& rows, const CatalogueLocation& catalogue) {
     const MountingCoefficients m = readMountingCoefficients(catalogue, r.tipOslonca);
     require(m.outcome.done(), "computeDutyCycle completed without the mounting coefficients");
-    const double djminF = bucklingRootDiameter(r.Lf, r.Qmax, m.lambdaf);
+    const double djminF = bucklingRootDiameter(r.Lf, r.Qmax, m.lambdaf, r.stepenSig);
     const double djminN = criticalSpeedRootDiameter(r.Ln, screwSpeed(r.Vsbh, r.hzv), m.lambdan);
     const double Cp =
         requiredCapacity(readRegimes(rows, catalogue.decimalSeparator).regimes, r.hzv, r.Lh, r.fw).Cp;
@@ -129,6 +130,12 @@ void requireSoundScrew(const DesignRecord& r, const DutyCycle& rows, const Catal
     require(r.dj >= djminF, screw + " below djminF " + formatNumber(djminF));
     require(r.dj >= djminN, screw + " below djminN " + formatNumber(djminN) + " at its own lead");
     require(r.C > Cp, screw + " not above Cp " + formatNumber(Cp) + " at its own lead");
+    const double Fmax = maximumAxialLoad(r.Qmax, readRegimes(rows));
+    require(Fmax <= permissibleShaftLoad(r.dj), screw + " yields under Fmax " + formatNumber(Fmax));
+    auto navrtke = openCatalogueTable(catalogue, tables::navrtke::name);
+    const std::optional<double> C0a = nutStaticRating(navrtke, r.d0, r.hzv);
+    require(!C0a || *C0a > Fmax,
+            screw + " has a nut of C0a " + formatNumber(C0a.value_or(0)) + " below Fmax");
 }
 
 } // namespace

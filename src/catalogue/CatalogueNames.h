@@ -68,7 +68,10 @@ struct navrtke {
     // [mm·o/min]; read by the calculation sheet only, so a catalogue without
     // it still serves every step.
     static constexpr std::string_view DNmax = "DNmax";
-    static constexpr std::array optionalFields{DNmax};
+    // Basic static load rating of the nut [N]; a catalogue without it serves
+    // every step, the selection then goes without the static criterion.
+    static constexpr std::string_view C0a = "C0a";
+    static constexpr std::array optionalFields{DNmax, C0a};
 };
 
 // Recommended dimensions of the two screw ends, d0 25 to 63. Row order: ascending d0.

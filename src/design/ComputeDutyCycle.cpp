@@ -10,6 +10,8 @@
 #include "design/ScrewRow.h"
 #include "design/ScrewStiffness.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -31,23 +33,18 @@ constexpr const char* kNoNut =
 constexpr const char* kNoScrewForNut =
     "U katalogu nema vretena za navrtku potrebne dinamičke nosivosti. "
     "Smanjiti opterećenja ili željeni radni vek Lh.";
-constexpr const char* kNoScrewBuckling =
-    "U katalogu nema vretena koje uz izabranu navrtku zadovoljava kriterijum izvijanja. "
-    "Smanjiti silu Qmax ili dužinu Lf.";
-constexpr const char* kNoScrewCriticalSpeed =
-    "U katalogu nema vretena čiji kritični broj obrtaja pri njegovom koraku dopušta zadatu brzinu "
-    "brzog hoda. Smanjiti brzinu Vs(bh) ili rastojanje oslonaca Ln.";
-constexpr const char* kNoScrewLoadCapacity =
-    "U katalogu nema vretena čija dinamička nosivost C pri njegovom koraku dostiže nosivost potrebnu "
-    "za zadati režim rada i radni vek. Smanjiti opterećenja ili željeni radni vek Lh.";
 constexpr const char* kNotFinite =
     "Proračun režima rada nije dao konačan rezultat. Proveriti unete podatke !";
 
 class ScrewCheck {
 public:
-    ScrewCheck(const DesignRecord& record, const Regimes& regimes, const MountingCoefficients& mounting)
-        : record_(record), regimes_(regimes), lambdan_(mounting.lambdan),
-          djminF_(bucklingRootDiameter(record.Lf, record.Qmax, mounting.lambdaf)) {}
+    ScrewCheck(const DesignRecord& record, const Regimes& regimes, const MountingCoefficients& mounting,
+               CatalogueTable& navrtke)
+        : record_(record), regimes_(regimes), navrtke_(navrtke), lambdan_(mounting.lambdan),
+          djminF_(bucklingRootDiameter(record.Lf, record.Qmax, mounting.lambdaf, record.stepenSig)),
+          Fmax_(maximumAxialLoad(record.Qmax, regimes)) {}
+
+    double Fmax() const { return Fmax_; }
 
     CriteriaAtLead of(const ScrewRow& s) const {
         CriteriaAtLead c;
@@ -55,37 +52,38 @@ public:
         c.n = screwSpeed(record_.Vsbh, s.hzv);
         c.djminN = criticalSpeedRootDiameter(record_.Ln, c.n, lambdan_);
         c.Cp = requiredCapacity(regimes_, s.hzv, record_.Lh, record_.fw).Cp;
+        c.Fmax = Fmax_;
+        c.C0a = nutStaticRating(navrtke_, s.d0, s.hzv);
+        c.fs = c.C0a ? staticSafety(*c.C0a, Fmax_) : NAN;
+        c.shaftLimit = permissibleShaftLoad(s.dj);
         c.buckling = s.dj >= c.djminF;
         c.criticalSpeed = s.dj >= c.djminN;
         c.loadCapacity = s.C > c.Cp;
+        c.staticRating = !c.C0a || *c.C0a > Fmax_;
+        c.yield = Fmax_ <= c.shaftLimit;
         return c;
     }
 
 private:
     const DesignRecord& record_;
     const Regimes& regimes_;
+    CatalogueTable& navrtke_;
     double lambdan_;
     double djminF_;
+    double Fmax_;
 };
 
-// The first screw from the cursor's row on (exclusive) that meets all three
-// criteria, or the refusal naming the first criterion that no screw met
-// together with those before it. failed: the criteria of the screw in force.
-std::optional<ScrewRow> firstSoundScrewAfter(CatalogueTable& vretena, const ScrewCheck& check, CriteriaAtLead failed,
-                                             DutyCycleResult& reason) {
-    bool buckling = failed.buckling;
-    bool criticalSpeed = failed.buckling && failed.criticalSpeed;
-    for (vretena.moveNext(); !vretena.atEnd(); vretena.moveNext()) {
-        const ScrewRow row = ScrewRow::read(vretena);
-        const CriteriaAtLead c = check.of(row);
-        if (c.all()) return row;
-        buckling = buckling || c.buckling;
-        criticalSpeed = criticalSpeed || (c.buckling && c.criticalSpeed);
-    }
-    reason = !buckling        ? DutyCycleResult::NoScrewBuckling
-             : !criticalSpeed ? DutyCycleResult::NoScrewCriticalSpeed
-                              : DutyCycleResult::NoScrewLoadCapacity;
-    return std::nullopt;
+// The criteria in the order a refusal names them, and the refusal of each.
+using R = DutyCycleResult;
+constexpr std::array kNoScrewFor = {R::NoScrewBuckling, R::NoScrewCriticalSpeed, R::NoScrewLoadCapacity,
+                                    R::NoScrewStaticRating, R::NoScrewYield};
+
+// How many of them, in that order, the screw meets together with all before.
+std::size_t metInOrder(const CriteriaAtLead& c) {
+    const bool met[] = {c.buckling, c.criticalSpeed, c.loadCapacity, c.staticRating, c.yield};
+    std::size_t k = 0;
+    while (k < kNoScrewFor.size() && met[k]) ++k;
+    return k;
 }
 
 // Names the cell by its row and its column's heading.
@@ -101,12 +99,62 @@ DutyCycleOutcome refusedAt(DutyCycleResult reason, std::string message, const Du
     return outcome;
 }
 
-const char* messageOf(DutyCycleResult reason) {
-    switch (reason) {
-    case DutyCycleResult::NoScrewBuckling: return kNoScrewBuckling;
-    case DutyCycleResult::NoScrewCriticalSpeed: return kNoScrewCriticalSpeed;
-    default: return kNoScrewLoadCapacity;
+struct Scan {
+    std::optional<ScrewRow> screw; // the first row that meets every criterion
+    CriteriaAtLead criteria;       // its criteria
+    std::size_t mostMet = 0;       // the most criteria in order that a row met
+};
+
+// The first row from the cursor's on that meets every criterion. mostMet
+// starts from the criteria of the screw in force, which the scan's rows include.
+Scan firstSoundScrew(CatalogueTable& vretena, const ScrewCheck& check, const CriteriaAtLead& inForce) {
+    Scan scan;
+    scan.mostMet = metInOrder(inForce);
+    for (; !vretena.atEnd(); vretena.moveNext()) {
+        const ScrewRow row = ScrewRow::read(vretena);
+        const CriteriaAtLead c = check.of(row);
+        if (c.all()) {
+            scan.screw = row;
+            scan.criteria = c;
+            return scan;
+        }
+        scan.mostMet = std::max(scan.mostMet, metInOrder(c));
     }
+    return scan;
+}
+
+// Whether a row before the scan's start (dj below the sizing's) meets the
+// criteria up to the one the refusal names: then "U katalogu nema" is not true.
+bool metBeforeStart(CatalogueTable& vretena, const ScrewCheck& check, double startDj, std::size_t named) {
+    for (vretena.moveFirst(); !vretena.atEnd(); vretena.moveNext()) {
+        const ScrewRow row = ScrewRow::read(vretena);
+        if (row.dj >= startDj) break;
+        if (metInOrder(check.of(row)) > named) return true;
+    }
+    return false;
+}
+
+std::string noSoundScrewMessage(std::size_t named, bool wholeCatalogue, const ScrewRow& start, double Fmax,
+                                const std::string& sep) {
+    const std::string F = formatNumber(Fmax, sep);
+    const std::string what[] = {
+        "zadovoljava kriterijum izvijanja. Smanjiti silu Qmax ili dužinu Lf.",
+        "zadovoljava kriterijum izvijanja i čiji kritični broj obrtaja pri njegovom koraku "
+        "dopušta zadatu brzinu brzog hoda. Smanjiti brzinu Vs(bh) ili rastojanje oslonaca Ln.",
+        "zadovoljava izvijanje i kritični broj obrtaja i čija dinamička nosivost C pri njegovom "
+        "koraku dostiže nosivost potrebnu za zadati režim rada i radni vek. Smanjiti opterećenja "
+        "ili željeni radni vek Lh.",
+        "zadovoljava izvijanje, kritični broj obrtaja i dinamičku nosivost i čija navrtka "
+        "statičkom nosivošću C0a podnosi najveće aksijalno opterećenje Fmax = " + F +
+            " N. Smanjiti silu Qmax ili opterećenja režima Qj.",
+        "zadovoljava izvijanje, kritični broj obrtaja, dinamičku i statičku nosivost i čije jezgro "
+        "bez tečenja podnosi najveće aksijalno opterećenje Fmax = " + F +
+            " N (dozvoljeno 116 · dj² N). Smanjiti silu Qmax ili opterećenja režima Qj.",
+    };
+    if (wholeCatalogue) return "U katalogu nema vretena koje " + what[named];
+    return "Od vretena " + formatNumber(start.d0, sep) + "x" + formatNumber(start.hzv, sep) +
+           ", izabranog po izvijanju i kritičnom broju obrtaja, naviše u katalogu nema vretena koje " +
+           what[named];
 }
 
 } // namespace
@@ -135,46 +183,58 @@ DutyCycleOutcome computeDutyCycle(DesignRecord& record, const DutyCycle& rows, c
         const double Cp = need.Cp;
         if (!std::isfinite(Cp)) return Result::refused(DutyCycleResult::NotFinite, kNotFinite);
 
-        auto navrtke = openCatalogueTable(catalogue, tables::navrtke::name);
-        if (!navrtke.findAbove(tables::navrtke::Ca, Cp)) return Result::refused(DutyCycleResult::NoNut, kNoNut);
-        const double nutCa = navrtke.readNumber(tables::navrtke::Ca);
-        const double djC = navrtke.readNumber(tables::navrtke::dj);
+        using N = tables::navrtke;
+        auto navrtke = openCatalogueTable(catalogue, N::name);
+        if (!navrtke.findAbove(N::Ca, Cp)) return Result::refused(DutyCycleResult::NoNut, kNoNut);
+        const double nutCa = navrtke.readNumber(N::Ca);
+        const double djC = navrtke.readNumber(N::dj);
+        std::optional<double> nutD0, nutHzv;
+        if (navrtke.column(N::d0) && navrtke.column(N::hzv)) {
+            nutD0 = navrtke.readNumber(N::d0);
+            nutHzv = navrtke.readNumber(N::hzv);
+        }
 
         // A nut for a thicker screw than the governing criterion chose moves the design.
         const double governingDj = readCompleteNumber(record.kriterijum, ".") == 1 ? record.djF : record.djN;
         ScrewRow screw{record.dj, record.hzv, record.i, record.C, record.ki, record.d0, record.d};
         const bool reselect = djC > governingDj;
-        std::optional<CatalogueTable> vretena;
         if (reselect) {
-            vretena = openCatalogueTable(catalogue, tables::vretena::name);
-            if (!vretena->findAtLeast(tables::vretena::dj, djC))
+            auto vretena = openCatalogueTable(catalogue, tables::vretena::name);
+            if (!vretena.findAtLeast(tables::vretena::dj, djC))
                 return Result::refused(DutyCycleResult::NoScrewForNut, kNoScrewForNut);
-            screw = ScrewRow::read(*vretena);
+            screw = ScrewRow::read(vretena);
         }
 
-        // The screw in force must meet buckling, critical speed and load
-        // capacity at its own lead; otherwise a later row takes its place.
+        // The screw in force must meet every criterion at its own lead;
+        // otherwise the first row from the sizing's on that does takes its place.
         const MountingCoefficients mounting = readMountingCoefficients(catalogue, record.tipOslonca);
         if (mounting.outcome.reason == MountingResult::NoMountingType)
             return Result::refused(DutyCycleResult::NoMountingType, mounting.outcome.message);
         if (mounting.outcome.reason == MountingResult::ZeroCoefficient)
             return Result::refused(DutyCycleResult::ZeroCoefficient, mounting.outcome.message);
-        const ScrewCheck check(record, r, mounting);
+        const ScrewCheck check(record, r, mounting, navrtke);
         const ScrewRow afterNut = screw;
         const CriteriaAtLead inForce = check.of(screw);
         CriteriaAtLead chosenCriteria = inForce;
         bool moved = false;
         if (!inForce.all()) {
-            if (!vretena) {
-                // The sizing's screw is the first row whose dj reaches the governing diameter.
-                vretena = openCatalogueTable(catalogue, tables::vretena::name);
-                vretena->findAtLeast(tables::vretena::dj, governingDj);
+            // The sizing's screw is the first row whose dj reaches the governing
+            // diameter. The nut lookup may have jumped past it, or past other
+            // sound rows; without a re-selection it is the screw in force itself,
+            // which has just failed.
+            auto vretena = openCatalogueTable(catalogue, tables::vretena::name);
+            vretena.findAtLeast(tables::vretena::dj, governingDj);
+            const ScrewRow start = vretena.atEnd() ? screw : ScrewRow::read(vretena);
+            if (!reselect) vretena.moveNext();
+            const Scan scan = firstSoundScrew(vretena, check, inForce);
+            if (!scan.screw) {
+                const bool before = metBeforeStart(vretena, check, governingDj, scan.mostMet);
+                return Result::refused(kNoScrewFor[scan.mostMet],
+                                       noSoundScrewMessage(scan.mostMet, !before, start, check.Fmax(),
+                                                           catalogue.decimalSeparator));
             }
-            DutyCycleResult reason = DutyCycleResult::Done;
-            const std::optional<ScrewRow> sound = firstSoundScrewAfter(*vretena, check, inForce, reason);
-            if (!sound) return Result::refused(reason, messageOf(reason));
-            screw = *sound;
-            chosenCriteria = check.of(screw);
+            screw = *scan.screw;
+            chosenCriteria = scan.criteria;
             moved = true;
         }
 
@@ -190,7 +250,8 @@ DutyCycleOutcome computeDutyCycle(DesignRecord& record, const DutyCycle& rows, c
         record.Rn = k.Rn;
         record.Rs = k.Rs;
         DutyCycleOutcome done;
-        done.trace = {r, need, nutCa, djC, governingDj, reselect, afterNut, inForce, moved, screw, chosenCriteria, k};
+        done.trace = {rows,    r,       need,     nutCa, djC,   nutD0,          nutHzv, governingDj,
+                      reselect, afterNut, inForce, moved, screw, chosenCriteria, k};
         return done;
     } catch (const CatalogueError& e) {
         return Result::refused(DutyCycleResult::CatalogueFault, e.what());

@@ -10,9 +10,14 @@
 //                buckling        dj >= djminF
 //                critical speed  dj >= djminN with n = Vsbh / hzv
 //                load capacity   C  >  Cp with nj = Vsj / hzv
-//              or the first later vretena row that meets all three takes its
-//              place (design/ScrewCriteria.h); Cp, djC and the sizing's
-//              values stay as computed
+//                static rating   C0a of its nut (Navrtke, same d0 and hzv) > Fmax,
+//                                Fmax = 10 · max(Qmax, Qj) [N]; not checked
+//                                where the catalogue has no C0a
+//                yield           Fmax <= 116 · dj² [N]
+//              or else the first vretena row that meets them all takes its
+//              place, scanning forward from the row the sizing chose, that
+//              row included (design/ScrewCriteria.h); Cp, djC and the
+//              sizing's values stay as computed
 //   stiffness: Rnt, Rn, Rs of the screw in force (design/ScrewStiffness.h)
 #pragma once
 
@@ -42,34 +47,44 @@ enum class DutyCycleResult {
     NoScrewForNut,        // no vretena row with dj >= djC
     NoMountingType,       // no tiposlon row for the record's mounting code
     ZeroCoefficient,      // lambdaf or lambdan of the mounting type is 0
-    NoScrewBuckling,      // no screw from the one in force on meets buckling
+    NoScrewBuckling,      // no screw from the sizing's on meets buckling
     NoScrewCriticalSpeed, // none meets buckling and the critical speed at its own lead
     NoScrewLoadCapacity,  // none meets both and carries Cp at its own lead
+    NoScrewStaticRating,  // none meets those three with a nut whose C0a exceeds Fmax
+    NoScrewYield,         // none meets those four and carries Fmax without yielding
     NotFinite,            // a result is not a finite number
     CatalogueFault,       // the catalogue could not be read; the reader's message
 };
 
-// The three criteria of one screw at its own lead.
+// The criteria of one screw at its own lead.
 struct CriteriaAtLead {
-    double djminF = 0; // least root diameter against buckling [mm]
-    double n = 0;      // rapid-traverse screw speed Vsbh / hzv [o/min]
-    double djminN = 0; // least root diameter against the critical speed at n [mm]
-    double Cp = 0;     // load capacity the duty cycle requires at this lead [N]
+    double djminF = 0;         // least root diameter against buckling [mm]
+    double n = 0;              // rapid-traverse screw speed Vsbh / hzv [o/min]
+    double djminN = 0;         // least root diameter against the critical speed at n [mm]
+    double Cp = 0;             // load capacity the duty cycle requires at this lead [N]
+    double Fmax = 0;           // largest axial load 10 · max(Qmax, Qj) [N]
+    std::optional<double> C0a; // static rating of the screw's nut [N]; none: not in the catalogue
+    double fs = 0;             // static safety C0a / Fmax; NaN without C0a
+    double shaftLimit = 0;     // permissible shaft load from the yield stress, 116 · dj² [N]
     bool buckling = false, criticalSpeed = false, loadCapacity = false;
-    bool all() const { return buckling && criticalSpeed && loadCapacity; }
+    bool staticRating = false; // C0a > Fmax, or no C0a to check it with
+    bool yield = false;        // Fmax <= 116 · dj²
+    bool all() const { return buckling && criticalSpeed && loadCapacity && staticRating && yield; }
 };
 
 // What the duty cycle computed on its way.
 struct DutyTrace {
+    DutyCycle rows;              // the six rows as typed
     Regimes regimes;             // the six rows as numbers
     RequiredCapacity need;       // nj, nm, Qm, L and Cp with the sizing's lead
-    double nutCa = 0;            // Ca of the first nut above Cp [N]
+    double nutCa = 0;            // Ca of the first nut above Cp, the nut found by Ca [N]
     double djC = 0;              // its dj [mm]
+    std::optional<double> nutD0, nutHzv; // the screw it fits, where Navrtke names it
     double governingDj = 0;      // djF or djN, by kriterijum [mm]
     bool reselected = false;     // the nut chose the first screw with dj >= djC
     ScrewRow inForce;            // the screw after the nut lookup
     CriteriaAtLead inForceCriteria;
-    bool moved = false;          // a later screw that meets all three took its place
+    bool moved = false;          // a screw that meets every criterion took its place
     ScrewRow chosen;             // the screw the step leaves in force
     CriteriaAtLead chosenCriteria;
     ScrewStiffness stiffness;    // Rnt, Rn, A, Rs of the chosen screw

@@ -22,10 +22,34 @@ inline constexpr double kNutStiffnessFactor = 2;
 // Forces are entered in daN; formulas that work in N multiply by 10.
 inline constexpr double kNewtonsPerDecanewton = 10;
 
-// Buckling: djminF = 0.1306 · (Lf² · Qmax / lambdaf)^(1/4), Lf [mm], Qmax [daN],
-// djminF [mm]. The factor holds the Euler load of a steel shaft (E 2.1·10⁵
-// N/mm²) over its root cross-section, with a safety margin of about 3.
+// Buckling: djminF = 0.1306 · (S / 3)^(1/4) · (Lf² · Qmax / lambdaf)^(1/4),
+// Lf [mm], Qmax [daN], djminF [mm], S the desired safety factor. The factor
+// 0.1306 holds the Euler load of a steel shaft (E 2.1·10⁵ N/mm²) over its
+// root cross-section with a margin of about 3 (2.96), the safety factor the
+// input screen proposes; (S / 3)^(1/4) turns it into the entered margin, and
+// is exactly 1 at S = 3.
 inline constexpr double kBucklingFactor = 0.1306;
+inline constexpr double kSafetyOfBucklingFactor = 3;
+
+// Least desired safety factor: below 1 the buckling limit would lie above
+// the theoretical Euler force.
+inline constexpr double kLeastSafetyFactor = 1;
+
+// Operating-conditions factors fw of the input screen's three items.
+inline constexpr double kFwSmoothRunning = 1.2;  // "Miran rad bez udara"
+inline constexpr double kFwUsualConditions = 1.5; // "Uobicajeni uslovi rada"
+inline constexpr double kFwWithImpacts = 2.0;     // "Kretanje sa udarima"
+
+// Static safety of the nut fs = C0a / Fmax against its basic static load
+// rating C0a: the makers' guide lower limits, 2 in operation without
+// vibration or impact, 5 with vibration or impact (ball-screw catalogues of
+// the large linear-motion makers, selection of the static safety factor).
+inline constexpr double kStaticSafetyWithoutImpact = 2;
+inline constexpr double kStaticSafetyWithImpact = 5;
+
+// Permissible tensile/compressive load of the screw shaft from its yield
+// stress: P = σ · π/4 · dj², σ = 147 N/mm², i.e. about 116 · dj² [N], dj [mm].
+inline constexpr double kPermissibleShaftStressArea = 116;
 
 // Critical speed: djminN = (Ln/1000)² · (n · 0.195) / lambdan², Ln [mm],
 // n [o/min], djminN [mm]. The factor holds the first bending eigenfrequency

@@ -3,9 +3,11 @@
 
 #include "catalogue/CatalogueNames.h"
 #include "catalogue/CatalogueTable.h"
+#include "design/Constants.h"
 #include "design/DutyLoad.h"
 #include "design/ScrewCriteria.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace korvalis {
@@ -28,6 +30,20 @@ DesignCheck atLeast(CheckKind kind, double value, double limit) {
     if (!std::isnan(value) && std::isfinite(limit) && limit > 0)
         c.verdict = value >= limit * (1 - kRoundingMargin) ? Verdict::Met : Verdict::NotMet;
     return c;
+}
+
+// The bore of the bearing must be the journal's diameter, neither larger nor smaller.
+DesignCheck equal(CheckKind kind, double value, double limit) {
+    DesignCheck c = atMost(kind, value, limit);
+    if (c.verdict == Verdict::Met && value < limit * (1 - kRoundingMargin)) c.verdict = Verdict::NotMet;
+    return c;
+}
+
+// The largest of Qj / Qmax and Vsj / Vsbh over the duty cycle.
+double largestEntryRatio(const Regimes& regimes, double Qmax, double Vsbh) {
+    double largest = 0;
+    for (const Regime& g : regimes) largest = std::max({largest, g.Q / Qmax, g.Vs / Vsbh});
+    return largest;
 }
 
 } // namespace
@@ -56,12 +72,22 @@ DesignChecks designChecks(const DesignTrace& trace, const DesignRecord& r, std::
         const ScrewRow& screw = trace.duty->chosen;
         const CriteriaAtLead& own = trace.duty->chosenCriteria;
         const SizingTrace& sizing = *trace.sizing;
-        out.checks.push_back(atMost(CheckKind::Buckling, r.Qmax, permissibleAxialForce(screw.dj, r.Lf, sizing.lambdaf)));
+        const double Fdop = permissibleAxialForce(screw.dj, r.Lf, sizing.lambdaf, sizing.S);
+        out.checks.push_back(atMost(CheckKind::Buckling, r.Qmax, Fdop));
+        const double Fk = eulerBucklingForce(screw.dj, r.Lf, sizing.lambdaf);
+        out.bucklingMargin = BucklingMargin{Fk, Fk / (kNewtonsPerDecanewton * Fdop), sizing.S};
         out.checks.push_back(
             atMost(CheckKind::CriticalSpeed, own.n, permissibleScrewSpeed(screw.dj, r.Ln, sizing.lambdan)));
         out.checks.push_back(atLeast(CheckKind::Life, nominalLife(screw.C, own.Cp, r.Lh), r.Lh));
         out.checks.push_back(atMost(CheckKind::SpeedDiameter, screw.d0 * own.n, dnLimit.value_or(NAN)));
-        if (trace.bearing) out.checks.push_back(atMost(CheckKind::BearingSpeed, own.n, r.ngr));
+        out.checks.push_back(atLeast(CheckKind::StaticSafety, own.fs, staticSafetyGuide(r.fw)));
+        out.checks.push_back(atMost(CheckKind::ShaftYield, own.Fmax, own.shaftLimit));
+        if (trace.bearing) {
+            out.checks.push_back(atMost(CheckKind::BearingSpeed, own.n, r.ngr));
+            out.checks.push_back(equal(CheckKind::JournalBore, r.d, screw.d));
+        }
+        const double entries = largestEntryRatio(trace.duty->regimes, r.Qmax, r.Vsbh);
+        out.checks.push_back(atMost(CheckKind::Entries, entries, 1));
     }
     if (trace.bearing && trace.bearing->compliance > 0) {
         const double c = trace.bearing->compliance;

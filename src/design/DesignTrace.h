@@ -10,11 +10,16 @@
 #include "drive/DriveEntries.h"
 #include "existing/CheckExistingScrew.h"
 
+#include "common/InputEntry.h"
+
+#include <map>
 #include <optional>
+#include <string>
 
 namespace korvalis {
 
 struct DesignTrace {
+    std::map<InputEntry, std::string> typed;    // the number entries as typed, both roads
     std::optional<SizingTrace> sizing;          // new design
     std::optional<DutyTrace> duty;              // new design
     std::optional<ExistingScrewTrace> existing; // existing screw

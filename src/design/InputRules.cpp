@@ -2,6 +2,7 @@
 #include "design/InputRules.h"
 
 #include "common/NumberText.h"
+#include "design/Constants.h"
 
 #include <cstdint>
 
@@ -37,7 +38,7 @@ Outcome<NumberEntriesResult> storeNumberEntries(DesignRecord& record, std::span<
 }
 
 bool chooseOperatingConditions(DesignRecord& record, std::string_view text) {
-    static constexpr double factors[] = {1.2, 1.5, 2.0};
+    static constexpr double factors[] = {kFwSmoothRunning, kFwUsualConditions, kFwWithImpacts};
     const int k = indexOf(kOperatingConditions, text);
     if (k < 0) return false;
     record.fw = factors[k];

@@ -1,11 +1,13 @@
-// Buckling and critical speed of a ball screw.
+// Buckling, critical speed, static rating and yield limit of a ball screw.
 #include "design/ScrewCriteria.h"
 
 #include "catalogue/CatalogueTable.h"
 #include "design/Constants.h"
 #include "catalogue/CatalogueNames.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace korvalis {
 namespace {
@@ -35,17 +37,54 @@ MountingCoefficients readMountingCoefficients(const CatalogueLocation& catalogue
 }
 
 // Evaluated as written: Lf squared, times Qmax, over lambdaf, to the power
-// 0.25, times 0.1306.
+// 0.25, times the factor (0.1306 at S = 3).
 double bucklingRootArgument(double Lf, double Qmax, double lambdaf) { return std::pow(Lf, 2) * Qmax / lambdaf; }
 
-double bucklingRootDiameter(double Lf, double Qmax, double lambdaf) {
-    return std::pow(bucklingRootArgument(Lf, Qmax, lambdaf), kFourthRoot) * kBucklingFactor;
+double bucklingFactor(double S) {
+    return kBucklingFactor * std::pow(S / kSafetyOfBucklingFactor, kFourthRoot);
+}
+
+double bucklingRootDiameter(double Lf, double Qmax, double lambdaf, double S) {
+    return std::pow(bucklingRootArgument(Lf, Qmax, lambdaf), kFourthRoot) * bucklingFactor(S);
 }
 
 double screwSpeed(double Vs, double hzv) { return Vs / hzv; }
 
-double permissibleAxialForce(double dj, double Lf, double lambdaf) {
-    return std::pow(dj / kBucklingFactor, 1 / kFourthRoot) * lambdaf / std::pow(Lf, 2);
+double permissibleAxialForce(double dj, double Lf, double lambdaf, double S) {
+    return std::pow(dj / bucklingFactor(S), 1 / kFourthRoot) * lambdaf / std::pow(Lf, 2);
+}
+
+double eulerBucklingForce(double dj, double Lf, double lambdaf) {
+    constexpr double pi = std::numbers::pi;
+    const double I = pi * std::pow(dj, 4) / 64;
+    return lambdaf * pi * pi * kModulusOfElasticity * I / std::pow(Lf, 2);
+}
+
+double maximumAxialLoad(double Qmax, const Regimes& regimes) {
+    double largest = Qmax;
+    for (const Regime& g : regimes) largest = std::max(largest, g.Q);
+    return kNewtonsPerDecanewton * largest;
+}
+
+double permissibleShaftLoad(double dj) { return kPermissibleShaftStressArea * std::pow(dj, 2); }
+
+double staticSafety(double C0a, double Fmax) { return C0a / Fmax; }
+
+double staticSafetyGuide(double fw) {
+    return fw == kFwWithImpacts ? kStaticSafetyWithImpact : kStaticSafetyWithoutImpact;
+}
+
+std::optional<double> nutStaticRating(CatalogueTable& navrtke, double d0, double hzv) {
+    using N = tables::navrtke;
+    if (!navrtke.column(N::C0a) || !navrtke.findD0Hzv(d0, hzv)) return std::nullopt;
+    try {
+        const double C0a = navrtke.readNumber(N::C0a);
+        if (C0a > 0) return C0a;
+        return std::nullopt;
+    } catch (const CatalogueError& e) {
+        if (e.fault() == CatalogueFault::EmptyCell) return std::nullopt;
+        throw;
+    }
 }
 
 double permissibleScrewSpeed(double dj, double Ln, double lambdan) {

@@ -1,12 +1,16 @@
-// The two sizing criteria of a ball screw, buckling and critical speed, and
-// the mounting coefficients they take from table tiposlon. The sizing uses
-// them to choose the first screw; the duty cycle checks the screw in force
-// against them at that screw's own lead.
+// The criteria of a ball screw: buckling and critical speed, with the
+// mounting coefficients they take from table tiposlon, and the nut's static
+// rating and the shaft's yield limit under the largest axial load. The
+// sizing uses the first two to choose the first screw; the duty cycle checks
+// the screw in force against all of them at that screw's own lead.
 #pragma once
 
 #include "catalogue/CatalogueLocation.h"
+#include "catalogue/CatalogueTable.h"
 #include "common/Outcome.h"
+#include "design/DutyLoad.h"
 
+#include <optional>
 #include <string_view>
 
 namespace korvalis {
@@ -30,11 +34,13 @@ struct MountingCoefficients {
 MountingCoefficients readMountingCoefficients(const CatalogueLocation& catalogue, std::string_view code);
 
 // Least root diameter against buckling [mm]:
-//   djminF = 0.1306 · (Lf² · Qmax / lambdaf)^(1/4)
-// Lf unsupported length [mm], Qmax axial force [daN]. The argument of the
-// fourth root must not be negative; callers check it first.
+//   djminF = 0.1306 · (S / 3)^(1/4) · (Lf² · Qmax / lambdaf)^(1/4)
+// Lf unsupported length [mm], Qmax axial force [daN], S the desired safety
+// factor (at least 1). The argument of the fourth root must not be negative;
+// callers check it first.
 double bucklingRootArgument(double Lf, double Qmax, double lambdaf);
-double bucklingRootDiameter(double Lf, double Qmax, double lambdaf);
+double bucklingFactor(double S); // 0.1306 · (S / 3)^(1/4), exactly 0.1306 at S = 3
+double bucklingRootDiameter(double Lf, double Qmax, double lambdaf, double S);
 
 // Screw speed of a slide speed [o/min]: n = Vs / hzv, Vs [mm/min], hzv lead [mm].
 double screwSpeed(double Vs, double hzv);
@@ -45,9 +51,37 @@ double screwSpeed(double Vs, double hzv);
 double criticalSpeedRootDiameter(double Ln, double n, double lambdan);
 
 // The two criteria solved for what a screw of root diameter dj allows:
-//   Fdop = (dj / 0.1306)⁴ · lambdaf / Lf²          permissible axial force [daN]
-//   ndop = dj · lambdan² / ((Ln / 1000)² · 0.195)  permissible screw speed [o/min]
-double permissibleAxialForce(double dj, double Lf, double lambdaf);
+//   Fdop = (dj / (0.1306 · (S / 3)^(1/4)))⁴ · lambdaf / Lf²  permissible axial force [daN]
+//   ndop = dj · lambdan² / ((Ln / 1000)² · 0.195)             permissible screw speed [o/min]
+double permissibleAxialForce(double dj, double Lf, double lambdaf, double S);
 double permissibleScrewSpeed(double dj, double Ln, double lambdan);
+
+// Theoretical Euler force of the root cross-section for the mounting [N]:
+//   Fk = lambdaf · π² · E · I / Lf², I = π · dj⁴ / 64
+// with E = 2.1·10⁵ N/mm² and the exact π. Fk / (10 · Fdop) is the margin the
+// buckling criterion holds, 2.96 · S / 3.
+double eulerBucklingForce(double dj, double Lf, double lambdaf);
+
+// Largest axial load on screw and nut [N]: Fmax = 10 · max(Qmax, Qj), Qmax
+// and the duty loads Qj in daN.
+double maximumAxialLoad(double Qmax, const Regimes& regimes);
+
+// Permissible tensile/compressive load of the shaft from its yield stress
+// [N]: 116 · dj², dj [mm]. Criterion: Fmax <= 116 · dj².
+double permissibleShaftLoad(double dj);
+
+// Static safety of the nut: fs = C0a / Fmax. Criterion of the selection:
+// C0a > Fmax (fs above 1: no permanent damage at the first full load).
+double staticSafety(double C0a, double Fmax);
+
+// The guide lower limit of fs for the operating conditions: 5 with impacts
+// (fw of "Kretanje sa udarima"), 2 otherwise.
+double staticSafetyGuide(double fw);
+
+// C0a [N] of the nut of the screw (d0, hzv) in Navrtke, none when the table
+// has no C0a column, no such nut, or an empty or non-positive C0a: the
+// static criterion then cannot be checked. Throws CatalogueError for a C0a
+// that is not a number.
+std::optional<double> nutStaticRating(CatalogueTable& navrtke, double d0, double hzv);
 
 } // namespace korvalis

@@ -4,6 +4,7 @@
 
 #include "catalogue/CatalogueTable.h"
 #include "catalogue/CatalogueNames.h"
+#include "design/Constants.h"
 #include "design/ScrewCriteria.h"
 #include "design/ScrewRow.h"
 
@@ -14,6 +15,9 @@ namespace {
 
 using Result = Outcome<SizingResult>;
 
+constexpr const char* kSafetyFactorBelowOne =
+    "Željeni stepen sigurnosti manji je od 1: dozvoljena sila izvijanja bila bi veća od teorijske "
+    "Ojlerove sile. Uneti stepen sigurnosti od 1 naviše (preporuka 2 - 3) !";
 constexpr const char* kNegativeRootArgument =
     "Proračun na izvijanje nije moguć: veličina pod korenom je negativna. "
     "Uneti pozitivnu maksimalnu aksijalnu silu Qmax !";
@@ -31,6 +35,10 @@ constexpr const char* kNotFinite =
 } // namespace
 
 SizingOutcome sizeNewScrew(DesignRecord& record, const CatalogueLocation& catalogue) {
+    const double S = record.stepenSig;
+    if (!(S >= kLeastSafetyFactor))
+        return Result::refused(SizingResult::SafetyFactorBelowOne, kSafetyFactorBelowOne,
+                               InputEntry::SafetyFactor);
     try {
         // Support coefficients of the mounting type.
         const MountingCoefficients mounting = readMountingCoefficients(catalogue, record.tipOslonca);
@@ -44,7 +52,7 @@ SizingOutcome sizeNewScrew(DesignRecord& record, const CatalogueLocation& catalo
         if (bucklingRootArgument(record.Lf, record.Qmax, mounting.lambdaf) < 0)
             return Result::refused(SizingResult::NegativeRootArgument, kNegativeRootArgument,
                                    InputEntry::AxialForce);
-        const double djminF = bucklingRootDiameter(record.Lf, record.Qmax, mounting.lambdaf);
+        const double djminF = bucklingRootDiameter(record.Lf, record.Qmax, mounting.lambdaf, S);
         if (!std::isfinite(djminF)) return Result::refused(SizingResult::NotFinite, kNotFinite);
 
         // The buckling screw.
@@ -78,7 +86,7 @@ SizingOutcome sizeNewScrew(DesignRecord& record, const CatalogueLocation& catalo
         record.nbh = nbh;
         chosen.copyInto(record);
         SizingOutcome done;
-        done.trace = {mounting.lambdaf, mounting.lambdan, djminF, bucklingScrew, nbh, djminN, djN,
+        done.trace = {mounting.lambdaf, mounting.lambdan, S, djminF, bucklingScrew, nbh, djminN, djN,
                       criticalSpeedGoverns, chosen};
         return done;
     } catch (const CatalogueError& e) {

@@ -14,17 +14,19 @@
 
 namespace korvalis {
 
-// One quantity: its symbol, what it is, how it is obtained, its value with
-// four significant digits, its unit.
+// One quantity: its symbol, what it is, how it is obtained, its value, its
+// unit. A computed value has four significant digits; an entry is shown as
+// typed, a catalogue value and a value of the results screen in full.
 struct SheetRow {
     std::string symbol, description, formula, value, unit;
 };
 
 // One check: the condition, the formula of its limit, value, limit, their
-// ratio and the verdict.
+// ratio and the verdict; a note of one line under it, where it has one.
 struct SheetCheck {
     std::string name, condition, formula, value, limit, ratio, unit;
     Verdict verdict = Verdict::Unknown;
+    std::string note;
 };
 
 struct SheetSection {
@@ -52,10 +54,15 @@ std::string verdictMark(Verdict verdict);
 std::string checksStatus(const DesignChecks& checks, const std::vector<MotorCheck>& motorChecks = {});
 
 // The printed sheet: plain lines, one quantity per line with symbol, value
-// and unit, then what it is and how it is obtained.
+// and unit, then what it is and how it is obtained. A line longer than the
+// page holds goes on in the next, indented.
 Report buildCalculationSheetReport(const CalculationSheet& sheet);
 
 // The printed lines of one section: its title, its checks, its rows.
 void appendSheetSection(Report& report, const SheetSection& section);
+
+// Characters of a printed sheet line at 9 points: a landscape A4 or Letter
+// page within its 10 mm margins holds about 135 of the monospaced face.
+inline constexpr std::size_t kSheetLineWidth = 128;
 
 } // namespace korvalis

@@ -31,4 +31,12 @@ void focusToCorrect(QLineEdit* field) {
     field->selectAll();
 }
 
+std::map<InputEntry, std::string> typedEntries(std::span<const NumberField> rules,
+                                               std::span<QLineEdit* const> fields) {
+    std::map<InputEntry, std::string> typed;
+    for (std::size_t k = 0; k < rules.size() && k < fields.size(); ++k)
+        typed[rules[k].entry] = fields[k]->text().toStdString();
+    return typed;
+}
+
 } // namespace korvalis

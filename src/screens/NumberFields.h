@@ -4,7 +4,9 @@
 
 #include "design/InputRules.h"
 
+#include <map>
 #include <span>
+#include <string>
 
 class QLineEdit;
 
@@ -21,5 +23,9 @@ bool storeNumberFields(ScreenContext& context, std::span<const NumberField> rule
 
 // Puts the focus on an entry to correct, its text kept and selected.
 void focusToCorrect(QLineEdit* field);
+
+// The texts of the entries as typed, by entry, for the calculation sheet.
+std::map<InputEntry, std::string> typedEntries(std::span<const NumberField> rules,
+                                               std::span<QLineEdit* const> fields);
 
 } // namespace korvalis

@@ -96,6 +96,10 @@ void SheetTable::addSection(const SheetSection& section) {
         boldVerdict.setBold(true);
         verdict->setFont(boldVerdict);
         verdict->setForeground(colourOf(c.verdict));
+        if (c.note.empty()) continue;
+        const int note = addRow();
+        setItem(note, DescriptionColumn, cell(c.note));
+        setSpan(note, DescriptionColumn, 1, ColumnCount - DescriptionColumn);
     }
     for (const SheetRow& r : section.rows) {
         const int row = addRow();

@@ -103,6 +103,7 @@ void frmdrugi::confirm() {
         return;
     }
     context().trace.beginExistingScrew(outcome.trace);
+    context().trace.typed = typedEntries(kExistingScrewNumbers, fields_);
     prepareResults();
     emit transition(QStringLiteral("Command1"));
 }

@@ -166,6 +166,7 @@ void frmulaz::confirm() {
     const SizingOutcome sizing = sizeNewScrew(r, context().catalogue);
     if (!accepted(sizing)) return;
     context().trace.beginNewDesign(sizing.trace);
+    context().trace.typed = typedEntries(kNewDesignNumbers, texts_);
     handOverToResults();
     emit transition(QStringLiteral("cmdok"));
 }

@@ -9,6 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,8 +30,7 @@ struct Finished {
 
 // The whole new-design road on the shipped catalogue: both bearings fixed,
 // oil, three bearings in a package.
-Finished run(const Design& d) {
-    const CatalogueLocation catalogue = testing::shippedCatalogue();
+Finished run(const Design& d, const CatalogueLocation& catalogue = testing::shippedCatalogue()) {
     Finished f;
     DesignRecord& r = f.record;
     r = testing::inputsOf(d);
@@ -101,7 +104,7 @@ TEST_P(DesignChecksTest, EveryCheckWithValueLimitRatioAndVerdict) {
     const Finished f = run(c.design);
     ASSERT_EQ(f.record.d0, c.d0);
     ASSERT_EQ(f.record.hzv, c.hzv);
-    ASSERT_EQ(f.checks.checks.size(), 5u);
+    ASSERT_EQ(f.checks.checks.size(), 9u);
 
     const DesignCheck& buckling = check(f.checks, CheckKind::Buckling);
     EXPECT_EQ(buckling.value, c.design.Qmax);
@@ -203,15 +206,15 @@ TEST(CalculationSheetTest, NewDesignSectionsAndFiguresWithFourDigits) {
                                                        "Režim rada i nosivost", "Krutost", "Ležajevi", "Provere"}));
     const std::pair<const char*, const char*> figures[] = {
         {"djminF", "23,68"}, {"djminN", "24,78"}, {"nm", "156"},   {"Qm", "694,5"},  {"L", "187,2"},
-        {"Cp", "59591"},     {"Rnt", "979,2"},    {"Rs", "660,8"}, {"c", "0,003873"}, {"Rsis", "258,2"}};
+        {"Cp", "59591"},     {"Rnt", "979,2"},    {"Rs", "660,8"}, {"c", "0,003873"}, {"Rsis", "258,16"}};
     for (const auto& [symbol, value] : figures) {
         const SheetRow* row = rowOf(sheet, symbol);
         ASSERT_NE(row, nullptr) << symbol;
         EXPECT_EQ(row->value, value) << symbol;
     }
-    EXPECT_EQ(rowOf(sheet, "djminF")->formula, "0,1306 · (Lf² · Qmax / λf)^(1/4)");
+    EXPECT_EQ(rowOf(sheet, "djminF")->formula, "0,1306 · (S / 3)^(1/4) · (Lf² · Qmax / λf)^(1/4)");
     EXPECT_EQ(rowOf(sheet, "Cp")->unit, "N");
-    ASSERT_EQ(sheet.sections.back().checks.size(), 5u);
+    ASSERT_EQ(sheet.sections.back().checks.size(), 9u);
     EXPECT_EQ(sheet.sections.back().checks[0].value, "1500");
     EXPECT_EQ(sheet.sections.back().checks[0].limit, "7091");
     EXPECT_EQ(sheet.sections.back().checks[0].ratio, "0,2115");
@@ -253,15 +256,289 @@ TEST(CalculationSheetTest, APrintedLineForEveryQuantityAndCheck) {
     EXPECT_TRUE(has("DETALJAN PRORAČUN"));
     EXPECT_TRUE(has("Cp = 59591 N"));
     EXPECT_TRUE(has("djminF = 23,68 mm"));
-    EXPECT_TRUE(has("Rsis = 258,2 N/µm"));
+    EXPECT_TRUE(has("Rsis = 258,16 N/µm"));
     EXPECT_TRUE(has("Izvijanje: Qmax ≤ Fdop; vrednost 1500 daN, granica 7091 daN, odnos 0,2115; ispunjeno"));
-    std::size_t quantities = 0, checks = 0;
+    std::size_t quantities = 0, checks = 0, notes = 0;
     for (const SheetSection& s : sheet.sections) {
         quantities += s.rows.size();
         checks += s.checks.size();
+        for (const SheetCheck& c : s.checks) notes += c.note.empty() ? 0 : 1;
     }
-    // Header, title, a blank and a title per section, a line per quantity, two per check.
-    EXPECT_EQ(report.size(), 3 + 2 + 2 * sheet.sections.size() + quantities + 2 * checks);
+    EXPECT_EQ(notes, 1u); // the buckling margin
+    // Header, title, a blank and a title per section, a line per quantity, two
+    // per check and one per note: no line of this design needs a second.
+    EXPECT_EQ(report.size(), 3 + 2 + 2 * sheet.sections.size() + quantities + 2 * checks + notes);
+}
+
+// ---- the static rating, the yield limit, the journal and the entries ------
+
+TEST(DesignChecksTest, StaticSafetyAndYieldOfTheHandCheckedDesign) {
+    const Finished f = run(kHandChecked);
+    // Fmax = 10 * max(1500, 400, 800, 1500) = 15000 N; the nut of 40x10 has
+    // C0a 184000 N; "Uobicajeni uslovi rada" asks for fs >= 2.
+    const DesignCheck& fs = check(f.checks, CheckKind::StaticSafety);
+    EXPECT_DOUBLE_EQ(fs.value, 184000.0 / 15000);
+    EXPECT_EQ(fs.limit, 2);
+    EXPECT_DOUBLE_EQ(fs.ratio, 184000.0 / 15000 / 2);
+    EXPECT_EQ(fs.verdict, Verdict::Met);
+    // 116 * 34.91^2 = 141370.14 N.
+    const DesignCheck& yield = check(f.checks, CheckKind::ShaftYield);
+    EXPECT_EQ(yield.value, 15000);
+    EXPECT_DOUBLE_EQ(yield.limit, 116 * 34.91 * 34.91);
+    EXPECT_DOUBLE_EQ(yield.ratio, 15000 / (116 * 34.91 * 34.91));
+    EXPECT_EQ(yield.verdict, Verdict::Met);
+
+    const CalculationSheet sheet = buildCalculationSheet(f.trace, f.record, f.checks, ",");
+    const auto& provere = sheet.sections.back().checks;
+    const auto named = [&](const std::string& name) {
+        return *std::find_if(provere.begin(), provere.end(), [&](const SheetCheck& c) { return c.name == name; });
+    };
+    const SheetCheck& staticCheck = named("Statička sigurnost navrtke");
+    EXPECT_EQ(staticCheck.value, "12,27");
+    EXPECT_EQ(staticCheck.limit, "2");
+    EXPECT_EQ(staticCheck.ratio, "6,133");
+    const SheetCheck& yieldCheck = named("Dozvoljeno opterećenje vretena (tečenje)");
+    EXPECT_EQ(yieldCheck.value, "15000");
+    EXPECT_EQ(yieldCheck.limit, "141370");
+    EXPECT_EQ(yieldCheck.ratio, "0,1061");
+    EXPECT_EQ(yieldCheck.unit, "N");
+}
+
+struct FailingCheckCase {
+    const char* name;
+    Design design;
+    double d0, hzv; // the screw the design ends on
+    CheckKind fails;
+    double value, limit;
+};
+
+class FailingCheckTest : public ::testing::TestWithParam<FailingCheckCase> {};
+
+// A completed design that breaks one guide: the check fails alone and the
+// results screen's status line counts it.
+TEST_P(FailingCheckTest, FailsAndTheStatusLineCountsIt) {
+    const FailingCheckCase& c = GetParam();
+    const Finished f = run(c.design);
+    ASSERT_EQ(f.record.d0, c.d0);
+    ASSERT_EQ(f.record.hzv, c.hzv);
+    const DesignCheck& failing = check(f.checks, c.fails);
+    EXPECT_EQ(failing.verdict, Verdict::NotMet);
+    EXPECT_DOUBLE_EQ(failing.value, c.value);
+    EXPECT_DOUBLE_EQ(failing.limit, c.limit);
+    for (const DesignCheck& k : f.checks.checks)
+        if (k.kind != c.fails) EXPECT_EQ(k.verdict, Verdict::Met) << int(k.kind);
+    EXPECT_EQ(checksStatus(f.checks), "✘ 1 provera nije ispunjena");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, FailingCheckTest,
+    ::testing::Values(
+        // "Kretanje sa udarima" (fw 2) ends on 25x10: fs = 56600 / 15000 = 3.77,
+        // above the selection's 1 but below the guide's 5 for impacts.
+        FailingCheckCase{"StaticSafetyWithImpacts",
+                         {"uu", 1200, 1500, 10000, 1500, oneRegime("95", "3390"), 10000, 2.0},
+                         25, 10, CheckKind::StaticSafety, 56600.0 / 15000, 5},
+        // A 16 mm screw: its journal of 12 mm gets the smallest bearing, bore 15.
+        FailingCheckCase{"JournalOfA16mmScrew",
+                         {"uu", 2000, 100, 5000, 300, oneRegime("18", "2614"), 20000, 1.2},
+                         16, 16, CheckKind::JournalBore, 15, 12},
+        // A duty load of 1600 daN above Qmax 1500 daN.
+        FailingCheckCase{"DutyLoadAboveQmax",
+                         {"uo", 1200, 1500, 10000, 1400,
+                          DutyCycle{{{"400", "5000", "20"}, {"800", "1000", "50"}, {"1600", "200", "30"}, {}, {}, {}}},
+                          20000, 1.5},
+                         40, 10, CheckKind::Entries, 1600.0 / 1500, 1},
+        // A duty speed of 12000 mm/min above the rapid traverse of 10000.
+        FailingCheckCase{"DutySpeedAboveRapidTraverse",
+                         {"uo", 1200, 1500, 10000, 1400,
+                          DutyCycle{{{"400", "12000", "20"}, {"800", "1000", "50"}, {"1500", "200", "30"}, {}, {}, {}}},
+                          20000, 1.5},
+                         40, 10, CheckKind::Entries, 1.2, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DesignChecksTest, TheJournalCheckWantsTheBoreEqualToTheJournal) {
+    Finished f = run(kHandChecked);
+    EXPECT_EQ(check(f.checks, CheckKind::JournalBore).verdict, Verdict::Met); // 30 on 30
+    f.record.d = 25;
+    EXPECT_EQ(check(designChecks(f.trace, f.record, std::nullopt), CheckKind::JournalBore).verdict, Verdict::NotMet);
+}
+
+// The shipped catalogue without the column C0a.
+std::string shippedWithoutStaticRating() {
+    std::ifstream in(std::string(KORVALIS_SOURCE_DIR) + "/data/vretena.sql");
+    std::stringstream sql;
+    sql << "BEGIN;" << in.rdbuf() << "ALTER TABLE Navrtke DROP COLUMN C0a; COMMIT;";
+    return sql.str();
+}
+
+TEST(DesignChecksTest, ACatalogueWithoutStaticRatingsServesTheDesignAndCannotCheckFs) {
+    testing::FixtureCatalogue older(shippedWithoutStaticRating());
+    const Finished f = run(kHandChecked, older.location());
+    EXPECT_EQ(f.record.d0, 40);
+    EXPECT_EQ(f.record.hzv, 10);
+    EXPECT_FALSE(f.trace.duty->chosenCriteria.C0a);
+    EXPECT_EQ(check(f.checks, CheckKind::StaticSafety).verdict, Verdict::Unknown);
+    EXPECT_EQ(check(f.checks, CheckKind::ShaftYield).verdict, Verdict::Met);
+    EXPECT_EQ(checksStatus(f.checks), "✔ Moguće provere ispunjene");
+
+    const CalculationSheet sheet = buildCalculationSheet(f.trace, f.record, f.checks, ",");
+    EXPECT_EQ(rowOf(sheet, "C0a")->value, "nije u katalogu");
+    const Report report = buildCalculationSheetReport(sheet);
+    EXPECT_TRUE(std::any_of(report.begin(), report.end(), [](const ReportLine& l) {
+        return l.text == "    Statička sigurnost navrtke: fs ≥ fs,min; vrednost —, granica 2, odnos —; nije moguće "
+                         "(granica nije u katalogu)";
+    }));
+}
+
+// ---- the entered safety factor --------------------------------------------
+
+struct SafetyCase {
+    const char* name;
+    Design design;
+    double S;
+    double d0, hzv; // the screw the design ends on
+};
+
+class SafetyFactorTest : public ::testing::TestWithParam<SafetyCase> {};
+
+TEST_P(SafetyFactorTest, ScalesTheBucklingLimitAndItsMargin) {
+    SafetyCase c = GetParam();
+    c.design.S = c.S;
+    const Finished f = run(c.design);
+    EXPECT_EQ(f.record.d0, c.d0);
+    EXPECT_EQ(f.record.hzv, c.hzv);
+    const SizingTrace& s = *f.trace.sizing;
+    const double root = std::pow(c.design.Lf * c.design.Lf * c.design.Qmax / s.lambdaf, 0.25);
+    if (c.S == 3)
+        EXPECT_EQ(s.djminF, root * 0.1306); // to the last bit, as before the factor was entered
+    else
+        EXPECT_DOUBLE_EQ(s.djminF, root * 0.1306 * std::pow(c.S / 3, 0.25));
+    const double dj = f.record.dj;
+    EXPECT_DOUBLE_EQ(check(f.checks, CheckKind::Buckling).limit,
+                     std::pow(dj / 0.1306, 4) * 3 / c.S * s.lambdaf / (c.design.Lf * c.design.Lf));
+    // Fk = λf π² E (π dj⁴ / 64) / Lf² against 10 · Fdop: 2.96 · S / 3.
+    ASSERT_TRUE(f.checks.bucklingMargin);
+    EXPECT_NEAR(f.checks.bucklingMargin->margin, 2.9598 * c.S / 3, 1e-4);
+    EXPECT_EQ(f.checks.bucklingMargin->S, c.S);
+}
+
+const Design k32x10{"oo", 600, 2160, 2000, 300, oneRegime("820", "1500"), 5000, 1.5};
+const Design k16x16{"uu", 2000, 100, 5000, 300, oneRegime("18", "2614"), 20000, 1.2};
+const Design k32x10uo{"uo", 2000, 600, 5000, 2000, oneRegime("77", "3574"), 5000, 1.2};
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, SafetyFactorTest,
+    ::testing::Values(SafetyCase{"HandCheckedAt3", kHandChecked, 3, 40, 10},
+                      // djminF 26.2 -> 28.3 mm passes 32x10 (dj 26.91) for 40x10.
+                      SafetyCase{"ThreeKeeps32x10", k32x10, 3, 32, 10},
+                      SafetyCase{"FiveMoves32x10To40x10", k32x10, 5, 40, 10},
+                      // djminF 12.7 -> 14.5 mm: the 16 mm screws are too thin.
+                      SafetyCase{"ThreeKeeps16x16", k16x16, 3, 16, 16},
+                      SafetyCase{"FiveMoves16x16To20x5", k16x16, 5, 20, 5},
+                      // djminF 25.6 -> 29.2 mm... first dj >= it at lead 20.
+                      SafetyCase{"ThreeKeeps32x10Fixed", k32x10uo, 3, 32, 10},
+                      SafetyCase{"FiveMoves32x10To32x20", k32x10uo, 5, 32, 20}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- what the sheet shows ---------------------------------------------------
+
+const SheetRow* rowDescribed(const CalculationSheet& sheet, const std::string& description) {
+    for (const SheetSection& s : sheet.sections)
+        for (const SheetRow& r : s.rows)
+            if (r.description == description) return &r;
+    return nullptr;
+}
+
+TEST(CalculationSheetTest, EntriesAsTypedAndResultsWithTheResultsScreensDigits) {
+    Finished f = run(kHandChecked);
+    f.trace.typed[InputEntry::Stroke] = "1500 mm";
+    f.trace.typed[InputEntry::AxialForce] = "1500,5";
+    f.trace.duty->rows[1].share = "50 %";
+    const CalculationSheet sheet = buildCalculationSheet(f.trace, f.record, f.checks, ",");
+    const std::pair<const char*, const char*> shown[] = {
+        {"Hmax", "1500 mm"}, {"Qmax", "1500,5"}, {"q2", "50 %"},   {"Q3", "1500"},  {"S", "3"},
+        {"Rsis", "258,16"},  {"λn", "3,927"},    {"dj", "34,91"},  {"C0a", "184000"}};
+    for (const auto& [symbol, value] : shown) {
+        const SheetRow* row = rowOf(sheet, symbol);
+        ASSERT_NE(row, nullptr) << symbol;
+        EXPECT_EQ(row->value, value) << symbol;
+    }
+    EXPECT_EQ(rowOf(sheet, "Hmax")->unit, ""); // typed with its unit
+    EXPECT_EQ(rowOf(sheet, "q2")->unit, "");
+    EXPECT_EQ(rowOf(sheet, "Qmax")->unit, "daN");
+}
+
+TEST(CalculationSheetTest, TheNutFoundByCaStandsApartFromTheChosenScrewsNut) {
+    const Finished f = run({"uu", 1200, 1500, 10000, 2500, oneRegime("1000", "5000"), 10000, 1.5});
+    const CalculationSheet sheet = buildCalculationSheet(f.trace, f.record, f.checks, ",");
+    EXPECT_EQ(rowDescribed(sheet, "Navrtka nađena po nosivosti Ca")->value, "vreteno 80x10");
+    EXPECT_EQ(rowDescribed(sheet, "Dinamička nosivost navrtke nađene po nosivosti Ca")->value, "86200");
+    EXPECT_EQ(rowDescribed(sheet, "Izabrano vreteno d0 x hzv")->value, "63x20");
+    EXPECT_EQ(rowDescribed(sheet, "Navrtka izabranog vretena")->value, "vreteno 63x20");
+    EXPECT_EQ(rowOf(sheet, "C0a")->value, "435300");
+    EXPECT_EQ(rowOf(sheet, "Fmax")->value, "15000");
+}
+
+TEST(CalculationSheetTest, TheBucklingCheckStatesItsMarginAgainstTheEulerForce) {
+    const Finished f = run(kHandChecked);
+    const CalculationSheet sheet = buildCalculationSheet(f.trace, f.record, f.checks, ",");
+    const SheetCheck& buckling = sheet.sections.back().checks.front();
+    ASSERT_EQ(buckling.name, "Izvijanje");
+    // Fk = 2 * π² * 210000 * (π * 34.91⁴ / 64) / 1200² = 209873 N; 10 * Fdop = 70908 N.
+    EXPECT_EQ(buckling.note, "Fk / (10 · Fdop) = 2,96 prema teorijskoj Ojlerovoj sili Fk = 209873 N "
+                             "(λf · π² · E · π · dj⁴ / 64 / Lf²), za S = 3");
+}
+
+std::size_t charsOf(const std::string& text) {
+    std::size_t n = 0;
+    for (unsigned char c : text) n += (c & 0xC0) != 0x80 ? 1 : 0;
+    return n;
+}
+
+TEST(CalculationSheetTest, ALongLineGoesOnInTheNextWithinThePage) {
+    CalculationSheet sheet;
+    std::string description = "Opis";
+    for (int k = 0; k < 40; ++k) description += " reč" + std::to_string(k);
+    sheet.sections.push_back({"Odeljak", {{"x", description, "formula", "1", "mm"}}, {}});
+    const Report report = buildCalculationSheetReport(sheet);
+    std::string words;
+    std::size_t lines = 0;
+    for (std::size_t k = 7; k < report.size(); ++k) { // after header, title and section title
+        const std::string& text = report[k].text;
+        EXPECT_LE(charsOf(text), kSheetLineWidth) << text;
+        EXPECT_EQ(report[k].pointSize, 9);
+        if (lines > 0) EXPECT_EQ(text.rfind(std::string(38, ' '), 0), 0u) << text; // under the description
+        words += text + " ";
+        ++lines;
+    }
+    EXPECT_GE(lines, 3u);
+    std::istringstream read(words);
+    std::vector<std::string> tokens{std::istream_iterator<std::string>(read), {}};
+    // "x = 1 mm Opis reč0 ... reč39; formula", every word once, in order.
+    ASSERT_EQ(tokens.size(), 46u);
+    EXPECT_EQ(tokens[4], "Opis");
+    for (int k = 0; k < 39; ++k) EXPECT_EQ(tokens[std::size_t(5 + k)], "reč" + std::to_string(k));
+    EXPECT_EQ(tokens[44], "reč39;");
+    EXPECT_EQ(tokens[45], "formula");
+}
+
+// An entry typed without a blank and longer than the page is cut, not lost.
+TEST(CalculationSheetTest, AWordLongerThanALineIsCutAtThePage) {
+    CalculationSheet sheet;
+    const std::string typed = std::string(150, '7') + "č" + std::string(150, '7');
+    sheet.sections.push_back({"Odeljak", {{"Qmax", "Maksimalna aksijalna sila", "uneto", typed, "daN"}}, {}});
+    const Report report = buildCalculationSheetReport(sheet);
+    std::string joined;
+    for (std::size_t k = 7; k < report.size(); ++k) {
+        EXPECT_LE(charsOf(report[k].text), kSheetLineWidth) << report[k].text;
+        joined += report[k].text;
+    }
+    EXPECT_NE(joined.find(std::string(100, '7')), std::string::npos);
+    std::size_t sevens = 0;
+    for (char c : joined) sevens += c == '7' ? 1 : 0;
+    EXPECT_EQ(sevens, 300u);
+    EXPECT_NE(joined.find("č"), std::string::npos);
+    EXPECT_NE(joined.find("Maksimalna aksijalna sila; uneto"), std::string::npos);
 }
 
 } // namespace

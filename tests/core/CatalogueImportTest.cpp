@@ -137,7 +137,7 @@ TEST_F(CatalogueImportTest, PutsAnAppendedScrewAndItsNutWhereTheLookupsNeedThem)
     exportShipped(csv_);
     appendLine(csv_ / "vretena.csv", "16,10,13.32,5800,2,7.79,12");
     appendLine(csv_ / "Navrtke.csv",
-               "5800,13.32,16,10,\"FDN 16x10-2\",35,28,26,38,5.5,48,40,45,30,5,10,10,24,3,3,\"1\",70000");
+               "5800,13.32,16,10,\"FDN 16x10-2\",35,28,26,38,5.5,48,40,45,30,5,10,10,24,3,3,\"1\",70000,8900");
     const ImportResult result = importCatalogue(csv_, target_);
     ASSERT_TRUE(result.written) << listed(result.problems);
 
@@ -152,6 +152,28 @@ TEST_F(CatalogueImportTest, PutsAnAppendedScrewAndItsNutWhereTheLookupsNeedThem)
     CatalogueTable nuts = openCatalogueTable(imported, "Navrtke");
     nuts.moveFirst();
     EXPECT_EQ(nuts.readText("model"), "FDN 16x10-2");
+    EXPECT_TRUE(checkCatalogueFile(imported).empty());
+}
+
+// An export of a catalogue from before the nuts' static rating: the column
+// C0a is missing, and the catalogue still imports and checks clean.
+TEST_F(CatalogueImportTest, ANutTableWithoutStaticRatingsImports) {
+    exportShipped(csv_);
+    std::string nuts = readFile(csv_ / "Navrtke.csv");
+    std::string without;
+    for (std::size_t at = 0; at < nuts.size();) {
+        const std::size_t end = nuts.find('\n', at);
+        const std::string line = nuts.substr(at, end - at);
+        without += line.substr(0, line.rfind(',')) + "\n";
+        at = end == std::string::npos ? nuts.size() : end + 1;
+    }
+    ASSERT_EQ(without.rfind("Ca,dj,", 0), 0u);
+    ASSERT_EQ(without.find("C0a"), std::string::npos);
+    writeFile(csv_ / "Navrtke.csv", without);
+    const ImportResult result = importCatalogue(csv_, target_);
+    ASSERT_TRUE(result.written) << listed(result.problems);
+    const CatalogueLocation imported{target_, "."};
+    EXPECT_FALSE(openCatalogueTable(imported, "Navrtke").column("C0a"));
     EXPECT_TRUE(checkCatalogueFile(imported).empty());
 }
 
@@ -196,7 +218,7 @@ TEST_P(BrokenImportTest, ListsTheProblemAndLeavesTheTargetAsItWas) {
 
 const std::string kNewScrew = "16,10,13.32,5800,2,7.79,12";
 const std::string kNewNut =
-    "5800,13.32,16,10,\"FDN 16x10-2\",35,28,26,38,5.5,48,40,45,30,5,10,10,24,3,3,\"1\",70000";
+    "5800,13.32,16,10,\"FDN 16x10-2\",35,28,26,38,5.5,48,40,45,30,5,10,10,24,3,3,\"1\",70000,8900";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenImportTest,
@@ -210,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const fs::path& d) { replaceText(d / "Navrtke.csv", "\"FDN 25x25-2\"", "\"FDN 25x25-2"); },
                    ProblemKind::CsvSyntax, "Navrtke.csv, linija 5", "posle zatvorenih navodnika"},
         BrokenCase{"QuoteNotClosed",
-                   [](const fs::path& d) { replaceText(d / "Navrtke.csv", "100,6,6,\"2\",70000\n", "100,6,6,\"2,70000\n"); },
+                   [](const fs::path& d) { replaceText(d / "Navrtke.csv", "100,6,6,\"2\",70000,435300\n", "100,6,6,\"2,70000,435300\n"); },
                    ProblemKind::CsvSyntax, "Navrtke.csv, linija 23", "nisu zatvoreni"},
         BrokenCase{"NotUtf8", [](const fs::path& d) { replaceText(d / "NIPPON.csv", "AKL 17", "AKL \xE8 17"); },
                    ProblemKind::NotUtf8, "NIPPON.csv, linija 3", "UTF-8"},
@@ -244,6 +266,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"SpeedDiameterLimitNotANumber",
                    [](const fs::path& d) { replaceText(d / "Navrtke.csv", "3,3,\"1\",70000", "3,3,\"1\",visok"); },
                    ProblemKind::NotANumber, "Navrtke.csv, linija 2 (d0 16, hzv 16), polje DNmax", "»visok«"},
+        // So may the nut's static rating.
+        BrokenCase{"StaticRatingNotANumber",
+                   [](const fs::path& d) { replaceText(d / "Navrtke.csv", "70000,13850", "70000,13850 N"); },
+                   ProblemKind::NotANumber, "Navrtke.csv, linija 2 (d0 16, hzv 16), polje C0a", "»13850 N«"},
+        BrokenCase{"StaticRatingZero",
+                   [](const fs::path& d) { replaceText(d / "Navrtke.csv", "70000,13850", "70000,0"); },
+                   ProblemKind::NotPositive, "Navrtke.csv, linija 2 (d0 16, hzv 16), polje C0a"},
         BrokenCase{"ScrewWithoutNut", [](const fs::path& d) { appendLine(d / "vretena.csv", kNewScrew); },
                    ProblemKind::ScrewWithoutNut, "vretena.csv, linija 24 (d0 16, hzv 10)"},
         BrokenCase{"NutWithoutScrew", [](const fs::path& d) { appendLine(d / "Navrtke.csv", kNewNut); },
@@ -252,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const fs::path& d) {
                        appendLine(d / "vretena.csv", "25,4,22.32,17000,4,13.6,17");
                        appendLine(d / "Navrtke.csv", "17000,22.32,25,4,\"FDN 25x4-4\",47,40,38,51,6.6,62,48,43,"
-                                                     "27,6,10,11,19,4,4,\"1\",70000");
+                                                     "27,6,10,11,19,4,4,\"1\",70000,46000");
                    },
                    ProblemKind::ScrewWithoutEnds, "vretena.csv, linija 24 (d0 25, hzv 4)", "d0 od 25 do 63"},
         BrokenCase{"EndsWithoutScrew",

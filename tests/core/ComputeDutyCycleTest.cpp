@@ -401,25 +401,112 @@ INSTANTIATE_TEST_SUITE_P(
                   40, 10, 34, 50000, 34}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ComputeDutyCycleTest, AReselectedScrewThatFailsAtItsOwnLeadMovesOn) {
-    // The nut's dj 34 re-selects 41x5, which carries 55000 N < 60064 N at
-    // its lead 5; the next row 50x10 carries 48000 > 47673 N at lead 10.
+struct ScanStartCase {
+    const char* name;
+    double sizingC;        // C of the sizing's row 32x10 [N]
+    double d0, hzv, C, d;  // the screw after the step
+};
+
+class DutyScanStart : public ::testing::TestWithParam<ScanStartCase> {};
+
+// djF 28: the sizing chose 32x10. The nut's dj 34 re-selects 41x5, which
+// carries 55000 N < 60064 N at its lead 5. The scan for a sound screw starts
+// at the sizing's row, which the nut lookup passed over.
+TEST_P(DutyScanStart, AReselectedScrewThatFailsAtItsOwnLeadGivesWayToTheFirstSoundRowFromTheSizings) {
+    const ScanStartCase& c = GetParam();
     FixtureCatalogue cat(kTiposlon + R"sql(
         CREATE TABLE Navrtke (Ca REAL, dj REAL);
         INSERT INTO Navrtke VALUES (50000, 34);
-        CREATE TABLE vretena (d0 REAL, hzv REAL, dj REAL, C REAL, i REAL, ki REAL, d REAL);
-        INSERT INTO vretena VALUES (32, 10, 28, 48000, 4, 8, 25);
-        INSERT INTO vretena VALUES (41, 5, 34, 55000, 4, 9, 31);
-        INSERT INTO vretena VALUES (50, 10, 44, 48000, 5, 10, 40);)sql");
+        CREATE TABLE vretena (d0 REAL, hzv REAL, dj REAL, C REAL, i REAL, ki REAL, d REAL);)sql");
+    testing::insertExact(cat.location(), "INSERT INTO vretena VALUES (32, 10, 28, ?, 4, 8, 25)", {c.sizingC});
+    testing::insertExact(cat.location(), "INSERT INTO vretena VALUES (41, 5, 34, 55000, 4, 9, 31)", {});
+    testing::insertExact(cat.location(), "INSERT INTO vretena VALUES (50, 10, 44, 48000, 5, 10, 40)", {});
     DesignRecord r = sizedRecord();
     r.djF = 28;
-    ASSERT_TRUE(computeDutyCycle(r, workedRows(), cat.location()).done());
+    const auto outcome = computeDutyCycle(r, workedRows(), cat.location());
+    ASSERT_TRUE(outcome.done()) << outcome.message;
+    EXPECT_TRUE(outcome.trace.reselected);
+    EXPECT_EQ(outcome.trace.inForce.d0, 41);
+    EXPECT_TRUE(outcome.trace.moved);
     EXPECT_EQ(r.djC, 34);
-    EXPECT_EQ(r.d0, 50);
-    EXPECT_EQ(r.hzv, 10);
-    EXPECT_EQ(r.C, 48000);
-    EXPECT_EQ(r.d, 40);
+    EXPECT_EQ(r.d0, c.d0);
+    EXPECT_EQ(r.hzv, c.hzv);
+    EXPECT_EQ(r.C, c.C);
+    EXPECT_EQ(r.d, c.d);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DutyScanStart,
+    ::testing::Values(
+        // 32x10 carries 48000 > 47673 N at lead 10: the design goes back to it.
+        ScanStartCase{"BackToTheSizingsSoundRow", 48000, 32, 10, 48000, 25},
+        // 32x10 carries 40000 N only, 41x5 fails again; 50x10 carries 48000 N.
+        ScanStartCase{"OnPastTheReselectedScrew", 40000, 50, 10, 48000, 40}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The nut's static rating and the shaft's yield limit under the largest axial
+// load. Lf 100 keeps buckling out of the way; Qmax sets Fmax = 10 * Qmax.
+std::string ratedCatalogue(const char* c0a) {
+    return kTiposlon + R"sql(
+        CREATE TABLE Navrtke (Ca REAL, dj REAL, d0 REAL, hzv REAL, C0a REAL);
+        INSERT INTO Navrtke VALUES (30000, 28, 32, 10, 90000), (50000, 34, 40, 10, 120000),
+                                   (90000, 44, 50, 10, 200000), (200000, 60, 63, 10, 400000);
+        CREATE TABLE vretena (d0 REAL, hzv REAL, dj REAL, C REAL, i REAL, ki REAL, d REAL);
+        INSERT INTO vretena VALUES (32, 10, 28, 48000, 4, 8, 25);
+        INSERT INTO vretena VALUES (40, 10, 34, 50000, 4, 7.5, 30);
+        INSERT INTO vretena VALUES (50, 10, 44, 90000, 5, 10, 40);
+        INSERT INTO vretena VALUES (63, 10, 60, 200000, 5, 11, 50);
+        )sql" + std::string(c0a);
+}
+
+struct RatedCase {
+    const char* name;
+    double Qmax;
+    const char* c0a; // SQL that changes the nuts' C0a
+    DutyCycleResult reason;
+    double d0;               // the screw after the step, when done
+    const char* messageHas;  // of the refusal
+};
+
+class DutyStaticRatingAndYield : public ::testing::TestWithParam<RatedCase> {};
+
+TEST_P(DutyStaticRatingAndYield, TheLargestAxialLoadMovesOrRefuses) {
+    const RatedCase& c = GetParam();
+    FixtureCatalogue cat(ratedCatalogue(c.c0a));
+    DesignRecord r = sizedRecord();
+    r.Lf = 100;
+    r.Qmax = c.Qmax;
+    const DesignRecord before = r;
+    const auto outcome = computeDutyCycle(r, workedRows(), cat.location());
+    EXPECT_EQ(outcome.reason, c.reason) << outcome.message;
+    if (outcome.done()) {
+        EXPECT_EQ(r.d0, c.d0);
+        EXPECT_EQ(outcome.trace.chosenCriteria.Fmax, 10 * c.Qmax);
+    } else {
+        EXPECT_NE(outcome.message.find(c.messageHas), std::string::npos) << outcome.message;
+        EXPECT_EQ(r, before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DutyStaticRatingAndYield,
+    ::testing::Values(
+        // Fmax 15000 N: 40x10 stays (C0a 120000 N, 116 * 34^2 = 134096 N).
+        RatedCase{"BothMet", 1500, "", DutyCycleResult::Done, 40, ""},
+        // Fmax 150000 N: the nut of 40x10 (120000 N) would be damaged; 50x10
+        // has C0a 200000 N and carries 116 * 44^2 = 224576 N.
+        RatedCase{"StaticRatingMovesOn", 15000, "", DutyCycleResult::Done, 50, ""},
+        // Nuts strong enough, but 150000 N > 134096 N yields the 40x10 shaft.
+        RatedCase{"YieldMovesOn", 15000, "UPDATE Navrtke SET C0a = 1e7;", DutyCycleResult::Done, 50, ""},
+        // Without C0a the static criterion is not checked: 40x10 only yields.
+        RatedCase{"NoStaticRatingInTheCatalogue", 13000, "UPDATE Navrtke SET C0a = NULL;", DutyCycleResult::Done,
+                  40, ""},
+        // Fmax 500000 N is above every C0a, and above 116 * 60^2 = 417600 N.
+        RatedCase{"NoNutStaticallyStrongEnough", 50000, "", DutyCycleResult::NoScrewStaticRating, 0,
+                  "statičkom nosivošću C0a podnosi najveće aksijalno opterećenje Fmax = 500000 N"},
+        RatedCase{"NoShaftStrongEnough", 50000, "UPDATE Navrtke SET C0a = 1e7;", DutyCycleResult::NoScrewYield, 0,
+                  "bez tečenja podnosi najveće aksijalno opterećenje Fmax = 500000 N"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct NoSoundScrewCase {
     const char* name;

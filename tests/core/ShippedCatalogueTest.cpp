@@ -224,6 +224,17 @@ TEST(ShippedCatalogueTest, NutsFollowTheirDesign) {
         });
 }
 
+// Every shipped nut has the optional limits too: its speed-diameter limit and
+// its static rating, which for a ball nut lies well above the dynamic one.
+TEST(ShippedCatalogueTest, EveryNutHasItsStaticRatingAboveItsDynamicOne) {
+    checkRules("Navrtke", readRows("Navrtke", {"Ca", "d0", "hzv", "DNmax", "C0a"}),
+               {
+                   {"a speed-diameter limit (DNmax > 0)", [](const Row& r) { return r["DNmax"] > 0; }},
+                   {"static rating above the dynamic one (C0a > 1.5 Ca)",
+                    [](const Row& r) { return r["C0a"] > 1.5 * r["Ca"]; }},
+               });
+}
+
 // The shipped ends' own design: the lock-nut thread of the seat diameter, a
 // relief narrower than the thread, a body shoulder shorter than the seat.
 TEST(ShippedCatalogueTest, ScrewEndsFollowTheirDesign) {

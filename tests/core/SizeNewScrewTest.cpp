@@ -176,6 +176,8 @@ TEST_P(SizingRefusal, LeavesTheRecordUnchanged) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SizingRefusal,
     ::testing::Values(
+        RefusalCase{"SafetyFactorBelowOne", [](DesignRecord& r) { r.stepenSig = 0.99; },
+                    SizingResult::SafetyFactorBelowOne, "stepen sigurnosti od 1 naviše"},
         RefusalCase{"NoMountingTypeChosen", [](DesignRecord& r) { r.tipOslonca.clear(); },
                     SizingResult::NoMountingType, "Tip uležištenja"},
         RefusalCase{"MountingCodeInCapitals", [](DesignRecord& r) { r.tipOslonca = "UO"; },
@@ -209,6 +211,30 @@ INSTANTIATE_TEST_SUITE_P(
                     R"sql(CREATE TABLE tiposlon (oslonci TEXT, lambdaf REAL, lambdan REAL);
                           INSERT INTO tiposlon VALUES ('uo', 2, NULL);)sql"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SizeNewScrewTest, ASafetyFactorBelowOneNamesItsEntry) {
+    FixtureCatalogue cat(kCatalogue);
+    DesignRecord r = workedExample();
+    r.stepenSig = 0.5;
+    EXPECT_EQ(sizeNewScrew(r, cat.location()).entry, InputEntry::SafetyFactor);
+}
+
+// The buckling limit grows with the fourth root of S / 3: 14.84 mm at S = 1
+// and 19.53 at S = 3 both take dj 21; 22.19 at S = 5 asks for dj 28.
+TEST(SizeNewScrewTest, TheEnteredSafetyFactorScalesTheBucklingLimit) {
+    FixtureCatalogue cat(kCatalogue);
+    const std::pair<double, double> cases[] = {{1, 21}, {3, 21}, {5, 28}};
+    for (const auto& [S, djF] : cases) {
+        DesignRecord r = workedExample();
+        r.stepenSig = S;
+        const auto outcome = sizeNewScrew(r, cat.location());
+        ASSERT_TRUE(outcome.done()) << S;
+        // djminF = 0.1306 * (S / 3)^0.25 * (5e8)^0.25 = 19.53 * (S / 3)^0.25.
+        EXPECT_DOUBLE_EQ(outcome.trace.djminF, std::pow(5e8, 0.25) * 0.1306 * std::pow(S / 3, 0.25)) << S;
+        EXPECT_EQ(outcome.trace.S, S);
+        EXPECT_EQ(r.djF, djF) << S;
+    }
+}
 
 TEST(SizeNewScrewTest, MissingCatalogueFileIsRefusedWithTheReadersMessage) {
     CatalogueLocation nowhere{testing::makeTempDirectory() / kCatalogueFileName, "."};

@@ -1,8 +1,11 @@
 // A completed new design on the shipped catalogue ends on a screw that meets
-// buckling, critical speed and load capacity at its own lead.
+// every criterion at its own lead: buckling, critical speed, load capacity,
+// the static rating of its nut and the yield limit of its shaft; a refusal
+// for want of such a screw is true.
 #include "catalogue/CatalogueNames.h"
 #include "catalogue/CatalogueTable.h"
 #include "design/ComputeDutyCycle.h"
+#include "design/SelectSupportBearing.h"
 #include "design/SizeNewScrew.h"
 
 #include "support/FixtureCatalogue.h"
@@ -10,11 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace korvalis {
@@ -24,43 +29,97 @@ using testing::inputsOf;
 using testing::oneRegime;
 using Design = testing::NewDesign;
 
-// An independent model of the three criteria, written out from the
-// engineering formulas, for the record's screw at the record's own lead.
-struct Verdict {
-    bool buckling, criticalSpeed, loadCapacity;
-    double Cp; // at the screw's own lead
-};
-
-Verdict criteriaOf(const DesignRecord& r, const DutyCycle& duty, double lambdaf, double lambdan) {
-    const double djminF = 0.1306 * std::pow(r.Lf * r.Lf * r.Qmax / lambdaf, 0.25);
-    const double n = r.Vsbh / r.hzv;
-    const double djminN = (r.Ln / 1000) * (r.Ln / 1000) * n * 0.195 / (lambdan * lambdan);
-    double Q[6], nj[6], q[6], nm = 0;
-    for (int j = 0; j < 6; ++j) {
-        Q[j] = std::stod("0" + duty[j].load);
-        nj[j] = std::stod("0" + duty[j].speed) / r.hzv;
-        q[j] = std::stod("0" + duty[j].share);
-        nm += nj[j] * q[j] / 100;
-    }
-    double cubes = 0;
-    for (int j = 0; j < 6; ++j) cubes += Q[j] * Q[j] * Q[j] * nj[j] * q[j] / (nm * 100);
-    const double L = nm * 60 * r.Lh / 1e6;
-    const double Cp = std::cbrt(L) * std::cbrt(cubes) * r.fw * 10;
-    // A relative margin of 1e-12 absorbs the different order of summation.
-    return {r.dj >= djminF * (1 - 1e-12), r.dj >= djminN * (1 - 1e-12), r.C > Cp * (1 - 1e-12), Cp};
-}
-
 struct Mounting {
     double lambdaf, lambdan;
 };
 
-std::map<std::string, Mounting> shippedMountings() {
-    using T = tables::tiposlon;
-    auto t = openCatalogueTable(testing::shippedCatalogue(), T::name);
-    std::map<std::string, Mounting> m;
-    for (t.moveFirst(); !t.atEnd(); t.moveNext())
-        m[t.readText(T::oslonci)] = {t.readNumber(T::lambdaf), t.readNumber(T::lambdan)};
-    return m;
+// The shipped catalogue as the model below needs it, read once.
+struct Screw {
+    double d0, hzv, dj, C;
+};
+struct Shipped {
+    std::vector<Screw> screws; // vretena in stored order
+    std::map<std::pair<double, double>, double> C0a; // Navrtke by (d0, hzv)
+    std::map<std::string, Mounting> mountings;
+};
+
+const Shipped& shipped() {
+    static const Shipped s = [] {
+        const CatalogueLocation catalogue = testing::shippedCatalogue();
+        Shipped out;
+        auto v = openCatalogueTable(catalogue, tables::vretena::name);
+        for (v.moveFirst(); !v.atEnd(); v.moveNext())
+            out.screws.push_back({v.readNumber("d0"), v.readNumber("hzv"), v.readNumber("dj"), v.readNumber("C")});
+        auto n = openCatalogueTable(catalogue, tables::navrtke::name);
+        for (n.moveFirst(); !n.atEnd(); n.moveNext())
+            out.C0a.emplace(std::pair{n.readNumber("d0"), n.readNumber("hzv")}, n.readNumber("C0a"));
+        auto t = openCatalogueTable(catalogue, tables::tiposlon::name);
+        for (t.moveFirst(); !t.atEnd(); t.moveNext())
+            out.mountings[t.readText("oslonci")] = {t.readNumber("lambdaf"), t.readNumber("lambdan")};
+        return out;
+    }();
+    return s;
+}
+
+// An independent model of the five criteria, written out from the
+// engineering formulas, for one screw at its own lead.
+struct Verdict {
+    bool buckling, criticalSpeed, loadCapacity, staticRating, yield;
+    double Cp;   // at the screw's own lead [N]
+    double Fmax; // 10 * max(Qmax, Qj) [N]
+    // How many criteria in this order the screw meets together with those before.
+    int metInOrder() const {
+        const bool met[] = {buckling, criticalSpeed, loadCapacity, staticRating, yield};
+        int k = 0;
+        while (k < 5 && met[k]) ++k;
+        return k;
+    }
+    bool all() const { return metInOrder() == 5; }
+};
+
+Verdict criteriaOf(const Screw& s, const Design& d) {
+    const Mounting m = shipped().mountings.at(d.mounting);
+    const double djminF = 0.1306 * std::pow(d.S / 3, 0.25) * std::pow(d.Lf * d.Lf * d.Qmax / m.lambdaf, 0.25);
+    const double n = d.Vsbh / s.hzv;
+    const double djminN = (d.Ln / 1000) * (d.Ln / 1000) * n * 0.195 / (m.lambdan * m.lambdan);
+    double Q[6], nj[6], q[6], nm = 0, largest = d.Qmax;
+    for (int j = 0; j < 6; ++j) {
+        Q[j] = std::stod("0" + d.duty[j].load);
+        nj[j] = std::stod("0" + d.duty[j].speed) / s.hzv;
+        q[j] = std::stod("0" + d.duty[j].share);
+        nm += nj[j] * q[j] / 100;
+        largest = std::max(largest, Q[j]);
+    }
+    double cubes = 0;
+    for (int j = 0; j < 6; ++j) cubes += Q[j] * Q[j] * Q[j] * nj[j] * q[j] / (nm * 100);
+    const double L = nm * 60 * d.Lh / 1e6;
+    const double Cp = std::cbrt(L) * std::cbrt(cubes) * d.fw * 10;
+    const double Fmax = 10 * largest;
+    const double C0a = shipped().C0a.at({s.d0, s.hzv});
+    // A relative margin of 1e-12 absorbs the different order of evaluation.
+    return {s.dj >= djminF * (1 - 1e-12), s.dj >= djminN * (1 - 1e-12), s.C > Cp * (1 - 1e-12), C0a > Fmax,
+            Fmax <= 116 * s.dj * s.dj * (1 + 1e-12), Cp, Fmax};
+}
+
+Verdict criteriaOf(const DesignRecord& r, const Design& d) { return criteriaOf(Screw{r.d0, r.hzv, r.dj, r.C}, d); }
+
+// The row the scan starts from: the sizing's screw, the first whose dj
+// reaches the governing diameter.
+std::size_t scanStart(const DesignRecord& sized) {
+    const double governing = sized.kriterijum == "1" ? sized.djF : sized.djN;
+    const auto& screws = shipped().screws;
+    std::size_t k = 0;
+    while (k < screws.size() && screws[k].dj < governing) ++k;
+    return k;
+}
+
+std::string describe(const Design& d) {
+    std::string text = d.mounting + " Lf " + std::to_string(d.Lf) + " Qmax " + std::to_string(d.Qmax) + " Vsbh " +
+                       std::to_string(d.Vsbh) + " Ln " + std::to_string(d.Ln) + " Lh " + std::to_string(d.Lh) +
+                       " fw " + std::to_string(d.fw) + " S " + std::to_string(d.S) + " duty";
+    for (const DutyRow& row : d.duty)
+        if (!row.share.empty()) text += " " + row.load + "/" + row.speed + "/" + row.share;
+    return text;
 }
 
 // ---- designs of the shipped catalogue, worked out by hand ----------------
@@ -95,10 +154,7 @@ TEST_P(SoundSelectionTest, EndsOnTheExpectedScrew) {
     EXPECT_EQ(r.nbh, c.nbh);
     EXPECT_EQ(r.djF, sized.djF);
     EXPECT_EQ(r.djN, sized.djN);
-
-    const Mounting m = shippedMountings().at(c.design.mounting);
-    const Verdict v = criteriaOf(r, c.design.duty, m.lambdaf, m.lambdan);
-    EXPECT_TRUE(v.buckling && v.criticalSpeed && v.loadCapacity);
+    EXPECT_TRUE(criteriaOf(r, c.design).all());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,20 +173,84 @@ INSTANTIATE_TEST_SUITE_P(
         ScrewCase{"CriticalSpeedMovesTo40x20",
                   {"oo", 1500, 939, 20000, 1212, oneRegime("100", "2500"), 20000, 1.2},
                   40, 20, 34.91, 51300, 10121.191983620985, 17.32, "2", 1000},
-        // The complete design checked by hand: 40x10 already meets all three.
+        // The complete design checked by hand: 40x10 already meets all five.
         ScrewCase{"CompleteDesignUnchanged", testing::kHandCheckedDesign, 40, 10, 34.91, 63400,
-                  59590.967881925666, 34.91, "1", 1000}),
+                  59590.967881925666, 34.91, "1", 1000},
+        // Critical speed picks 63x20 (djminN 54.47 at the 25x10 buckling
+        // screw's 1000 o/min); Cp 79699 N at lead 20 finds the nut of 80x10,
+        // which carries 86200 < 100415 N at its lead 10. The scan from the
+        // sizing's row takes 63x20 back: 134300 > 79699 N, djminN 27.2 mm at
+        // 500 o/min, C0a 435300 and 116 * 55.47^2 = 356923 N above Fmax 15000 N.
+        ScrewCase{"NutJumpsPastTheSound63x20",
+                  {"uu", 1200, 1500, 10000, 2500, oneRegime("1000", "5000"), 10000, 1.5},
+                  63, 20, 55.47, 134300, 79699.39268869579, 74.91, "2", 1000},
+        // Fmax 30000 N: 16x16 carries it neither by its nut (C0a 13850 N) nor
+        // by its shaft (116 * 13.12^2 = 19968 N); 16x5 has C0a 13310 N. 20x5
+        // is the first sound row: C0a 36400 N and 34798 N above 30000 N,
+        // 14900 N above Cp 7457 N at lead 5.
+        ScrewCase{"StaticRatingAndYieldMoveTo20x5",
+                  {"uu", 300, 3000, 10000, 500, oneRegime("100", "2000"), 10000, 1.2},
+                  20, 5, 17.32, 14900, 5060.595991810493, 13.12, "1", 625}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The design the nut lookup sent past 63x20, through the bearing step: every
+// figure of the sizing, the duty cycle and the bearings for that screw.
+TEST(SoundSelectionTest, NutJumpsPastTheSound63x20EveryFigure) {
+    const CatalogueLocation catalogue = testing::shippedCatalogue();
+    const Design design{"uu", 1200, 1500, 10000, 2500, oneRegime("1000", "5000"), 10000, 1.5};
+    DesignRecord r = inputsOf(design);
+    ASSERT_TRUE(sizeNewScrew(r, catalogue).done());
+    // djminF = 0.1306 * (1200^2 * 1500 / 4)^0.25 = 19.9: 25x10 (dj 21.74), nbh 1000;
+    // djminN = 2.5^2 * 1000 * 0.195 / 4.73^2 = 54.47: 63x20 (dj 55.47).
+    EXPECT_EQ(r.djF, 21.74);
+    EXPECT_EQ(r.djN, 55.47);
+    const auto duty = computeDutyCycle(r, design.duty, catalogue);
+    ASSERT_TRUE(duty.done()) << duty.message;
+    EXPECT_TRUE(duty.trace.reselected);
+    EXPECT_EQ(duty.trace.inForce.d0, 80);
+    EXPECT_TRUE(duty.trace.moved);
+    // One regime at lead 20: n = 250, nm = 250, Qm = 1000 daN, L = 150,
+    // Cp = 150^(1/3) * 1000 * 1.5 * 10.
+    EXPECT_NEAR(r.Cp, 79699.39268869579, 1e-8);
+    EXPECT_EQ(r.djC, 74.91);
+    EXPECT_EQ(r.d0, 63);
+    EXPECT_EQ(r.hzv, 20);
+    EXPECT_EQ(r.dj, 55.47);
+    EXPECT_EQ(r.C, 134300);
+    EXPECT_EQ(r.i, 5);
+    EXPECT_EQ(r.ki, 24.26);
+    // Rnt = 2 * ((24.26 * 5)^2 * 15000)^(1/3); Rn = 0.6 * Rnt;
+    // Rs = (3.14 / 4) * (63 + 55.47)^2 / 4 * 4 * 210000 / (1000 * 2500).
+    EXPECT_NEAR(r.Rnt, 2 * std::cbrt(24.26 * 5 * 24.26 * 5 * 15000), 1e-9);
+    EXPECT_NEAR(r.Rn, 0.6 * r.Rnt, 1e-12);
+    EXPECT_NEAR(r.Rs, 3.14 / 4 * (63 + 55.47) * (63 + 55.47) / 4 * 4 * 210000 / 2.5e6, 1e-9);
+    const CriteriaAtLead& own = duty.trace.chosenCriteria;
+    EXPECT_EQ(own.Fmax, 15000);
+    EXPECT_EQ(own.C0a, 435300);
+    EXPECT_DOUBLE_EQ(own.fs, 435300.0 / 15000);
+    EXPECT_DOUBLE_EQ(own.shaftLimit, 116 * 55.47 * 55.47);
+
+    // The journal of 50 mm takes AKL 50-100-20; oil, three bearings.
+    ASSERT_TRUE(selectSupportBearing(r, "Podmazivanje uljem", "Tri lezaja u paketu", catalogue).done());
+    EXPECT_EQ(r.d, 50);
+    EXPECT_EQ(r.De, 100);
+    EXPECT_EQ(r.B, 20);
+    EXPECT_EQ(r.oznaka, "AKL 50-100-20");
+    EXPECT_EQ(r.ngr, 3400);
+    EXPECT_EQ(r.Rl, 2300);
+    EXPECT_EQ(r.Rsis, 345.51); // 1 / (1/925.5 + 1/725.2 + 1/2300) = 345.51...
+}
 
 struct RefusalCase {
     const char* name;
     Design design;
     DutyCycleResult reason;
+    const char* messageStart; // the whole catalogue, or the rows from the scan's start
 };
 
 class SoundSelectionRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
 
-TEST_P(SoundSelectionRefusalTest, NoScrewSufficesAndTheRecordStays) {
+TEST_P(SoundSelectionRefusalTest, NoScrewSufficesTheMessageIsTrueAndTheRecordStays) {
     const RefusalCase& c = GetParam();
     const CatalogueLocation catalogue = testing::shippedCatalogue();
     DesignRecord r = inputsOf(c.design);
@@ -138,26 +258,33 @@ TEST_P(SoundSelectionRefusalTest, NoScrewSufficesAndTheRecordStays) {
     const DesignRecord before = r;
     auto outcome = computeDutyCycle(r, c.design.duty, catalogue);
     EXPECT_EQ(outcome.reason, c.reason);
-    EXPECT_FALSE(outcome.message.empty());
+    EXPECT_EQ(outcome.message.rfind(c.messageStart, 0), 0u) << outcome.message;
     EXPECT_EQ(r, before);
+    const auto& screws = shipped().screws;
+    for (std::size_t k = scanStart(before); k < screws.size(); ++k)
+        EXPECT_FALSE(criteriaOf(screws[k], c.design).all()) << screws[k].d0 << "x" << screws[k].hzv;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Shipped, SoundSelectionRefusalTest,
     ::testing::Values(
-        // Critical speed picks 63x20; Cp 79699 N at its lead 20 needs the nut
-        // of 80x10, the last row, which carries 86200 N < 100415 N at lead 10.
+        // Fixed-free, Lf 2500: buckling needs 63x20 and thicker; Cp at 10000
+        // mm/min and 30000 h is above every C at its own lead. The screws
+        // before the scan's start fail buckling, so the whole catalogue has none.
         RefusalCase{"LoadCapacity",
-                    {"uu", 1200, 1500, 10000, 2500, oneRegime("1000", "5000"), 10000, 1.5},
-                    DutyCycleResult::NoScrewLoadCapacity},
+                    {"us", 2500, 3000, 10000, 1200,
+                     DutyCycle{{{"1614", "3934", "67"}, {"2000", "636", "33"}, {}, {}, {}, {}}}, 30000, 1.2},
+                    DutyCycleResult::NoScrewLoadCapacity, "U katalogu nema vretena koje zadovoljava izvijanje"},
         // Fixed-free, 15000 mm/min: nbh 937.5 o/min of the 16x16 buckling
         // screw picks 80x10 (djminN 74.9), which at 1500 o/min needs 119.8 mm.
+        // 80x20, before it, turns at 750 o/min and needs 59.9 mm: the refusal
+        // speaks of the rows from 80x10 on.
         RefusalCase{"CriticalSpeed",
                     {"us", 300, 100, 15000, 1200, oneRegime("25", "12000"), 5000, 1.2},
-                    DutyCycleResult::NoScrewCriticalSpeed}),
+                    DutyCycleResult::NoScrewCriticalSpeed, "Od vretena 80x10, izabranog po izvijanju"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// ---- a generated sweep ----------------------------------------------------
+// ---- generated sweeps -----------------------------------------------------
 
 // Mountings, loads, lengths, speeds, one to three duty rows with integer
 // shares adding up to 100, lives and operating conditions, drawn with a
@@ -194,47 +321,118 @@ std::vector<Design> sweep(int count) {
     return designs;
 }
 
-TEST(SoundSelectionSweep, EveryCompletedDesignMeetsItsCriteriaAtItsOwnLead) {
+// Short, heavily loaded axes with a light duty cycle: the largest axial load
+// rather than the life decides, so the static rating and the yield limit do.
+std::vector<Design> shortHeavyAxes(int count) {
+    std::mt19937 random(20261214);
+    auto pick = [&](std::initializer_list<double> values) {
+        std::uniform_int_distribution<std::size_t> k(0, values.size() - 1);
+        return *(values.begin() + k(random));
+    };
+    auto upTo = [&](double limit) { return std::uniform_int_distribution<int>(1, int(limit))(random); };
+    const char* mountings[] = {"uu", "uo", "oo", "us"};
+    std::vector<Design> designs;
+    for (int k = 0; k < count; ++k) {
+        Design d;
+        d.mounting = mountings[upTo(4) - 1];
+        d.Lf = pick({150, 200, 300, 400});
+        d.Ln = pick({300, 400, 500, 600});
+        d.Qmax = pick({1500, 2160, 3000, 4500, 6000});
+        d.Vsbh = pick({2000, 5000, 10000});
+        d.Lh = pick({2000, 5000, 10000});
+        d.fw = pick({1.2, 1.5, 2.0});
+        d.S = pick({1, 2, 3, 5});
+        d.duty[0] = {std::to_string(upTo(d.Qmax / 20)), std::to_string(upTo(d.Vsbh)), "100"};
+        designs.push_back(d);
+    }
+    return designs;
+}
+
+struct SweepCounts {
+    int completed = 0, moved = 0, movedByTheNewCriteria = 0, refused = 0, noSoundScrew = 0, servedBeforeStart = 0;
+};
+
+// Runs sizing and duty cycle over the designs and checks each result against
+// the model by brute force over the catalogue.
+SweepCounts checkSweep(const std::vector<Design>& designs) {
     const CatalogueLocation catalogue = testing::shippedCatalogue();
-    const auto mountings = shippedMountings();
-    int completed = 0, moved = 0, refused = 0, noSoundScrew = 0;
-    for (const Design& d : sweep(3000)) {
+    const auto& screws = shipped().screws;
+    SweepCounts n;
+    for (const Design& d : designs) {
         DesignRecord r = inputsOf(d);
         if (!sizeNewScrew(r, catalogue).done()) continue;
         const DesignRecord sized = r;
+        const std::size_t start = scanStart(sized);
         const auto duty = computeDutyCycle(r, d.duty, catalogue);
         if (!duty.done()) {
-            ++refused;
-            noSoundScrew += duty.reason == DutyCycleResult::NoScrewBuckling ||
-                            duty.reason == DutyCycleResult::NoScrewCriticalSpeed ||
-                            duty.reason == DutyCycleResult::NoScrewLoadCapacity;
+            ++n.refused;
+            const bool noSound = duty.reason >= DutyCycleResult::NoScrewBuckling &&
+                                 duty.reason <= DutyCycleResult::NoScrewYield;
+            if (!noSound) continue;
+            ++n.noSoundScrew;
+            // True: no row from the scan's start meets every criterion, and
+            // none meets the named one together with those before it.
+            const int named = int(duty.reason) - int(DutyCycleResult::NoScrewBuckling);
+            for (std::size_t k = start; k < screws.size(); ++k)
+                EXPECT_LE(criteriaOf(screws[k], d).metInOrder(), named)
+                    << describe(d) << ": " << screws[k].d0 << "x" << screws[k].hzv << "; " << duty.message;
+            // "U katalogu nema" only where no row of the whole catalogue does.
+            bool before = false, served = false;
+            for (std::size_t k = 0; k < start; ++k) {
+                before = before || criteriaOf(screws[k], d).metInOrder() > named;
+                served = served || criteriaOf(screws[k], d).all();
+            }
+            n.servedBeforeStart += served ? 1 : 0;
+            EXPECT_EQ(duty.message.rfind("U katalogu nema vretena koje ", 0) == 0, !before)
+                << describe(d) << ": " << duty.message;
             continue;
         }
-        ++completed;
-        const Mounting m = mountings.at(d.mounting);
-        const Verdict v = criteriaOf(r, d.duty, m.lambdaf, m.lambdan);
-        EXPECT_TRUE(v.buckling && v.criticalSpeed && v.loadCapacity)
-            << d.mounting << " Lf " << d.Lf << " Qmax " << d.Qmax << " Vsbh " << d.Vsbh << " Ln " << d.Ln
-            << " Lh " << d.Lh << " fw " << d.fw << " -> " << r.d0 << "x" << r.hzv << " C " << r.C << " Cp "
-            << v.Cp;
-
-        // The screw the nut lookup alone would have left in force.
-        const double governing = r.kriterijum == "1" ? r.djF : r.djN;
-        double d0 = sized.d0, hzv = sized.hzv;
-        if (r.djC > governing) {
-            using V = tables::vretena;
-            auto vretena = openCatalogueTable(catalogue, V::name);
-            ASSERT_TRUE(vretena.findAtLeast(V::dj, r.djC));
-            d0 = vretena.readNumber(V::d0);
-            hzv = vretena.readNumber(V::hzv);
+        ++n.completed;
+        const Verdict v = criteriaOf(r, d);
+        EXPECT_TRUE(v.all()) << describe(d) << " -> " << r.d0 << "x" << r.hzv << " C " << r.C << " Cp " << v.Cp
+                             << " Fmax " << v.Fmax;
+        // A screw other than the one in force after the nut lookup is the
+        // first sound row from the scan's start.
+        const DutyTrace& t = duty.trace;
+        if (t.moved) {
+            ++n.moved;
+            if (t.inForceCriteria.buckling && t.inForceCriteria.criticalSpeed && t.inForceCriteria.loadCapacity)
+                ++n.movedByTheNewCriteria;
+            std::size_t first = start;
+            while (first < screws.size() && !criteriaOf(screws[first], d).all()) ++first;
+            EXPECT_LT(first, screws.size()) << describe(d);
+            if (first < screws.size()) {
+                EXPECT_EQ(screws[first].d0, r.d0) << describe(d);
+                EXPECT_EQ(screws[first].hzv, r.hzv) << describe(d);
+            }
+        } else {
+            EXPECT_EQ(t.inForce.d0, r.d0);
+            EXPECT_EQ(t.inForce.hzv, r.hzv);
         }
-        if (d0 != r.d0 || hzv != r.hzv) ++moved;
     }
-    std::cout << "[ sweep ] " << completed << " designs completed, " << moved
-              << " of them on another screw than the nut lookup alone gives; " << refused
-              << " refused by the duty cycle, " << noSoundScrew << " of them for want of a screw that meets all three\n";
-    EXPECT_GT(completed, 1000);
-    EXPECT_GT(moved, 0);
+    return n;
+}
+
+void print(const char* sweepName, const SweepCounts& n) {
+    std::cout << "[ sweep ] " << sweepName << ": " << n.completed << " designs completed, " << n.moved
+              << " of them on another screw than the nut lookup leaves (" << n.movedByTheNewCriteria
+              << " for the static rating or the yield limit alone); " << n.refused << " refused by the duty cycle, "
+              << n.noSoundScrew << " of them for want of a screw that meets every criterion ("
+              << n.servedBeforeStart << " of these by a row before the scan's start)\n";
+}
+
+TEST(SoundSelectionSweep, EveryCompletedDesignMeetsItsCriteriaAndEveryRefusalIsTrue) {
+    const SweepCounts n = checkSweep(sweep(3000));
+    print("general", n);
+    EXPECT_GT(n.completed, 1000);
+    EXPECT_GT(n.moved, 0);
+}
+
+TEST(SoundSelectionSweep, ShortHeavyAxesMeetTheStaticRatingAndTheYieldLimit) {
+    const SweepCounts n = checkSweep(shortHeavyAxes(600));
+    print("short heavy axes", n);
+    EXPECT_GT(n.completed, 100);
+    EXPECT_GT(n.movedByTheNewCriteria, 0);
 }
 
 } // namespace

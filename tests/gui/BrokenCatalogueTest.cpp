@@ -179,7 +179,7 @@ protected:
         if (table == tables::vretena::name) return "INSERT INTO vretena VALUES (16, 10, 13.32, 5800, 2, 7.79, 12)";
         if (table == tables::navrtke::name)
             return "INSERT INTO Navrtke VALUES (5800, 13.32, 16, 10, 'FDN 16x10-2', 35, 28, 26, 38, 5.5, 48, 40, "
-                   "45, 30, 5, 10, 10, 24, 3, 3, '1', 70000)";
+                   "45, 30, 5, 10, 10, 24, 3, 3, '1', 70000, 8900)";
         return "INSERT INTO NIPPON VALUES (12, 32, 10, 18, 20, 26, 24, 'AKL 12-32-10', 12000, 9000, 400, 600, 800)";
     }
 

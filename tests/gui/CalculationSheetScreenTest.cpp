@@ -7,6 +7,7 @@
 
 #include "design/DesignChecks.h"
 #include "reports/printing/PdfPrinter.h"
+#include "reports/printing/ReportPainter.h"
 #include "screens/frmizlaz1.h"
 #include "screens/frmproracun.h"
 
@@ -34,8 +35,10 @@ TEST_F(SheetOnNewDesign, OpensFromTheResultsWhichComeBackAsTheyWere) {
     toResults();
     QPointer<Screen> results = current();
     const ResultsTexts before = resultsTexts();
+    // The default duty cycle holds a load of 1500 daN above Qmax 1000 daN:
+    // "Ulazni podaci dosledni" is not met.
     const QString status = current()->findChild<QLabel*>(QStringLiteral("lblProvere"))->text();
-    EXPECT_EQ(status, QStringLiteral("✔ Sve provere ispunjene"));
+    EXPECT_EQ(status, QStringLiteral("✘ 1 provera nije ispunjena"));
 
     click("cmdproracun");
     ASSERT_EQ(currentName(), "frmproracun");
@@ -77,6 +80,41 @@ TEST_F(SheetOnNewDesign, TheStatusLineCountsTheChecksNotMet) {
     EXPECT_EQ(results.checksStatusText(), QStringLiteral("✘ 2 provere nisu ispunjene"));
 }
 
+TEST_F(SheetOnNewDesign, ConsistentEntriesMeetEveryCheck) {
+    openInput();
+    Entries entries = defaultEntries();
+    entries["Text3"] = QStringLiteral("1500"); // the duty cycle's largest load
+    enter(entries);
+    click("cmdok");
+    enterDutyCycle(defaultDutyCycle());
+    click("cmdok");
+    setField(QStringLiteral("Combo1"), kLubrication);
+    setField(QStringLiteral("Combo2"), kPackage);
+    click("cmdok");
+    ASSERT_EQ(currentName(), "frmizlaz1");
+    EXPECT_EQ(current()->findChild<QLabel*>(QStringLiteral("lblProvere"))->text(),
+              QStringLiteral("✔ Sve provere ispunjene"));
+}
+
+TEST_F(SheetOnNewDesign, ShowsTheEntriesAsTypedAndTheChecksWithTheirNote) {
+    toResults();
+    click("cmdproracun");
+    auto* table = current()->findChild<QTableWidget*>(QStringLiteral("tblProracun"));
+    ASSERT_NE(table, nullptr);
+    QStringList values, descriptions;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (QTableWidgetItem* symbol = table->item(row, 0); symbol && table->item(row, 3))
+            values << symbol->text() + " = " + table->item(row, 3)->text();
+        if (QTableWidgetItem* description = table->item(row, 1)) descriptions << description->text();
+    }
+    EXPECT_TRUE(values.contains(QStringLiteral("Hmax = 1500 mm"))) << values.join('\n').toStdString();
+    EXPECT_TRUE(values.contains(QStringLiteral("q2 = 50 %")));
+    EXPECT_TRUE(descriptions.contains(QStringLiteral("Ulazni podaci dosledni")));
+    EXPECT_TRUE(std::any_of(descriptions.begin(), descriptions.end(),
+                            [](const QString& d) { return d.startsWith("Fk / (10 · Fdop) = 2") && d.contains("96 prema"); }))
+        << descriptions.join('\n').toStdString();
+}
+
 TEST_F(SheetOnNewDesign, PrintsTheSheetAsLinesOfText) {
     const QString missing = PdfText::missingTools();
     if (!missing.isEmpty()) GTEST_SKIP() << "needs " << missing.toStdString();
@@ -109,6 +147,14 @@ TEST_F(SheetOnNewDesign, PrintsTheSheetAsLinesOfText) {
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                             [](const QString& l) { return l.startsWith("Izvijanje: Qmax ≤ Fdop; vrednost 1000 daN"); }))
         << lines.join('\n').toStdString();
+
+    // No line runs past the page: every word ends within the right margin.
+    const double width = PdfText::pageWidth(pdf);
+    constexpr double kPointsPerMm = 72 / 25.4;
+    const std::vector<PdfWord> words = PdfText::words(pdf);
+    EXPECT_GT(words.size(), 500u);
+    for (const PdfWord& w : words)
+        EXPECT_LE(w.xMax, width - ReportPainter::kMarginMm * kPointsPerMm) << w.text.toStdString();
 }
 
 class SheetOnExistingScrew : public ExistingScrewRoad {};

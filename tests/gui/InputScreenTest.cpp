@@ -261,6 +261,7 @@ TEST_F(InputScreenTest, DropDownsSetTheirRecordFieldsByTheExactItem) {
     probe.Lf = 1000;
     probe.Vsbh = 10000;
     probe.Ln = 1200;
+    probe.stepenSig = 3;
     probe.tipOslonca = "us";
     const bool sizes = sizeNewScrew(probe, nav().context().catalogue).done();
 
@@ -351,6 +352,32 @@ TEST_F(InputScreenTest, SizingRefusalIsWarnedAndTheEntriesStay) {
     EXPECT_EQ(record.Qmax, 1e9);
     EXPECT_EQ(record.d0, 0);
     EXPECT_FALSE(screenExists("frmizlaz1"));
+}
+
+// Below 1 the buckling limit would lie above the Euler force: refused, the
+// focus on the safety factor, everything typed stays.
+TEST_F(InputScreenTest, ASafetyFactorBelowOneIsRefusedAndFocused) {
+    openInput();
+    Entries entries = defaultEntries();
+    entries["Text7"] = "0.5";
+    enter(entries);
+    click("cmdok");
+    EXPECT_EQ(messages.shown, std::vector<Message>{warningMessage(
+                                  "Željeni stepen sigurnosti manji je od 1: dozvoljena sila izvijanja bila bi veća od "
+                                  "teorijske Ojlerove sile. Uneti stepen sigurnosti od 1 naviše (preporuka 2 - 3) !")});
+    EXPECT_EQ(currentName(), "frmulaz");
+    EXPECT_EQ(focusName(), "Text7");
+    EXPECT_EQ(fieldText("Text7"), "0.5");
+    EXPECT_EQ(fieldText("Text3"), "1000");
+    EXPECT_EQ(record.d0, 0);
+    EXPECT_FALSE(screenExists("frmizlaz1"));
+
+    messages.shown.clear();
+    setField(QStringLiteral("Text7"), QStringLiteral("1"));
+    click("cmdok");
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(currentName(), "frmkrit");
+    EXPECT_EQ(record.stepenSig, 1);
 }
 
 } // namespace

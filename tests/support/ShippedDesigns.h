@@ -16,6 +16,7 @@ struct NewDesign {
     DutyCycle duty;
     double Lh, fw;
     std::int16_t kFiks = 4; // both bearings fixed axially
+    double S = 3;           // desired safety factor, the input screen's default
 };
 
 // The record as the input screen leaves it for the design (the first of a run).
@@ -30,6 +31,7 @@ inline DesignRecord inputsOf(const NewDesign& d) {
     r.fw = d.fw;
     r.kFiks = d.kFiks;
     r.fiksniTekst = d.kFiks == 4 ? "oba" : "jedan";
+    r.stepenSig = d.S;
     return r;
 }
 
