@@ -82,16 +82,7 @@ TEST_F(SheetOnNewDesign, TheStatusLineCountsTheChecksNotMet) {
 
 TEST_F(SheetOnNewDesign, ConsistentEntriesMeetEveryCheck) {
     openInput();
-    Entries entries = defaultEntries();
-    entries["Text3"] = QStringLiteral("1500"); // the duty cycle's largest load
-    enter(entries);
-    click("cmdok");
-    enterDutyCycle(defaultDutyCycle());
-    click("cmdok");
-    setField(QStringLiteral("Combo1"), kLubrication);
-    setField(QStringLiteral("Combo2"), kPackage);
-    click("cmdok");
-    ASSERT_EQ(currentName(), "frmizlaz1");
+    toResultsFromInput(consistentEntries());
     EXPECT_EQ(current()->findChild<QLabel*>(QStringLiteral("lblProvere"))->text(),
               QStringLiteral("✔ Sve provere ispunjene"));
 }
@@ -107,8 +98,8 @@ TEST_F(SheetOnNewDesign, ShowsTheEntriesAsTypedAndTheChecksWithTheirNote) {
             values << symbol->text() + " = " + table->item(row, 3)->text();
         if (QTableWidgetItem* description = table->item(row, 1)) descriptions << description->text();
     }
-    EXPECT_TRUE(values.contains(QStringLiteral("Hmax = 1500 mm"))) << values.join('\n').toStdString();
-    EXPECT_TRUE(values.contains(QStringLiteral("q2 = 50 %")));
+    EXPECT_TRUE(values.contains(QStringLiteral("Hmax = 1.5E3"))) << values.join('\n').toStdString();
+    EXPECT_TRUE(values.contains(QStringLiteral("q2 = 50.0")));
     EXPECT_TRUE(descriptions.contains(QStringLiteral("Ulazni podaci dosledni")));
     EXPECT_TRUE(std::any_of(descriptions.begin(), descriptions.end(),
                             [](const QString& d) { return d.startsWith("Fk / (10 · Fdop) = 2") && d.contains("96 prema"); }))

@@ -204,7 +204,10 @@ TEST_F(DriveScreenTest, RefusesAnEntryKeepingWhatWasTyped) {
 
 // A motor short of speed: its check counts in the results screen's status line.
 TEST_F(DriveScreenTest, TheMotorsChecksCountOnTheResultsScreen) {
-    toDrive();
+    openInput();
+    toResultsFromInput(consistentEntries()); // every check of the design met
+    click(QStringLiteral("cmdpogon"));
+    ASSERT_EQ(currentName(), "frmpogon");
     enter(driveEntries());
     enter({{"Text13", "25"}, {"Text14", "60"}, {"Text15", "500"}, {"Text16", "0.01"}});
     click(QStringLiteral("cmdizracunaj"));

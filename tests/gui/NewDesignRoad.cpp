@@ -47,14 +47,22 @@ void NewDesignRoad::enterDutyCycle(const DutyCycle& rows) {
     }
 }
 
+NewDesignRoad::Entries NewDesignRoad::consistentEntries() {
+    Entries entries = defaultEntries();
+    entries["Text3"] = QStringLiteral("1500"); // the duty cycle's largest load
+    return entries;
+}
+
 void NewDesignRoad::toResults() {
     openInput();
     toResultsFromInput();
 }
 
-void NewDesignRoad::toResultsFromInput() {
+void NewDesignRoad::toResultsFromInput() { toResultsFromInput(defaultEntries()); }
+
+void NewDesignRoad::toResultsFromInput(const Entries& input) {
     ASSERT_EQ(currentName(), "frmulaz");
-    enter(defaultEntries());
+    enter(input);
     click(QStringLiteral("cmdok"));
     ASSERT_EQ(currentName(), "frmkrit");
     enterDutyCycle(defaultDutyCycle());

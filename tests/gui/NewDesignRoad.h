@@ -23,8 +23,9 @@ protected:
     void enterDutyCycle(const DutyCycle& rows);
     // The whole road with the default entries, ending on the results screen.
     void toResults();
-    // The same from frmulaz on.
+    // The same from frmulaz on, with the default entries or with these.
     void toResultsFromInput();
+    void toResultsFromInput(const Entries& input);
 
     // What the record holds after the three steps ran on `start` with the
     // default entries (the steps themselves, not the screens).
@@ -33,6 +34,9 @@ protected:
     // A valid design on the shipped catalogue; the stroke (1.5E3) and a share
     // (50.0) are written otherwise than the results screen would write them.
     static Entries defaultEntries();
+    // The same with Qmax at the duty cycle's largest load: entries that are
+    // consistent, so that every check of the design is met.
+    static Entries consistentEntries();
     static DutyCycle defaultDutyCycle();
     static inline const QString kLubrication = QStringLiteral("Podmazivanje uljem");
     static inline const QString kPackage = QStringLiteral("Tri lezaja u paketu");
