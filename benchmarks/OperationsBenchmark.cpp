@@ -1,6 +1,7 @@
 // Cost of each calculation step, lookup and report with the catalogue opened
 // afresh per step as the program does, and of the sizing on generated
 // catalogues of growing size.
+#include "design/Candidates.h"
 #include "design/ComputeDutyCycle.h"
 #include "design/SelectSupportBearing.h"
 #include "design/SizeNewScrew.h"
@@ -71,6 +72,59 @@ void BM_SelectSupportBearing(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SelectSupportBearing);
+
+// The hand-checked design finished through the bearing step.
+struct FinishedDesign {
+    DesignRecord record;
+    DesignTrace trace;
+};
+
+FinishedDesign finishedDesign(const CatalogueLocation& catalogue) {
+    FinishedDesign f{inputs(), {}};
+    const SizingOutcome sizing = sizeNewScrew(f.record, catalogue);
+    require(sizing);
+    f.trace.beginNewDesign(sizing.trace);
+    const DutyCycleOutcome duty = computeDutyCycle(f.record, dutyRows(), catalogue);
+    require(duty);
+    f.trace.duty = duty.trace;
+    const BearingOutcome bearing = selectSupportBearing(f.record, "Podmazivanje uljem", "Tri lezaja u paketu", catalogue);
+    require(bearing);
+    f.trace.bearing = bearing.trace;
+    return f;
+}
+
+// Every screw of the shipped catalogue in force in the design: vretena,
+// Navrtke and NIPPON opened once per call. "per_screw" is the time of one
+// call divided by the screws it weighs.
+void BM_WeighCandidates(benchmark::State& state) {
+    const auto catalogue = testing::shippedCatalogue();
+    const FinishedDesign f = finishedDesign(catalogue);
+    double screws = 0;
+    for (auto _ : state) {
+        CandidatesOutcome c = weighCandidates(f.record, f.trace, catalogue);
+        require(c);
+        screws = double(c.trace.rows.size());
+        benchmark::DoNotOptimize(c.trace.rows.data());
+    }
+    state.counters["screws"] = screws;
+    state.counters["per_screw"] =
+        benchmark::Counter(screws, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_WeighCandidates)->Unit(benchmark::kMicrosecond);
+
+// The engineer's choice of one screw, the design recomputed for it.
+void BM_ChooseScrew(benchmark::State& state) {
+    const auto catalogue = testing::shippedCatalogue();
+    const FinishedDesign f = finishedDesign(catalogue);
+    const ScrewRow other{34.91, 20, 4, 51300, 18.28, 40, 30}; // 40x20
+    for (auto _ : state) {
+        DesignRecord r = f.record;
+        DesignTrace t = f.trace;
+        require(chooseScrew(r, t, other, catalogue));
+        benchmark::DoNotOptimize(r.Rsis);
+    }
+}
+BENCHMARK(BM_ChooseScrew)->Unit(benchmark::kMicrosecond);
 
 void BM_CheckExistingScrew(benchmark::State& state) {
     const auto catalogue = testing::shippedCatalogue();

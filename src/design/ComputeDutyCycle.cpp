@@ -36,43 +36,6 @@ constexpr const char* kNoScrewForNut =
 constexpr const char* kNotFinite =
     "Proračun režima rada nije dao konačan rezultat. Proveriti unete podatke !";
 
-class ScrewCheck {
-public:
-    ScrewCheck(const DesignRecord& record, const Regimes& regimes, const MountingCoefficients& mounting,
-               CatalogueTable& navrtke)
-        : record_(record), regimes_(regimes), navrtke_(navrtke), lambdan_(mounting.lambdan),
-          djminF_(bucklingRootDiameter(record.Lf, record.Qmax, mounting.lambdaf, record.stepenSig)),
-          Fmax_(maximumAxialLoad(record.Qmax, regimes)) {}
-
-    double Fmax() const { return Fmax_; }
-
-    CriteriaAtLead of(const ScrewRow& s) const {
-        CriteriaAtLead c;
-        c.djminF = djminF_;
-        c.n = screwSpeed(record_.Vsbh, s.hzv);
-        c.djminN = criticalSpeedRootDiameter(record_.Ln, c.n, lambdan_);
-        c.Cp = requiredCapacity(regimes_, s.hzv, record_.Lh, record_.fw).Cp;
-        c.Fmax = Fmax_;
-        c.C0a = nutStaticRating(navrtke_, s.d0, s.hzv);
-        c.fs = c.C0a ? staticSafety(*c.C0a, Fmax_) : NAN;
-        c.shaftLimit = permissibleShaftLoad(s.dj);
-        c.buckling = s.dj >= c.djminF;
-        c.criticalSpeed = s.dj >= c.djminN;
-        c.loadCapacity = s.C > c.Cp;
-        c.staticRating = !c.C0a || *c.C0a > Fmax_;
-        c.yield = Fmax_ <= c.shaftLimit;
-        return c;
-    }
-
-private:
-    const DesignRecord& record_;
-    const Regimes& regimes_;
-    CatalogueTable& navrtke_;
-    double lambdan_;
-    double djminF_;
-    double Fmax_;
-};
-
 // The criteria in the order a refusal names them, and the refusal of each.
 using R = DutyCycleResult;
 constexpr std::array kNoScrewFor = {R::NoScrewBuckling, R::NoScrewCriticalSpeed, R::NoScrewLoadCapacity,
@@ -158,6 +121,30 @@ std::string noSoundScrewMessage(std::size_t named, bool wholeCatalogue, const Sc
 }
 
 } // namespace
+
+ScrewCheck::ScrewCheck(const DesignRecord& record, const Regimes& regimes, const MountingCoefficients& mounting,
+                       CatalogueTable& navrtke)
+    : record_(record), regimes_(regimes), navrtke_(navrtke), lambdan_(mounting.lambdan),
+      djminF_(bucklingRootDiameter(record.Lf, record.Qmax, mounting.lambdaf, record.stepenSig)),
+      Fmax_(maximumAxialLoad(record.Qmax, regimes)) {}
+
+CriteriaAtLead ScrewCheck::of(const ScrewRow& s) const {
+    CriteriaAtLead c;
+    c.djminF = djminF_;
+    c.n = screwSpeed(record_.Vsbh, s.hzv);
+    c.djminN = criticalSpeedRootDiameter(record_.Ln, c.n, lambdan_);
+    c.Cp = requiredCapacity(regimes_, s.hzv, record_.Lh, record_.fw).Cp;
+    c.Fmax = Fmax_;
+    c.C0a = nutStaticRating(navrtke_, s.d0, s.hzv);
+    c.fs = c.C0a ? staticSafety(*c.C0a, Fmax_) : NAN;
+    c.shaftLimit = permissibleShaftLoad(s.dj);
+    c.buckling = s.dj >= c.djminF;
+    c.criticalSpeed = s.dj >= c.djminN;
+    c.loadCapacity = s.C > c.Cp;
+    c.staticRating = !c.C0a || *c.C0a > Fmax_;
+    c.yield = Fmax_ <= c.shaftLimit;
+    return c;
+}
 
 DutyCycleOutcome computeDutyCycle(DesignRecord& record, const DutyCycle& rows, const CatalogueLocation& catalogue) {
     const RegimesReading reading = readRegimes(rows, catalogue.decimalSeparator);
@@ -251,7 +238,7 @@ DutyCycleOutcome computeDutyCycle(DesignRecord& record, const DutyCycle& rows, c
         record.Rs = k.Rs;
         DutyCycleOutcome done;
         done.trace = {rows,    r,       need,     nutCa, djC,   nutD0,          nutHzv, governingDj,
-                      reselect, afterNut, inForce, moved, screw, chosenCriteria, k};
+                      reselect, afterNut, inForce, moved, screw, chosenCriteria, k, {}};
         return done;
     } catch (const CatalogueError& e) {
         return Result::refused(DutyCycleResult::CatalogueFault, e.what());

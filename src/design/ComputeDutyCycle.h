@@ -22,8 +22,10 @@
 #pragma once
 
 #include "catalogue/CatalogueLocation.h"
+#include "catalogue/CatalogueTable.h"
 #include "common/Outcome.h"
 #include "design/DutyLoad.h"
+#include "design/ScrewCriteria.h"
 #include "design/ScrewRow.h"
 #include "design/ScrewStiffness.h"
 #include "record/DesignRecord.h"
@@ -72,6 +74,28 @@ struct CriteriaAtLead {
     bool all() const { return buckling && criticalSpeed && loadCapacity && staticRating && yield; }
 };
 
+// The criteria of screws at their own lead for one design's entries and duty
+// cycle (Lf, Qmax, Vsbh, Ln, Lh, fw, stepenSig of the record): the duty step
+// checks the screw in force with it, the candidates every screw of the
+// catalogue. navrtke is scanned for each screw's nut; it must outlive the check.
+class ScrewCheck {
+public:
+    ScrewCheck(const DesignRecord& record, const Regimes& regimes, const MountingCoefficients& mounting,
+               CatalogueTable& navrtke);
+
+    double Fmax() const { return Fmax_; }
+    // Throws CatalogueError when the nut's C0a cannot be read.
+    CriteriaAtLead of(const ScrewRow& s) const;
+
+private:
+    const DesignRecord& record_;
+    const Regimes& regimes_;
+    CatalogueTable& navrtke_;
+    double lambdan_;
+    double djminF_;
+    double Fmax_;
+};
+
 // What the duty cycle computed on its way.
 struct DutyTrace {
     DutyCycle rows;              // the six rows as typed
@@ -88,6 +112,13 @@ struct DutyTrace {
     ScrewRow chosen;             // the screw the step leaves in force
     CriteriaAtLead chosenCriteria;
     ScrewStiffness stiffness;    // Rnt, Rn, A, Rs of the chosen screw
+    // The engineer put another screw in force (design/Candidates.h): chosen,
+    // chosenCriteria and stiffness are then that screw's, and this is the
+    // screw the program chose.
+    std::optional<ScrewRow> proposed;
+
+    // The screw the program chose, whichever is in force.
+    const ScrewRow& programsScrew() const { return proposed ? *proposed : chosen; }
 };
 
 struct DutyCycleOutcome : TracedOutcome<DutyCycleResult, DutyTrace> {

@@ -57,6 +57,14 @@ int DesignChecks::count(Verdict v) const {
 std::optional<double> nutSpeedDiameterLimit(const CatalogueLocation& catalogue, double d0, double hzv) {
     try {
         auto navrtke = openCatalogueTable(catalogue, tables::navrtke::name);
+        return nutSpeedDiameterLimit(navrtke, d0, hzv);
+    } catch (const CatalogueError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<double> nutSpeedDiameterLimit(CatalogueTable& navrtke, double d0, double hzv) {
+    try {
         if (!navrtke.findD0Hzv(d0, hzv)) return std::nullopt;
         const double limit = navrtke.readNumber(tables::navrtke::DNmax);
         if (!(limit > 0)) return std::nullopt;

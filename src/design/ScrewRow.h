@@ -13,6 +13,8 @@ struct ScrewRow {
     static ScrewRow read(const CatalogueTable& vretena);
     // Writes the seven values into the record fields of the same names.
     void copyInto(DesignRecord& record) const;
+
+    bool operator==(const ScrewRow&) const = default;
 };
 
 } // namespace korvalis

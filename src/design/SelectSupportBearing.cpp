@@ -55,54 +55,73 @@ BearingOutcome selectSupportBearing(DesignRecord& record, std::string_view lubri
         return Result::refused(BearingResult::NoPackage, kNoPackage, InputEntry::BearingPackage);
 
     try {
-        using N = tables::nippon;
-        auto nippon = openCatalogueTable(catalogue, N::name);
-        if (!nippon.findAtLeast(N::d, record.d))
-            return Result::refused(BearingResult::NoBearing,
-                                   noBearingMessage(record.d, catalogue.decimalSeparator));
-        const double d = nippon.readNumber(N::d);
-        const double De = nippon.readNumber(N::De);
-        const double B = nippon.readNumber(N::B);
-        const double d1 = nippon.readNumber(N::d1);
-        const double d2 = nippon.readNumber(N::d2);
-        const double De1 = nippon.readNumber(N::De1);
-        const double De2 = nippon.readNumber(N::De2);
-        const std::string oznaka = nippon.readText(N::oznaka);
-        const double ngr = nippon.readNumber(podmazivanje == "ulje" ? N::ngu : N::ngm);
-        const double Rl = nippon.readNumber(brojLezaja == "dva"   ? N::CB2
-                                            : brojLezaja == "tri" ? N::CB3
-                                                                  : N::CB4);
-
-        const double Rs = record.Rs;
-        const double Rn = record.Rn;
-        if (!(Rs > 0) || !(Rn > 0) || !(Rl > 0))
-            return Result::refused(BearingResult::StiffnessNotPositive,
-                                   notPositiveMessage(Rs, Rn, Rl, catalogue.decimalSeparator));
-
-        // Compliance of the three in series, then the stiffness cut (never rounded) to 0.01.
-        const double c = (Rs * Rn + Rl * Rn + Rl * Rs) / (Rl * Rs * Rn);
-        const double Rsis = std::floor(kHundredths / c) / kHundredths;
-        if (!std::isfinite(Rsis)) return Result::refused(BearingResult::NotFinite, kNotFinite);
+        auto nippon = openCatalogueTable(catalogue, tables::nippon::name);
+        const SupportBearingOutcome found = findSupportBearing(nippon, record.d, podmazivanje, brojLezaja, record.Rs,
+                                                               record.Rn, catalogue.decimalSeparator);
+        if (!found.done()) return Result::refused(found.reason, found.message);
 
         record.podmazivanje = podmazivanje;
         record.brojLezaja = brojLezaja;
-        record.d = d;
-        record.De = De;
-        record.B = B;
-        record.d1 = d1;
-        record.d2 = d2;
-        record.De1 = De1;
-        record.De2 = De2;
-        record.oznaka = oznaka;
-        record.ngr = ngr;
-        record.Rl = Rl;
-        record.Rsis = Rsis;
+        const SupportBearing& bearing = found.trace;
+        bearing.copyInto(record);
         BearingOutcome done;
-        done.trace.compliance = c;
+        done.trace = bearing.trace;
         return done;
     } catch (const CatalogueError& e) {
         return Result::refused(BearingResult::CatalogueFault, e.what());
     }
+}
+
+SupportBearingOutcome findSupportBearing(CatalogueTable& nippon, double seat, std::string_view podmazivanje,
+                                         std::string_view brojLezaja, double Rs, double Rn,
+                                         const std::string& decimalSeparator) {
+    try {
+        using N = tables::nippon;
+        if (!nippon.findAtLeast(N::d, seat))
+            return Result::refused(BearingResult::NoBearing, noBearingMessage(seat, decimalSeparator));
+        SupportBearing b;
+        b.d = nippon.readNumber(N::d);
+        b.De = nippon.readNumber(N::De);
+        b.B = nippon.readNumber(N::B);
+        b.d1 = nippon.readNumber(N::d1);
+        b.d2 = nippon.readNumber(N::d2);
+        b.De1 = nippon.readNumber(N::De1);
+        b.De2 = nippon.readNumber(N::De2);
+        b.oznaka = nippon.readText(N::oznaka);
+        b.ngr = nippon.readNumber(podmazivanje == "ulje" ? N::ngu : N::ngm);
+        b.Rl = nippon.readNumber(brojLezaja == "dva"   ? N::CB2
+                                 : brojLezaja == "tri" ? N::CB3
+                                                       : N::CB4);
+        const double Rl = b.Rl;
+        if (!(Rs > 0) || !(Rn > 0) || !(Rl > 0))
+            return Result::refused(BearingResult::StiffnessNotPositive,
+                                  notPositiveMessage(Rs, Rn, Rl, decimalSeparator));
+
+        // Compliance of the three in series, then the stiffness cut (never rounded) to 0.01.
+        const double c = (Rs * Rn + Rl * Rn + Rl * Rs) / (Rl * Rs * Rn);
+        b.Rsis = std::floor(kHundredths / c) / kHundredths;
+        if (!std::isfinite(b.Rsis)) return Result::refused(BearingResult::NotFinite, kNotFinite);
+        b.trace.compliance = c;
+        SupportBearingOutcome done;
+        done.trace = std::move(b);
+        return done;
+    } catch (const CatalogueError& e) {
+        return Result::refused(BearingResult::CatalogueFault, e.what());
+    }
+}
+
+void SupportBearing::copyInto(DesignRecord& record) const {
+    record.d = d;
+    record.De = De;
+    record.B = B;
+    record.d1 = d1;
+    record.d2 = d2;
+    record.De1 = De1;
+    record.De2 = De2;
+    record.oznaka = oznaka;
+    record.ngr = ngr;
+    record.Rl = Rl;
+    record.Rsis = Rsis;
 }
 
 } // namespace korvalis

@@ -8,9 +8,11 @@
 #pragma once
 
 #include "catalogue/CatalogueLocation.h"
+#include "catalogue/CatalogueTable.h"
 #include "common/Outcome.h"
 #include "record/DesignRecord.h"
 
+#include <string>
 #include <string_view>
 
 namespace korvalis {
@@ -31,6 +33,30 @@ struct BearingTrace {
 };
 
 using BearingOutcome = TracedOutcome<BearingResult, BearingTrace>;
+
+// The bearing the step takes for a screw and what follows from it.
+struct SupportBearing {
+    double d = 0, De = 0, B = 0, d1 = 0, d2 = 0, De1 = 0, De2 = 0; // bore, outer diameter, width, shoulders [mm]
+    std::string oznaka;
+    double ngr = 0;  // limiting speed for the lubrication [o/min]
+    double Rl = 0;   // package stiffness [N/µm]
+    double Rsis = 0; // system stiffness, cut to 0.01 [N/µm]
+    BearingTrace trace;
+
+    // Writes d, De, B, d1, d2, De1, De2, oznaka, ngr, Rl and Rsis.
+    void copyInto(DesignRecord& record) const;
+};
+
+using SupportBearingOutcome = TracedOutcome<BearingResult, SupportBearing>;
+
+// The step after its keywords, on an opened NIPPON, writing nothing: the
+// first row whose bore reaches the seat diameter, ngu or ngm by podmazivanje
+// ("ulje": ngu), CB2, CB3 or CB4 by brojLezaja, and Rsis of the shaft Rs,
+// the nut Rn and that package. Refuses NoBearing, StiffnessNotPositive,
+// NotFinite and CatalogueFault; numbers in its messages carry the separator.
+SupportBearingOutcome findSupportBearing(CatalogueTable& nippon, double seat, std::string_view podmazivanje,
+                                         std::string_view brojLezaja, double Rs, double Rn,
+                                         const std::string& decimalSeparator);
 
 // lubrication: the text of the lubrication drop-down ("Podmazivanje uljem",
 // "Podmazivanje mascu"); package: the text of the package drop-down. A text
