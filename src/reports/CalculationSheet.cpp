@@ -338,6 +338,8 @@ CalculationSheet buildCalculationSheet(const DesignTrace& trace, const DesignRec
     return sheet;
 }
 
+std::string checkName(CheckKind kind) { return textOf(kind).name; }
+
 std::string verdictText(Verdict verdict) {
     switch (verdict) {
     case Verdict::Met: return "ispunjeno";

@@ -52,6 +52,8 @@ std::string verdictMark(Verdict verdict);
 // One line for the results screen: every check met, or how many are not,
 // the motor's checks counted with the design's.
 std::string checksStatus(const DesignChecks& checks, const std::vector<MotorCheck>& motorChecks = {});
+// The check's name as the sheet gives it, e.g. "Kritični broj obrtaja".
+std::string checkName(CheckKind kind);
 
 // The printed sheet: plain lines, one quantity per line with symbol, value
 // and unit, then what it is and how it is obtained. A line longer than the
