@@ -6,6 +6,7 @@
 #include "catalogue/CatalogueRules.h"
 #include "common/Version.h"
 
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -29,7 +30,8 @@ Izvoz, provera i uvoz kataloga vretena programa KORVALIS.
 Komande:
   izvezi DIR [KATALOG]   zapisuje svaku tabelu kataloga u direktorijum DIR kao
                          CSV datoteku nazvanu po tabeli (tiposlon.csv,
-                         vretena.csv, Navrtke.csv, krajv.csv, NIPPON.csv)
+                         vretena.csv, Navrtke.csv, krajv.csv, NIPPON.csv);
+                         postojeće CSV datoteke zamenjuje samo uz --zameni
   proveri [KATALOG]      proverava katalog i navodi svaki problem sa tabelom,
                          redom i poljem
   uvezi DIR -o KATALOG   čita CSV datoteke iz DIR, proverava ih kao proveri,
@@ -41,7 +43,10 @@ Bez KATALOG, izvezi i proveri čitaju katalog koji program koristi
 (vretena.sqlite u direktorijumu programa).
 
 Opcije:
-  -o KATALOG    katalog koji uvezi zapisuje
+  -o KATALOG    katalog koji uvezi zapisuje: postojeća obična datoteka ili
+                novo ime u postojećem direktorijumu, a ne jedna od CSV
+                datoteka koje čita
+  --zameni      izvezi zamenjuje CSV datoteke koje već postoje u DIR
   -h, --help    ovo uputstvo
   --version     verzija
 
@@ -83,9 +88,9 @@ CatalogueLocation catalogueAt(const std::optional<std::string>& file) {
     return CatalogueLocation{fs::path(*file), "."};
 }
 
-int exportTables(const std::string& directory, const std::optional<std::string>& file) {
+int exportTables(const std::string& directory, const std::optional<std::string>& file, bool replace) {
     const CatalogueLocation catalogue = catalogueAt(file);
-    const ExportResult result = exportCatalogue(catalogue, directory);
+    const ExportResult result = exportCatalogue(catalogue, directory, replace);
     list(result.problems, std::cerr);
     if (!result.written.empty()) {
         std::cout << "Izvezeno iz " << catalogue.file.string() << " u " << directory << ":";
@@ -94,7 +99,8 @@ int exportTables(const std::string& directory, const std::optional<std::string>&
         std::cout << "\n";
     }
     if (result.problems.empty()) return kDone;
-    std::cerr << "Izvoz nije potpun: " << problemCount(result.problems.size()) << ".\n";
+    std::cerr << (result.written.empty() ? "Ništa nije izvezeno: " : "Izvoz nije potpun: ")
+              << problemCount(result.problems.size()) << ".\n";
     return kProblems;
 }
 
@@ -126,10 +132,7 @@ int import(const std::string& directory, const std::string& target) {
     return kDone;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
+int run(const std::vector<std::string_view>& args) {
     if (args.empty()) return usage("nije zadata komanda (izvezi, proveri ili uvezi)");
     if (args[0] == "-h" || args[0] == "--help") {
         std::cout << kHelp;
@@ -144,6 +147,7 @@ int main(int argc, char** argv) {
     const std::string_view command = args[0];
     std::vector<std::string> operands;
     std::optional<std::string> output;
+    bool replace = false;
     bool optionsEnded = false;
     for (std::size_t k = 1; k < args.size(); ++k) {
         const std::string_view a = args[k];
@@ -156,6 +160,8 @@ int main(int argc, char** argv) {
             if (k + 1 >= args.size()) return usage("opcija -o traži ime kataloga");
             if (output) return usage("opcija -o je zadata dvaput");
             output = std::string(args[++k]);
+        } else if (!optionsEnded && a == "--zameni") {
+            replace = true;
         } else if (!optionsEnded && a.size() > 1 && a[0] == '-') {
             return usage("nepoznata opcija " + std::string(a));
         } else {
@@ -163,10 +169,12 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (replace && command != "izvezi") return usage("opcija --zameni važi samo za izvezi");
     if (command == "izvezi") {
         if (output) return usage("opcija -o važi samo za uvezi");
         if (operands.empty() || operands.size() > 2) return usage("izvezi traži DIR i najviše jedan KATALOG");
-        return exportTables(operands[0], operands.size() == 2 ? std::optional(operands[1]) : std::nullopt);
+        return exportTables(operands[0], operands.size() == 2 ? std::optional(operands[1]) : std::nullopt,
+                            replace);
     }
     if (command == "proveri") {
         if (output) return usage("opcija -o važi samo za uvezi");
@@ -179,4 +187,17 @@ int main(int argc, char** argv) {
         return import(operands[0], *output);
     }
     return usage("nepoznata komanda " + std::string(command));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // What the commands do not foresee (memory running out) ends the run
+    // with a message and the status of a failed one, never with an abort.
+    try {
+        return run(std::vector<std::string_view>(argv + 1, argv + argc));
+    } catch (const std::exception& e) {
+        std::cerr << "korvalis-katalog: " << e.what() << "\n";
+        return kProblems;
+    }
 }

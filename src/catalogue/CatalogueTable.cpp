@@ -56,10 +56,16 @@ public:
         if (!std::filesystem::exists(file, ec))
             throw CatalogueError(CatalogueFault::FileMissing,
                                  "Katalog " + fileName_ + " nije pronađen u direktorijumu programa.");
+        if (const std::string change = unfinishedChange(file); !change.empty())
+            throw CatalogueError(CatalogueFault::Unfinished,
+                                 "Katalog " + file.string() + " ne može da se koristi: " + change +
+                                     ". Katalog treba ponovo zapisati alatom korvalis-katalog (uvezi).");
         // Immutable: SQLite then never writes, locks or creates anything beside
         // the file. A plain read-only open of a catalogue whose header says WAL
         // mode leaves -wal and -shm files in the program's directory. The
         // table is read whole at once, so no lock is needed against a writer.
+        // Immutable also means that SQLite does not look at a -journal or a
+        // -wal: that is done above.
         sqlite3* raw = nullptr;
         int rc = sqlite3_open_v2(immutableUri(file).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
         db_.reset(raw);
@@ -97,6 +103,24 @@ private:
 };
 
 } // namespace
+
+std::string unfinishedChange(const std::filesystem::path& file) {
+    struct Side {
+        const char* suffix;
+        const char* what;
+    };
+    static constexpr Side sides[] = {
+        {"-journal", "izmena kataloga koja nije dovršena"},
+        {"-wal", "izmene koje nisu upisane u sam katalog"},
+    };
+    for (const Side& side : sides) {
+        const std::filesystem::path beside = file.string() + side.suffix;
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(beside, ec);
+        if (!ec && size > 0) return "pored njega stoji " + beside.string() + ", " + side.what;
+    }
+    return {};
+}
 
 CatalogueTable::CatalogueTable(std::string name, std::vector<std::string> fields,
                                std::vector<std::vector<Cell>> rows, std::string decimalSeparator)

@@ -72,6 +72,13 @@ private:
 // The cell's number, when it holds a finite one.
 std::optional<double> finiteNumber(const CatalogueTable::Cell& cell);
 
+// A non-empty -journal beside the file is a change that was not finished
+// (an ordinary SQLite open would roll it back into the file); a non-empty
+// -wal holds changes not yet written into the file (an ordinary open would
+// read them). Either way the file alone is not the catalogue, and opening it
+// is refused (CatalogueFault::Unfinished). Says which, or is empty.
+std::string unfinishedChange(const std::filesystem::path& file);
+
 // Opens the catalogue file read-only and reads the named table (name matched
 // without regard to letter case). Throws CatalogueError.
 CatalogueTable openCatalogueTable(const CatalogueLocation& location, std::string_view tableName);

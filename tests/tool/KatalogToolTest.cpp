@@ -83,6 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"TargetWithoutName", {"uvezi", "{dir}", "-o"}, 2, false, "opcija -o traži ime kataloga"},
         UsageCase{"TargetForExport", {"izvezi", "{dir}", "-o", "{dir}/x.sqlite"}, 2, false, "samo za uvezi"},
         UsageCase{"TwoCataloguesToCheck", {"proveri", "a", "b"}, 2, false, "najviše jedan KATALOG"},
+        UsageCase{"ReplaceForImport",
+                  {"uvezi", "{dir}", "-o", "{dir}/x.sqlite", "--zameni"},
+                  2,
+                  false,
+                  "opcija --zameni važi samo za izvezi"},
         UsageCase{"CheckTheCatalogueBesideIt", {"proveri"}, 0, true, "vretena.sqlite je ispravan."},
         UsageCase{"CheckAMissingFile",
                   {"proveri", "{dir}/nema.sqlite"},
@@ -126,6 +131,49 @@ TEST_F(KatalogToolTest, ExportAddImportCheck) {
                            "Katalog " +
                                (dir_ / "novi.sqlite").string() + " nije zapisan: 1 problem.\n");
     EXPECT_EQ(readFile(dir_ / "novi.sqlite"), written);
+}
+
+// izvezi into a folder that holds the tables' files already: nothing is
+// replaced without --zameni, and the files it would replace are named.
+TEST_F(KatalogToolTest, ExportReplacesEditedFilesOnlyWhenAsked) {
+    ASSERT_EQ(tool({"izvezi", "{dir}/csv"}).status, 0);
+    replaceLine(dir_ / "csv" / "vretena.csv", 4, "20,5,17.32,15000,4,11.38,15");
+    const std::string edited = readFile(dir_ / "csv" / "vretena.csv");
+
+    const ToolRun again = tool({"izvezi", "{dir}/csv"});
+    EXPECT_EQ(again.status, 1);
+    EXPECT_TRUE(again.out.empty()) << again.out;
+    EXPECT_EQ(again.err, (dir_ / "csv").string() +
+                             ": već postoje tiposlon.csv, vretena.csv, Navrtke.csv, krajv.csv, NIPPON.csv; "
+                             "izvezi ih zamenjuje samo uz opciju --zameni\n"
+                             "Ništa nije izvezeno: 1 problem.\n");
+    EXPECT_EQ(readFile(dir_ / "csv" / "vretena.csv"), edited);
+
+    const ToolRun replaced = tool({"izvezi", "--zameni", "{dir}/csv"});
+    EXPECT_EQ(replaced.status, 0) << replaced.err;
+    EXPECT_NE(readFile(dir_ / "csv" / "vretena.csv"), edited);
+}
+
+// What cannot be read or written ends the run with status 1 and a message,
+// never with an abort.
+TEST_F(KatalogToolTest, FaultsOfFilesAreProblemsNotAborts) {
+    ASSERT_EQ(tool({"izvezi", "{dir}/csv"}).status, 0);
+    const std::string navrtke = readFile(dir_ / "csv" / "Navrtke.csv");
+    const ToolRun intoAnInput = tool({"uvezi", "{dir}/csv", "-o", "{dir}/csv/Navrtke.csv"});
+    EXPECT_EQ(intoAnInput.status, 1);
+    EXPECT_NE(intoAnInput.err.find("Navrtke.csv: to je CSV datoteka koju uvezi čita"), std::string::npos)
+        << intoAnInput.err;
+    EXPECT_EQ(readFile(dir_ / "csv" / "Navrtke.csv"), navrtke);
+
+    // The tool's own memory from address 0: a read that fails.
+    fs::remove(dir_ / "csv" / "vretena.csv");
+    fs::create_symlink("/proc/self/mem", dir_ / "csv" / "vretena.csv");
+    const ToolRun readError = tool({"uvezi", "{dir}/csv", "-o", "{dir}/novi.sqlite"});
+    EXPECT_EQ(readError.status, 1);
+    EXPECT_EQ(readError.err, "vretena.csv: datoteka ne može da se pročita: Input/output error\n"
+                             "Katalog " +
+                                 (dir_ / "novi.sqlite").string() + " nije zapisan: 1 problem.\n");
+    EXPECT_FALSE(fs::exists(dir_ / "novi.sqlite"));
 }
 
 } // namespace
