@@ -49,8 +49,8 @@ std::vector<std::string> namesIn(const fs::path& folder) {
 // The rows of every table of the CSV files, in another order: the header
 // stays first.
 void permuteRows(const fs::path& csv, const std::function<void(std::vector<std::string>&)>& permute) {
-    for (const tables::TableSpec& spec : tables::all) {
-        const fs::path file = csv / (std::string(spec.name) + ".csv");
+    for (const tables::TableSpec& tableSpec : tables::all) {
+        const fs::path file = csv / (std::string(tableSpec.name) + ".csv");
         const std::string bytes = readFile(file);
         std::vector<std::string> lines;
         for (std::size_t start = 0, end; start < bytes.size(); start = end + 1) {
@@ -106,10 +106,10 @@ class ImportFaultsTest : public ::testing::Test {
     }
 
     void expectShippedRowForRow() {
-        for (const tables::TableSpec& spec : tables::all) {
-            const CatalogueTable shipped = openCatalogueTable(shippedCatalogue(), spec.name);
-            const CatalogueTable imported = openCatalogueTable({target_, "."}, spec.name);
-            EXPECT_EQ(imported.rows(), shipped.rows()) << spec.name;
+        for (const tables::TableSpec& tableSpec : tables::all) {
+            const CatalogueTable shipped = openCatalogueTable(shippedCatalogue(), tableSpec.name);
+            const CatalogueTable imported = openCatalogueTable({target_, "."}, tableSpec.name);
+            EXPECT_EQ(imported.rows(), shipped.rows()) << tableSpec.name;
         }
     }
 

@@ -124,11 +124,11 @@ TEST(CatalogueRulesTest, AnEmptyTableIsToldOnce) {
 // Every number the program reads has its plausible range, and the shipped
 // catalogue keeps within them.
 TEST(CatalogueRulesTest, EveryNumberFieldHasItsPlausibleRange) {
-    for (const tables::TableSpec& spec : tables::all)
-        for (auto list : {spec.fields, spec.optional})
+    for (const tables::TableSpec& tableSpec : tables::all)
+        for (auto list : {tableSpec.fields, tableSpec.optional})
             for (std::string_view field : list)
-                EXPECT_EQ(plausibleRange(spec.name, field).has_value(), !spec.isText(field))
-                    << spec.name << "." << field;
+                EXPECT_EQ(plausibleRange(tableSpec.name, field).has_value(), !tableSpec.isText(field))
+                    << tableSpec.name << "." << field;
     EXPECT_TRUE(checkCatalogueFile(testing::shippedCatalogue()).empty());
 }
 
