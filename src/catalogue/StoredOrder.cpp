@@ -95,7 +95,7 @@ CatalogueTable inStoredOrder(const CatalogueTable& table) {
             if (const int order = compareCells(a[column], b[column])) return order < 0;
         return false;
     });
-    return CatalogueTable(table.name(), table.fields(), std::move(rows), ".");
+    return CatalogueTable(table.name(), table.fields(), std::move(rows), ".", table.origin());
 }
 
 std::string screwOfRow(const CatalogueTable& table, std::size_t row, std::string_view decimalSeparator) {
@@ -112,9 +112,10 @@ std::string screwOfRow(const CatalogueTable& table, std::size_t row, std::string
 std::string outOfOrderMessage(const CatalogueTable& table, std::string_view key, const Descent& descent,
                               std::string_view decimalSeparator) {
     const std::string k(key);
-    return "Tabela " + table.name() + " u katalogu nije uređena po rastućim vrednostima polja " + k +
-           ": red " + std::to_string(descent.row + 1) + screwOfRow(table, descent.row, decimalSeparator) +
-           " sa " + k + " " + formatNumber(descent.key, decimalSeparator) + " stoji posle reda " +
+    return "Tabela " + table.name() + " u katalogu" + (table.origin().empty() ? "" : " " + table.origin()) +
+           " nije uređena po rastućim vrednostima polja " + k + ": red " + std::to_string(descent.row + 1) +
+           screwOfRow(table, descent.row, decimalSeparator) + " sa " + k + " " +
+           formatNumber(descent.key, decimalSeparator) + " stoji posle reda " +
            std::to_string(descent.rowBefore + 1) + " sa " + k + " " +
            formatNumber(descent.keyBefore, decimalSeparator) +
            ". Program uzima prvi odgovarajući red, pa bi izbor bio pogrešan. "

@@ -180,14 +180,18 @@ std::string padded(std::string text, std::size_t width) {
 } // namespace
 
 CalculationSheet buildCalculationSheet(const DesignTrace& trace, const DesignRecord& r, const DesignChecks& c,
-                                       const std::string& sep) {
+                                       const std::string& sep, const std::string& catalogue) {
     CalculationSheet sheet;
     auto section = [&](const char* title) -> SheetSection& {
         sheet.sections.push_back({title, {}, {}});
         return sheet.sections.back();
     };
+    auto catalogueRow = [&](SectionWriter& w) {
+        if (!catalogue.empty()) w.text("", "Katalog", "", catalogue);
+    };
     if (trace.newDesign()) {
         SectionWriter inputs(section("Ulazni podaci"), sep);
+        catalogueRow(inputs);
         newDesignInputs(inputs, r, *trace.duty);
         SectionWriter choice(section("Izbor vretena (izvijanje, kritični broj obrtaja)"), sep);
         screwChoice(choice, *trace.sizing, r);
@@ -197,6 +201,7 @@ CalculationSheet buildCalculationSheet(const DesignTrace& trace, const DesignRec
         stiffness(stiff, trace.duty->chosen, trace.duty->stiffness, r);
     } else if (trace.existing) {
         SectionWriter inputs(section("Ulazni podaci"), sep);
+        catalogueRow(inputs);
         inputs.number("d0", "Nazivni prečnik vretena", kEntered, r.d0, "mm");
         inputs.number("hzv", "Korak vretena", kEntered, r.hzv, "mm");
         inputs.number("Qmax", "Maksimalna aksijalna sila", kEntered, r.Qmax, "daN");
