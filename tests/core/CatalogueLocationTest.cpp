@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -144,6 +147,57 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"SiteNoCatalogue", false, K::Absent, K::Absent, K::NoCatalogue, K::Catalogue, true,
                    S::Site}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Sets environment variables for the life of the object (nullptr: unset).
+class Environment {
+  public:
+    Environment(std::initializer_list<std::pair<const char*, const char*>> values) {
+        for (const auto& [name, value] : values) {
+            const char* before = std::getenv(name);
+            saved_.push_back({name, before ? std::optional<std::string>(before) : std::nullopt});
+            if (value)
+                ::setenv(name, value, 1);
+            else
+                ::unsetenv(name);
+        }
+    }
+    ~Environment() {
+        for (const auto& [name, value] : saved_)
+            if (value)
+                ::setenv(name.c_str(), value->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
+    }
+
+  private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// The places as the environment gives them: an empty KORVALIS_KATALOG and a
+// relative XDG_DATA_HOME count as unset.
+TEST(CatalogueLocationTest, ThePlacesComeFromTheEnvironment) {
+    {
+        Environment env{
+            {"KORVALIS_KATALOG", "k.sqlite"}, {"XDG_DATA_HOME", "/tmp/podaci"}, {"HOME", "/tmp/ana"}};
+        const CatalogueSearch search = CatalogueSearch::fromEnvironment();
+        EXPECT_EQ(search.variable, "k.sqlite");
+        EXPECT_EQ(userCatalogueFile(search), fs::path("/tmp/podaci/korvalis/vretena.sqlite"));
+        EXPECT_EQ(search.siteFile, fs::path("/etc/korvalis/vretena.sqlite"));
+        EXPECT_EQ(findCatalogue(search).location.file, fs::current_path() / "k.sqlite");
+        EXPECT_EQ(search.programDirectory, shippedCatalogue().file.parent_path())
+            << "the test's own executable lies beside the built catalogue";
+    }
+    {
+        Environment env{{"KORVALIS_KATALOG", ""}, {"XDG_DATA_HOME", "podaci"}, {"HOME", "/tmp/ana"}};
+        const CatalogueSearch search = CatalogueSearch::fromEnvironment();
+        EXPECT_FALSE(search.variable);
+        EXPECT_EQ(userCatalogueFile(search), fs::path("/tmp/ana/.local/share/korvalis/vretena.sqlite"));
+    }
+    {
+        Environment env{{"KORVALIS_KATALOG", nullptr}, {"XDG_DATA_HOME", nullptr}, {"HOME", nullptr}};
+        EXPECT_FALSE(userCatalogueFile(CatalogueSearch::fromEnvironment()));
+    }
+}
 
 TEST(CatalogueLocationTest, NamesTheCatalogueAndWhereItCameFrom) {
     EXPECT_EQ(catalogueDescription({"/usr/lib/korvalis/vretena.sqlite", ".", CatalogueSource::Shipped}),
