@@ -131,8 +131,8 @@ int where() {
         std::cout << "Katalog je ispravan.\n";
         return kDone;
     }
-    std::cout << "Katalog nije ispravan: " << problemCount(problems.size())
-              << " (korvalis-katalog proveri ih navodi).\n";
+    std::cout << "Katalog nije ispravan: " << describe(problems.front()) << " (ukupno "
+              << problemCount(problems.size()) << "; korvalis-katalog proveri navodi svaki).\n";
     return kProblems;
 }
 

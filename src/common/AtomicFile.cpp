@@ -2,6 +2,7 @@
 #include "common/AtomicFile.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -43,7 +44,9 @@ mode_t currentUmask() {
         if (key == "Umask:") {
             std::string octal;
             status >> octal;
-            return mode_t(std::stoul(octal, nullptr, 8));
+            char* end = nullptr;
+            const unsigned long mask = std::strtoul(octal.c_str(), &end, 8);
+            return end && *end == '\0' && !octal.empty() ? mode_t(mask & 0777) : mode_t(022);
         }
         status.ignore(4096, '\n');
     }
