@@ -338,6 +338,10 @@ CalculationSheet buildCalculationSheet(const DesignTrace& trace, const DesignRec
     return sheet;
 }
 
+CalculationSheet buildCalculationSheet(const Calculation& calculation, const std::string& sep) {
+    return buildCalculationSheet(calculation.trace(), calculation.record(), calculation.checks(), sep);
+}
+
 std::string verdictText(Verdict verdict) {
     switch (verdict) {
     case Verdict::Met: return "ispunjeno";
@@ -371,6 +375,10 @@ std::string checksStatus(const DesignChecks& c, const std::vector<MotorCheck>& m
     if (ones == 1 && tens != 11) return "✘ " + n + " provera nije ispunjena";
     if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14)) return "✘ " + n + " provere nisu ispunjene";
     return "✘ " + n + " provera nije ispunjeno";
+}
+
+std::string checksStatus(const Calculation& calculation) {
+    return checksStatus(calculation.checks(), calculation.motorChecks());
 }
 
 Report buildCalculationSheetReport(const CalculationSheet& sheet) {

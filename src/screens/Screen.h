@@ -44,6 +44,13 @@ protected:
     QPushButton* makeButton(const QString& name, const QString& caption, const QString& toolTip = {});
     QLabel* makeLabel(const QString& name, const QString& text);
 
+    // The outcome of a step: done, or its refusal told. The message is shown
+    // as a warning (none where an empty entry ends the step silently), then
+    // the focus goes to the control to correct, a line edit's text selected
+    // so that typing replaces it; what was typed stays. Returns whether the
+    // step was done.
+    bool accepted(const StepOutcome& outcome, QWidget* toCorrect);
+
     // Prints a report on the program's printer; on any failure tells the user
     // "Postoji problem sa štampacem." The screen stays as it is.
     void printReport(const Report& report);

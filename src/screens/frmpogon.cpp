@@ -44,7 +44,7 @@ template <> Screen* createScreen<frmpogon>(ScreenContext& context) {
 
 frmpogon::frmpogon(ScreenContext& context)
     : Screen(context, screenIdOf<frmpogon>, QStringLiteral("KORVALIS - pogon i motor")) {
-    const DesignRecord& r = context.record;
+    const DesignRecord& r = context.calculation.record();
     const std::string& sep = context.catalogue.decimalSeparator;
     QLabel* screw =
         makeLabel(QStringLiteral("lblVreteno"),
@@ -100,7 +100,7 @@ frmpogon::frmpogon(ScreenContext& context)
     }
 
     // The entries and results of the last computation, or the defaults.
-    const DesignTrace& trace = context.trace;
+    const DesignTrace& trace = context.calculation.trace();
     const DriveEntryTexts typed = trace.drive ? trace.driveTexts : defaultDriveEntryTexts(r.Ln, sep);
     for (std::size_t k = 0; k < texts_.size(); ++k)
         texts_[k]->setText(QString::fromStdString(typed[k]));
@@ -154,35 +154,22 @@ void frmpogon::showEvent(QShowEvent* event) {
     texts_[0]->setFocus();
 }
 
-DriveAxis frmpogon::axis() const {
-    const DesignTrace& trace = context().trace;
-    return driveAxisOf(context().record, trace.duty ? trace.duty->regimes : Regimes{});
-}
-
 void frmpogon::compute() {
     DriveEntryTexts typed;
     for (std::size_t k = 0; k < texts_.size(); ++k)
         typed[k] = texts_[k]->text().toStdString();
-    const std::string& sep = context().catalogue.decimalSeparator;
-    const DriveEntriesOutcome entries = readDriveEntries(typed, sep);
-    if (!accepted(entries)) return;
-    const DriveOutcome drive = computeDrive(axis(), entries.values, kSteelDensity, sep);
-    if (!accepted(drive)) return;
-
-    DesignTrace& trace = context().trace;
-    trace.drive = drive.trace;
-    trace.driveTexts = typed;
-    showResults(drive.trace);
+    Calculation& calculation = context().calculation;
+    const DriveStepOutcome outcome = calculation.enterDrive(typed, context().catalogue);
+    if (!accepted(outcome, entryOf(outcome.entry))) return;
+    showResults(*calculation.trace().drive);
     // The results screen waits hidden; its status line counts the motor's checks.
-    context().screens.prepared<frmizlaz1>().showMotorChecks(drive.trace.checks);
+    context().screens.prepared<frmizlaz1>().showCalculation();
 }
 
-template <typename Reason> bool frmpogon::accepted(const Outcome<Reason>& outcome) {
-    if (outcome.done()) return true;
-    context().messages.show(warningMessage(QString::fromStdString(outcome.message)));
+QWidget* frmpogon::entryOf(InputEntry entry) const {
     for (std::size_t k = 0; k < kDriveEntryRules.size(); ++k)
-        if (kDriveEntryRules[k].entry == outcome.entry) texts_[k]->setFocus();
-    return false;
+        if (kDriveEntryRules[k].entry == entry) return texts_[k];
+    return nullptr;
 }
 
 void frmpogon::showResults(const DriveTrace& trace) {
@@ -222,7 +209,7 @@ void frmpogon::forgetResults() {
 }
 
 Report frmpogon::report() const {
-    const DesignTrace& trace = context().trace;
+    const DesignTrace& trace = context().calculation.trace();
     if (!showing_ || !trace.drive) return {};
     const std::string& sep = context().catalogue.decimalSeparator;
     return buildDriveReport(driveSections(*trace.drive, sep), driveScrewText(*trace.drive, sep));
