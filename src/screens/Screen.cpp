@@ -85,16 +85,18 @@ QString Screen::reportFileName(const QString& kind) const {
     return korvalis::reportFileName(kind, r.d0, r.hzv);
 }
 
-Screen::ReportButtons Screen::makeReportButtons(const QString& pdfName, const QString& previewName,
-                                                const QString& kind, std::function<Report()> build) {
-    QPushButton* pdf = makeButton(pdfName, QStringLiteral("&Sačuvaj PDF"),
+Screen::ReportButtons Screen::makeReportButtons(const ReportButtonNames& names, const QString& kind,
+                                                std::function<Report()> build) {
+    QPushButton* print = makeButton(names.print, QStringLiteral("&Print"), names.printToolTip);
+    QPushButton* pdf = makeButton(names.pdf, QStringLiteral("&Sačuvaj PDF"),
                                   QStringLiteral("Sačuvaj izveštaj kao PDF datoteku"));
     QPushButton* preview =
-        makeButton(previewName, QStringLiteral("Pre&gled"), QStringLiteral("Pregled izveštaja pre štampe"));
+        makeButton(names.preview, QStringLiteral("Pre&gled"), QStringLiteral("Pregled izveštaja pre štampe"));
+    connect(print, &QPushButton::clicked, this, [this, build] { printReport(build()); });
     connect(pdf, &QPushButton::clicked, this,
             [this, kind, build] { saveReportAsPdf(build(), reportFileName(kind)); });
     connect(preview, &QPushButton::clicked, this, [this, build] { previewReport(build()); });
-    return {pdf, preview};
+    return {print, pdf, preview};
 }
 
 void Screen::closeEvent(QCloseEvent* event) {

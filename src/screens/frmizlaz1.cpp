@@ -5,6 +5,7 @@
 #include "screens/FRMPRIR.h"
 #include "screens/MessageBoxes.h"
 #include "screens/SvgPicture.h"
+#include "screens/VerdictStyle.h"
 #include "screens/frmmere.h"
 #include "screens/frmproracun.h"
 
@@ -73,7 +74,10 @@ Screen* createScreen<frmizlaz1>(ScreenContext& context) {
 
 frmizlaz1::frmizlaz1(ScreenContext& context)
     : Screen(context, screenIdOf<frmizlaz1>, QStringLiteral("KORVALIS - izlazni podaci")) {
-    auto* print = makeButton(QStringLiteral("cmdprint"), QStringLiteral("&Print"), QStringLiteral("Stampanje izvestaja"));
+    const auto [print, pdf, preview] = makeReportButtons(
+        {QStringLiteral("cmdprint"), QStringLiteral("Stampanje izvestaja"), QStringLiteral("cmdpdf"),
+         QStringLiteral("cmdpregled")},
+        QStringLiteral("rezultati"), [this] { return report(); });
     auto* dimensions =
         makeButton(QStringLiteral("cmdmere"), QStringLiteral("&Mere"), QStringLiteral("Mere navrtke i kraja vretena"));
     auto* newData =
@@ -91,10 +95,6 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
     QFont statusFont = status_->font();
     statusFont.setBold(true);
     status_->setFont(statusFont);
-    const auto [pdf, preview] = makeReportButtons(QStringLiteral("cmdpdf"), QStringLiteral("cmdpregled"),
-                                                  QStringLiteral("rezultati"),
-                                                  [this] { return report(); });
-    connect(print, &QPushButton::clicked, this, [this] { printReport(report()); });
     connect(dimensions, &QPushButton::clicked, this, &frmizlaz1::showDimensions);
     connect(newData, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("CMDcancel")); });
     connect(finish, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdkraj")); });
@@ -264,12 +264,10 @@ void frmizlaz1::showCalculation() {
 void frmizlaz1::showChecks(const DesignChecks& checks) {
     const std::vector<MotorCheck>& motorChecks = context().calculation.motorChecks();
     status_->setText(QString::fromStdString(checksStatus(checks, motorChecks)));
-    QPalette palette = status_->palette();
     const bool allMet = checks.count(Verdict::NotMet) == 0 &&
                         std::none_of(motorChecks.begin(), motorChecks.end(),
                                      [](const MotorCheck& c) { return c.verdict == Verdict::NotMet; });
-    palette.setColor(QPalette::WindowText, allMet ? QColor(0x1b, 0x7a, 0x2b) : QColor(0xc0, 0x1c, 0x1c));
-    status_->setPalette(palette);
+    paintVerdict(status_, allMet ? Verdict::Met : Verdict::NotMet);
 }
 
 QString frmizlaz1::checksStatusText() const { return status_->text(); }

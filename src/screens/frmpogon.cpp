@@ -2,8 +2,8 @@
 #include "screens/frmpogon.h"
 
 #include "reports/DriveSheet.h"
-#include "screens/MessageBoxes.h"
 #include "screens/SheetTable.h"
+#include "screens/VerdictStyle.h"
 #include "screens/frmizlaz1.h"
 
 #include <QGridLayout>
@@ -34,7 +34,6 @@ constexpr EntryFrame kFrames[] = {
 };
 
 const QString kNotComputed = QStringLiteral("Uneti podatke i pritisnuti „Izračunaj“.");
-const QColor kMet(0x1b, 0x7a, 0x2b), kNotMet(0xc0, 0x1c, 0x1c);
 
 } // namespace
 
@@ -63,14 +62,13 @@ frmpogon::frmpogon(ScreenContext& context)
 
     auto* compute = makeButton(QStringLiteral("cmdizracunaj"), QStringLiteral("&Izračunaj"),
                                QStringLiteral("Moment, brzina, snaga i inercija pogona; provere motora"));
-    auto* print = makeButton(QStringLiteral("cmdprint"), QStringLiteral("&Print"),
-                             QStringLiteral("Štampanje proračuna pogona i motora"));
-    const auto [pdf, preview] = makeReportButtons(QStringLiteral("cmdpdf"), QStringLiteral("cmdpregled"),
-                                                  QStringLiteral("pogon"), [this] { return report(); });
+    const auto [print, pdf, preview] = makeReportButtons(
+        {QStringLiteral("cmdprint"), QStringLiteral("Štampanje proračuna pogona i motora"),
+         QStringLiteral("cmdpdf"), QStringLiteral("cmdpregled")},
+        QStringLiteral("pogon"), [this] { return report(); });
     auto* close = makeButton(QStringLiteral("cmdzatvori"), QStringLiteral("&Zatvori"),
                              QStringLiteral("Povratak na izlazne podatke"));
     connect(compute, &QPushButton::clicked, this, &frmpogon::compute);
-    connect(print, &QPushButton::clicked, this, [this] { printReport(report()); });
     connect(close, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdzatvori")); });
     paper_ = {print, pdf, preview};
 
@@ -191,9 +189,8 @@ void frmpogon::showResults(const DriveTrace& trace) {
         text =
             QStringLiteral("✘ Motor ne zadovoljava: %1 od %2 provera").arg(notMet).arg(trace.checks.size());
     status_->setText(text);
-    QPalette colours = palette();
-    if (!trace.checks.empty()) colours.setColor(QPalette::WindowText, notMet > 0 ? kNotMet : kMet);
-    status_->setPalette(colours);
+    status_->setPalette(palette());
+    if (!trace.checks.empty()) paintVerdict(status_, notMet > 0 ? Verdict::NotMet : Verdict::Met);
     for (QPushButton* button : paper_)
         button->setEnabled(true);
     showing_ = true;
