@@ -387,7 +387,7 @@ StepEnd runDrive(Calculation& calculation, const DriveEntryTexts& texts, const C
     return StepEnd::Completed;
 }
 
-StepEnd runDimensions(const Calculation& calculation, const CatalogueLocation& catalogue,
+StepEnd runDimensions(Calculation& calculation, const CatalogueLocation& catalogue,
                       CatalogueKind kind) {
     const DimensionsStepOutcome found = calculation.lookUpDimensions(catalogue);
     requireInTurn("lookUpDimensions", found);

@@ -42,7 +42,7 @@ StepEnd runDrive(Calculation& calculation, const DriveEntryTexts& texts, const C
 // "Mere" of the results screen: both dimension screens' texts and the nut
 // frame's caption of the screw in force; then the same lookup for the given
 // numbers, as far as they can be typed.
-StepEnd runDimensions(const Calculation& calculation, const CatalogueLocation& catalogue, CatalogueKind kind);
+StepEnd runDimensions(Calculation& calculation, const CatalogueLocation& catalogue, CatalogueKind kind);
 StepEnd runDimensions(double d0, double hzv, const CatalogueLocation& catalogue, CatalogueKind kind);
 // The catalogue browser's two lists.
 void runListings(const CatalogueLocation& catalogue, CatalogueKind kind);

@@ -45,6 +45,7 @@ NewDesignOutcome Calculation::enterNewDesign(const NewDesignEntries& e, const Ca
     trace_.typed[InputEntry::MountingType] = e.mounting;
     trace_.typed[InputEntry::AxialFixing] = e.fixing;
     checks_ = {};
+    dimensions_.reset();
     stage_ = Stage::Sized;
     return out;
 }
@@ -88,6 +89,7 @@ ExistingScrewStepOutcome Calculation::enterExistingScrew(const ExistingScrewEntr
     keepTyped(trace_, kExistingScrewNumbers, e.numbers);
     trace_.typed[InputEntry::AxialFixing] = e.fixing;
     checks_ = {};
+    dimensions_.reset();
     stage_ = Stage::ExistingScrew;
     return out;
 }
@@ -117,7 +119,7 @@ BearingStepOutcome Calculation::enterBearings(std::string_view lubrication, std:
     return out;
 }
 
-DimensionsStepOutcome Calculation::lookUpDimensions(const CatalogueLocation& catalogue) const {
+DimensionsStepOutcome Calculation::lookUpDimensions(const CatalogueLocation& catalogue) {
     DimensionsStepOutcome out;
     if (stage_ != Stage::Finished) {
         out.refuseOutOfTurn();
@@ -132,6 +134,7 @@ DimensionsStepOutcome Calculation::lookUpDimensions(const CatalogueLocation& cat
     out.ends = found.ends;
     out.nut = found.nut;
     out.nutCaption = nutFrameCaption(record_.d0, catalogue.decimalSeparator);
+    dimensions_ = static_cast<const ScrewDimensions&>(out);
     return out;
 }
 

@@ -32,6 +32,7 @@
 #include "record/DesignRecord.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,12 +88,15 @@ struct DriveStepOutcome : StepOutcome {
     DriveResult drive = DriveResult::Done;
 };
 
-// The end and nut dimensions of the screw in force and the nut frame's caption.
-struct DimensionsStepOutcome : StepOutcome {
-    DimensionsResult reason = DimensionsResult::Done;
+// The end and nut dimensions of a screw and the nut frame's caption.
+struct ScrewDimensions {
     EndDimensions ends;
     NutDimensions nut;
     std::string nutCaption;
+};
+
+struct DimensionsStepOutcome : StepOutcome, ScrewDimensions {
+    DimensionsResult reason = DimensionsResult::Done;
 };
 
 class Calculation {
@@ -113,8 +117,9 @@ class Calculation {
     BearingStepOutcome enterBearings(std::string_view lubrication, std::string_view package,
                                      const CatalogueLocation& catalogue);
     // "Mere" of the results screen: the dimensions of the screw (d0, hzv) in
-    // the record. Changes nothing.
-    DimensionsStepOutcome lookUpDimensions(const CatalogueLocation& catalogue) const;
+    // the record, kept for the dimension screens' reports. Writes nothing
+    // into the record.
+    DimensionsStepOutcome lookUpDimensions(const CatalogueLocation& catalogue);
     // "Izračunaj" of the drive screen on a finished new design: its entries
     // as typed, then the drive. Writes nothing into the record.
     DriveStepOutcome enterDrive(const DriveEntryTexts& texts, const CatalogueLocation& catalogue);
@@ -126,6 +131,8 @@ class Calculation {
     const DesignChecks& checks() const { return checks_; }
     // The motor's checks of the last drive computed; none without one.
     const std::vector<MotorCheck>& motorChecks() const;
+    // The dimensions "Mere" found last for this calculation; none before.
+    const std::optional<ScrewDimensions>& dimensions() const { return dimensions_; }
     Stage stage() const { return stage_; }
 
     // The record itself, to set up the state an earlier calculation of the
@@ -136,6 +143,7 @@ class Calculation {
     DesignRecord record_;
     DesignTrace trace_;
     DesignChecks checks_;
+    std::optional<ScrewDimensions> dimensions_;
     Stage stage_ = Stage::None;
 };
 

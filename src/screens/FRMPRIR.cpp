@@ -47,7 +47,7 @@ FRMPRIR::FRMPRIR(ScreenContext& context)
     const auto [print, pdf, preview] = makeReportButtons(
         {QStringLiteral("Command2"), QStringLiteral("Stampanje mera navrtke"), QStringLiteral("Command4"),
          QStringLiteral("Command5")},
-        QStringLiteral("navrtka"), [this] { return buildNutReport(frameCaption().toStdString(), nut()); });
+        QStringLiteral("navrtka"), [this] { return report(); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* button : {again, print, pdf, preview, end}) {
@@ -118,5 +118,11 @@ QString FRMPRIR::frameCaption() const {
 }
 
 NutDimensions FRMPRIR::nut() const { return values_.shown(); }
+
+// The nut the calculation looked up, which this screen shows.
+Report FRMPRIR::report() const {
+    const std::optional<ScrewDimensions>& found = context().calculation.dimensions();
+    return found ? buildNutReport(found->nutCaption, found->nut) : buildNutReport({}, {});
+}
 
 } // namespace korvalis

@@ -58,7 +58,7 @@ frmmere::frmmere(ScreenContext& context)
     const auto [print, pdf, preview] = makeReportButtons(
         {QStringLiteral("CMDPRINT"), QStringLiteral("Stampanje mere kraja vretena"), QStringLiteral("CMDPDF"),
          QStringLiteral("CMDPREGLED")},
-        QStringLiteral("mere-kraja"), [this] { return buildEndDimensionsReport(dimensions()); });
+        QStringLiteral("mere-kraja"), [this] { return report(); });
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {end, again, nut, print, pdf, preview}) {
         button->setMinimumWidth(button->sizeHint().width() + 16);
@@ -141,5 +141,11 @@ QWidget* frmmere::makeDrawings() {
 void frmmere::setDimensions(const EndDimensions& values) { values_.show(values); }
 
 EndDimensions frmmere::dimensions() const { return values_.shown(); }
+
+// The dimensions the calculation looked up, which this screen shows.
+Report frmmere::report() const {
+    const std::optional<ScrewDimensions>& found = context().calculation.dimensions();
+    return buildEndDimensionsReport(found ? found->ends : EndDimensions{});
+}
 
 } // namespace korvalis

@@ -231,11 +231,17 @@ TEST(CalculationTest, AnEmptyEntryEndsTheStepSilently) {
 }
 
 TEST(CalculationTest, DimensionsOfTheScrewInForce) {
-    const Calculation c = after({"enterExistingScrew", "enterBearings"});
+    Calculation c = after({"enterExistingScrew", "enterBearings"});
+    EXPECT_FALSE(c.dimensions());
     const DimensionsStepOutcome found = c.lookUpDimensions(testing::shippedCatalogue(","));
     ASSERT_TRUE(found.done()) << found.message;
     EXPECT_EQ(found.nutCaption, "preporucene mere navrtke za vreteno nazivnog precnika d0 40");
     EXPECT_FALSE(found.nut.model.empty());
+    ASSERT_TRUE(c.dimensions()) << "kept for the dimension screens' reports";
+    EXPECT_EQ(c.dimensions()->ends, found.ends);
+    // A new calculation drops them.
+    ASSERT_TRUE(c.enterExistingScrew({{"40", "10", "1500", "1000"}, ""}, kCatalogue).done());
+    EXPECT_FALSE(c.dimensions());
 }
 
 } // namespace
