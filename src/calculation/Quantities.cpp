@@ -68,6 +68,7 @@ using Q = Quantity;
 // Symbols, descriptions, formulas and units may hold "{j}" and named
 // constants (expandFormula).
 const Registered kQuantities[] = {
+    {Q::Catalogue, "", "Katalog", "", ""},
     {Q::Stroke, "Hmax", "Maksimalni hod klizača", kEntered, "mm"},
     {Q::RapidTraverseSpeed, "Vs(bh)", "Brzina klizača u brzom hodu", kEntered, "mm/min"},
     {Q::AxialForce, "Qmax", "Maksimalna aksijalna sila", kEntered, "daN"},

@@ -15,6 +15,7 @@
 namespace korvalis {
 
 enum class Quantity {
+    Catalogue, // the catalogue read, named
     // ---- entries and choices of a new design
     Stroke,             // Hmax
     RapidTraverseSpeed, // Vs(bh)

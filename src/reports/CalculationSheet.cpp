@@ -258,14 +258,18 @@ void addWrapped(Report& report, const std::string& text, std::size_t indent) {
 } // namespace
 
 CalculationSheet buildCalculationSheet(const DesignTrace& trace, const DesignRecord& r, const DesignChecks& c,
-                                       const std::string& sep) {
+                                       const std::string& sep, const std::string& catalogue) {
     CalculationSheet sheet;
     auto section = [&](const char* title) -> SheetSection& {
         sheet.sections.push_back({title, {}, {}});
         return sheet.sections.back();
     };
+    auto catalogueRow = [&](SectionWriter& w) {
+        if (!catalogue.empty()) w.text(Q::Catalogue, catalogue);
+    };
     if (trace.newDesign()) {
         SectionWriter inputs(section("Ulazni podaci"), sep);
+        catalogueRow(inputs);
         newDesignInputs(inputs, r, trace);
         SectionWriter choice(section("Izbor vretena (izvijanje, kritični broj obrtaja)"), sep);
         screwChoice(choice, *trace.sizing, r);
@@ -275,6 +279,7 @@ CalculationSheet buildCalculationSheet(const DesignTrace& trace, const DesignRec
         stiffness(stiff, trace.duty->chosen, trace.duty->stiffness);
     } else if (trace.existing) {
         SectionWriter inputs(section("Ulazni podaci"), sep);
+        catalogueRow(inputs);
         auto typed = [&](InputEntry e) { return typedText(trace, e); };
         inputs.entered(Q::NominalDiameter, typed(InputEntry::NominalDiameter), r.d0);
         inputs.entered(Q::Lead, typed(InputEntry::Lead), r.hzv);
@@ -294,8 +299,9 @@ CalculationSheet buildCalculationSheet(const DesignTrace& trace, const DesignRec
     return sheet;
 }
 
-CalculationSheet buildCalculationSheet(const Calculation& calculation, const std::string& sep) {
-    return buildCalculationSheet(calculation.trace(), calculation.record(), calculation.checks(), sep);
+CalculationSheet buildCalculationSheet(const Calculation& calculation, const std::string& sep,
+                                       const std::string& catalogue) {
+    return buildCalculationSheet(calculation.trace(), calculation.record(), calculation.checks(), sep, catalogue);
 }
 
 std::string verdictText(Verdict verdict) {

@@ -274,8 +274,8 @@ QString frmizlaz1::checksStatusText() const { return status_->text(); }
 
 // The sheet of the calculation this screen shows; this screen waits hidden.
 void frmizlaz1::showSheet() {
-    context().screens.prepared<frmproracun>().setSheet(
-        buildCalculationSheet(context().calculation, context().catalogue.decimalSeparator));
+    context().screens.prepared<frmproracun>().setSheet(buildCalculationSheet(
+        context().calculation, context().catalogue.decimalSeparator, catalogueDescription(context().catalogue)));
     emit transition(QStringLiteral("cmdproracun"));
 }
 
