@@ -88,10 +88,12 @@ SupportBearingOutcome findSupportBearing(CatalogueTable& nippon, double seat, st
         b.De1 = nippon.readNumber(N::De1);
         b.De2 = nippon.readNumber(N::De2);
         b.oznaka = nippon.readText(N::oznaka);
-        b.ngr = nippon.readNumber(podmazivanje == "ulje" ? N::ngu : N::ngm);
-        b.Rl = nippon.readNumber(brojLezaja == "dva"   ? N::CB2
-                                 : brojLezaja == "tri" ? N::CB3
-                                                       : N::CB4);
+        b.trace.speedColumn = podmazivanje == "ulje" ? N::ngu : N::ngm;
+        b.trace.stiffnessColumn = brojLezaja == "dva"   ? N::CB2
+                                  : brojLezaja == "tri" ? N::CB3
+                                                        : N::CB4;
+        b.ngr = nippon.readNumber(b.trace.speedColumn);
+        b.Rl = nippon.readNumber(b.trace.stiffnessColumn);
         const double Rl = b.Rl;
         if (!(Rs > 0) || !(Rn > 0) || !(Rl > 0))
             return Result::refused(BearingResult::StiffnessNotPositive,

@@ -1,6 +1,7 @@
 // The candidates' lines for the screen and for paper.
 #include "reports/CandidatesReport.h"
 
+#include "calculation/Quantities.h"
 #include "common/NumberText.h"
 #include "reports/CalculationSheet.h"
 #include "reports/ReportHeader.h"
@@ -149,7 +150,7 @@ std::vector<CandidateLine> candidateLines(const Candidates& c, const std::string
 std::string choiceQuestion(const ScrewDesign& d, const std::string& sep) {
     std::vector<std::string> failing;
     for (const DesignCheck& c : d.checks.checks)
-        if (c.verdict == Verdict::NotMet) failing.push_back(checkName(c.kind));
+        if (c.verdict == Verdict::NotMet) failing.push_back(describe(c.kind, sep).name);
     if (!d.nutInCatalogue) failing.emplace_back("navrtka nije u katalogu");
     if (failing.empty()) return {};
     return "Vreteno " + screwName(d.screw, sep) + " ne ispunjava: " + joined(failing, ", ") +
