@@ -163,6 +163,29 @@ DriveStepOutcome Calculation::enterDrive(const DriveEntryTexts& texts, const Cat
     return out;
 }
 
+CandidatesOutcome Calculation::weighCandidates(const CatalogueLocation& catalogue) const {
+    if (stage_ != Stage::Finished || !trace_.newDesign())
+        return Outcome<CandidatesResult>::refused(CandidatesResult::NotANewDesign, kStepOutOfTurnMessage);
+    return korvalis::weighCandidates(record_, trace_, catalogue);
+}
+
+ScrewChoiceStepOutcome Calculation::chooseScrew(const ScrewRow& screw, const CatalogueLocation& catalogue) {
+    ScrewChoiceStepOutcome out;
+    if (stage_ != Stage::Finished || !trace_.newDesign()) {
+        out.refuseOutOfTurn();
+        return out;
+    }
+    const ScrewChoiceOutcome chosen = korvalis::chooseScrew(record_, trace_, screw, catalogue);
+    if (!chosen.done()) {
+        out.reason = chosen.reason;
+        out.refuse(chosen);
+        return out;
+    }
+    checks_ = chosen.trace;
+    dimensions_.reset();
+    return out;
+}
+
 const std::vector<MotorCheck>& Calculation::motorChecks() const {
     static const std::vector<MotorCheck> none;
     return trace_.drive ? trace_.drive->checks : none;

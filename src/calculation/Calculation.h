@@ -5,7 +5,8 @@
 //
 //   new design:      enterNewDesign -> enterDutyCycle -> enterBearings
 //   existing screw:  enterExistingScrew -> enterBearings
-//   when finished:   lookUpDimensions; enterDrive after a new design
+//   when finished:   lookUpDimensions; after a new design enterDrive,
+//                    weighCandidates and chooseScrew
 //
 // A step out of that order is refused. A refused step leaves the calculation
 // as it was, apart from what the input screens' field check stores by its
@@ -19,6 +20,7 @@
 
 #include "calculation/StepOutcome.h"
 #include "catalogue/CatalogueLocation.h"
+#include "design/Candidates.h"
 #include "design/ComputeDutyCycle.h"
 #include "design/DesignChecks.h"
 #include "design/DesignTrace.h"
@@ -99,6 +101,10 @@ struct DimensionsStepOutcome : StepOutcome, ScrewDimensions {
     DimensionsResult reason = DimensionsResult::Done;
 };
 
+struct ScrewChoiceStepOutcome : StepOutcome {
+    ScrewChoiceResult reason = ScrewChoiceResult::Done;
+};
+
 class Calculation {
   public:
     // frmulaz: the field check of the seven numbers, the three drop-downs,
@@ -123,6 +129,14 @@ class Calculation {
     // "Izračunaj" of the drive screen on a finished new design: its entries
     // as typed, then the drive. Writes nothing into the record.
     DriveStepOutcome enterDrive(const DriveEntryTexts& texts, const CatalogueLocation& catalogue);
+    // "Kandidati" of the results screen on a finished new design: every
+    // screw of the catalogue in force in it. Writes nothing.
+    CandidatesOutcome weighCandidates(const CatalogueLocation& catalogue) const;
+    // "Izaberi" of the candidates screen: the engineer's screw in force in
+    // the finished new design, its steps and checks computed again for it,
+    // and the drive when one was computed; the dimensions found before are
+    // dropped. The program's own screw gives back its design exactly.
+    ScrewChoiceStepOutcome chooseScrew(const ScrewRow& screw, const CatalogueLocation& catalogue);
 
     const DesignRecord& record() const { return record_; }
     // Every step's intermediate values and the entries as typed, by entry.

@@ -3,6 +3,7 @@
 #include "reports/ResultsReport.h"
 
 #include "common/NumberText.h"
+#include "design/Candidates.h"
 #include "reports/ReportHeader.h"
 
 #include <cstddef>
@@ -65,6 +66,7 @@ ResultsTexts resultsTextsOf(const Calculation& calculation, const std::string& s
         t.nominalDiameter = number(r.d0);
         t.lead = number(r.hzv);
     }
+    t.engineersChoice = engineersChoiceLine(trace, sep);
     if (trace.bearing) {
         t.systemStiffness = number(r.Rsis);
         t.designation = r.oznaka;
@@ -117,6 +119,11 @@ Report buildResultsReport(const ResultsTexts& t) {
     out.empty(2);
     out.add(valueLine("Nazivni precnik zavojnog vretena do [mm]", 51, t.nominalDiameter));
     out.add(valueLine("Korak zavojnog vretena hzv [mm]", 51, t.lead));
+    // Only while the engineer's screw is in force: the program's report stays as it was.
+    if (!t.engineersChoice.empty()) {
+        out.empty();
+        out.add(blanks(30) + t.engineersChoice);
+    }
     out.empty(2);
     out.add(blanks(33) + "STATICKA KRUTOST SISTEMA");
     out.add(valueLine("Staticka krutost sistema [N / micro m]", 51, t.systemStiffness));

@@ -20,6 +20,9 @@ struct ResultsTexts {
     std::array<std::string, 6> load, speed, share;
     // Screw and axis: d0, hzv and Rsis as numbers.
     std::string nominalDiameter, lead, systemStiffness;
+    // "Vreteno izabrao konstruktor; program je predložio 32x5" while the
+    // engineer's screw is in force; empty while the program's is.
+    std::string engineersChoice;
     // Bearing: oznaka; d, De, B, ngr as numbers; the lubrication keyword; the package text chosen.
     std::string designation, bore, outerDiameter, width, limitingSpeed, lubrication, package;
 };
@@ -27,7 +30,8 @@ struct ResultsTexts {
 // What the results screen shows of the calculation, as far as its road has
 // come: the entries as typed on the new-design road, the duty cycle once
 // computed, d0 and hzv once the screw is in force, the bearing and Rsis once
-// chosen; the record's numbers in the general number format.
+// chosen; the record's numbers in the general number format; the engineer's
+// line once the engineer has put another screw in force.
 ResultsTexts resultsTextsOf(const Calculation& calculation, const std::string& decimalSeparator);
 
 Report buildResultsReport(const ResultsTexts& texts);

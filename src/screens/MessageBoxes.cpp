@@ -1,4 +1,4 @@
-// The two kinds of message the program shows.
+// The kinds of message the program shows.
 #include "screens/MessageBoxes.h"
 
 namespace korvalis {
@@ -9,6 +9,10 @@ Message warningMessage(const QString& text) {
 
 Message noticeMessage(const QString& text) {
     return Message{text, QStringLiteral("KORVALIS"), MessageIcon::None};
+}
+
+Message questionMessage(const QString& text) {
+    return Message{text, QStringLiteral("KORVALIS"), MessageIcon::Question};
 }
 
 } // namespace korvalis

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace korvalis {
 
@@ -11,6 +12,18 @@ void QtMessageBoxes::show(const Message& message) {
                     message.title, message.text, QMessageBox::Ok, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+}
+
+bool QtMessageBoxes::ask(const Message& question) {
+    QMessageBox box(QMessageBox::Question, question.title, question.text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QAbstractButton* yes = box.addButton(QStringLiteral("&Da"), QMessageBox::YesRole);
+    QAbstractButton* no = box.addButton(QStringLiteral("&Ne"), QMessageBox::NoRole);
+    box.setDefaultButton(static_cast<QPushButton*>(no));
+    box.setEscapeButton(no);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 } // namespace korvalis

@@ -8,6 +8,7 @@ namespace korvalis {
 class QtMessageBoxes : public MessageBoxes {
 public:
     void show(const Message& message) override;
+    bool ask(const Message& question) override;
 };
 
 } // namespace korvalis

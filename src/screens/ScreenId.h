@@ -16,7 +16,8 @@
     screen(ScrewList, frmvret)    \
     screen(EndList, frmkv)        \
     screen(Sheet, frmproracun)    \
-    screen(Drive, frmpogon)
+    screen(Drive, frmpogon)       \
+    screen(Candidates, frmkandidati)
 
 namespace korvalis {
 

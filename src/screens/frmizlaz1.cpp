@@ -6,6 +6,7 @@
 #include "screens/MessageBoxes.h"
 #include "screens/SvgPicture.h"
 #include "screens/VerdictStyle.h"
+#include "screens/frmkandidati.h"
 #include "screens/frmmere.h"
 #include "screens/frmproracun.h"
 
@@ -90,11 +91,20 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
     drive_ = makeButton(QStringLiteral("cmdpogon"), QStringLiteral("Pogon &i motor"),
                         QStringLiteral("Moment, snaga i izbor motora za izabrano vreteno"));
     connect(drive_, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdpogon")); });
+    // "K&andidati": the K belongs to "&Kraj".
+    candidates_ = makeButton(QStringLiteral("cmdkandidati"), QStringLiteral("K&andidati"),
+                             QStringLiteral("Sva vretena iz kataloga sa proverama za ovaj proračun"));
+    connect(candidates_, &QPushButton::clicked, this, &frmizlaz1::showCandidates);
     status_ = makeLabel(QStringLiteral("lblProvere"), QString());
     status_->setTextFormat(Qt::PlainText);
     QFont statusFont = status_->font();
     statusFont.setBold(true);
     status_->setFont(statusFont);
+    hint_ = makeLabel(QStringLiteral("lblKandidati"), QString());
+    hint_->setTextFormat(Qt::PlainText);
+    hint_->setWordWrap(true);
+    hint_->setMaximumWidth(220);
+    hint_->hide();
     connect(dimensions, &QPushButton::clicked, this, &frmizlaz1::showDimensions);
     connect(newData, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("CMDcancel")); });
     connect(finish, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdkraj")); });
@@ -102,7 +112,8 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(10);
     buttons->addWidget(status_);
-    for (QPushButton* button : {print, pdf, preview, dimensions, sheet, drive_, newData, finish}) {
+    buttons->addWidget(hint_);
+    for (QPushButton* button : {print, pdf, preview, dimensions, sheet, candidates_, drive_, newData, finish}) {
         button->setMinimumWidth(110);
         buttons->addWidget(button);
     }
@@ -123,7 +134,8 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
     setTabOrder(pdf, preview);
     setTabOrder(preview, dimensions);
     setTabOrder(dimensions, sheet);
-    setTabOrder(sheet, drive_);
+    setTabOrder(sheet, candidates_);
+    setTabOrder(candidates_, drive_);
     setTabOrder(drive_, newData);
     setTabOrder(newData, finish);
 
@@ -198,6 +210,11 @@ QGroupBox* frmizlaz1::buildScrewFrame() {
     addRow(grid, 0, 0, 36, QStringLiteral("Nazivni prečnik zavojnog vretena  do  [mm]"), 38);
     addRow(grid, 1, 0, 37, QStringLiteral("Korak zavojnog vretena hzv  [mm]"), 39);
     addRow(grid, 2, 0, 63, QStringLiteral("Statička krutost sistema [N/micro m]"), 64);
+    engineers_ = makeLabel(QStringLiteral("lblKonstruktor"), QString());
+    engineers_->setTextFormat(Qt::PlainText);
+    setFontOf(engineers_, 0, true);
+    engineers_->hide();
+    grid->addWidget(engineers_, 3, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setColumnMinimumWidth(1, 170);
     return frame;
@@ -258,7 +275,37 @@ void frmizlaz1::showCalculation() {
             labels_.at(kDutyColumnLabel[column] + int(row))->setText(QString::fromStdString(*cells[column]));
     }
     drive_->setVisible(calculation.trace().newDesign());
+    candidates_->setVisible(calculation.trace().newDesign());
+    engineers_->setText(QString::fromStdString(shown.engineersChoice));
+    engineers_->setVisible(!shown.engineersChoice.empty());
     showChecks(calculation.checks());
+    showCandidatesHint();
+}
+
+// Weighs the catalogue's screws once the new design is finished; a catalogue
+// that cannot be read now only leaves the hint out.
+void frmizlaz1::showCandidatesHint() {
+    const Calculation& calculation = context().calculation;
+    std::string hint;
+    if (calculation.stage() == Stage::Finished && calculation.trace().newDesign()) {
+        const CandidatesOutcome weighed = calculation.weighCandidates(context().catalogue);
+        if (weighed.done()) hint = candidatesHint(weighed.trace, context().catalogue.decimalSeparator);
+    }
+    hint_->setText(QString::fromStdString(hint));
+    hint_->setVisible(!hint.empty());
+}
+
+QString frmizlaz1::candidatesHintText() const { return hint_->text(); }
+
+// The candidates of the calculation this screen shows; this screen waits hidden.
+void frmizlaz1::showCandidates() {
+    const CandidatesOutcome weighed = context().calculation.weighCandidates(context().catalogue);
+    if (!weighed.done()) {
+        context().messages.show(warningMessage(QString::fromStdString(weighed.message)));
+        return;
+    }
+    context().screens.prepared<frmkandidati>().setCandidates(weighed.trace);
+    emit transition(QStringLiteral("cmdkandidati"));
 }
 
 void frmizlaz1::showChecks(const DesignChecks& checks) {
@@ -286,6 +333,7 @@ Report frmizlaz1::report() const {
 ResultsTexts frmizlaz1::texts() const {
     ResultsTexts t;
     for (const Binding& b : kBindings) t.*b.text = labels_.at(b.label)->text().toStdString();
+    t.engineersChoice = engineers_->text().toStdString();
     for (std::size_t row = 0; row < 6; ++row) {
         t.load[row] = labels_.at(kDutyColumnLabel[0] + int(row))->text().toStdString();
         t.speed[row] = labels_.at(kDutyColumnLabel[1] + int(row))->text().toStdString();

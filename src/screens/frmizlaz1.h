@@ -30,6 +30,9 @@ public:
     // motor checks counted with these.
     void showChecks(const DesignChecks& checks);
     QString checksStatusText() const;
+    // Under the status line: a smaller screw of the catalogue that meets
+    // every check, where the one in force is not the first; empty otherwise.
+    QString candidatesHintText() const;
 
     // The texts the screen shows now, as the results report prints them.
     ResultsTexts texts() const;
@@ -48,12 +51,17 @@ private:
     void set(std::string ResultsTexts::*text, const QString& value);
     void showDimensions();
     void showSheet();
+    void showCandidates();
+    void showCandidatesHint();
     // The results report of the calculation, as this screen shows it.
     Report report() const;
 
     std::map<int, QLabel*> labels_; // value labels and headings by their number
     QLabel* status_ = nullptr;      // one line: every check met, or how many not
+    QLabel* hint_ = nullptr;        // a smaller screw that meets every check
+    QLabel* engineers_ = nullptr;   // the screw was chosen by the engineer
     QPushButton* drive_ = nullptr;  // offered on the new-design road only
+    QPushButton* candidates_ = nullptr; // offered on the new-design road only
 };
 
 } // namespace korvalis

@@ -32,8 +32,14 @@ public:
         shown.push_back(message);
         if (onShow) onShow(message);
     }
+    bool ask(const Message& question) override {
+        asked.push_back(question);
+        return answer;
+    }
     std::vector<Message> shown;
     std::function<void(const Message&)> onShow; // runs while the "box" is open
+    std::vector<Message> asked;
+    bool answer = true; // "Da" to every question
 };
 
 class RecordingPrinter : public ReportPrinter {

@@ -6,6 +6,7 @@
 #include "screens/frmSplash.h"
 #include "screens/frmdrugi.h"
 #include "screens/frmizlaz1.h"
+#include "screens/frmkandidati.h"
 #include "screens/frmkrit.h"
 #include "screens/frmkv.h"
 #include "screens/frmlezaj.h"
