@@ -2,11 +2,11 @@
 // the splash screen and ends when the last screen closes with no other opened.
 #include "calculation/Calculation.h"
 #include "catalogue/CatalogueLocation.h"
-#include "reports/printing/DefaultPrinter.h"
-#include "screens/Navigator.h"
-#include "screens/QtMessageBoxes.h"
-#include "screens/QtReportDialogs.h"
-#include "screens/QtTranslation.h"
+#include "printing/DefaultPrinter.h"
+#include "screens/navigation/Navigator.h"
+#include "screens/dialogs/QtMessageBoxes.h"
+#include "screens/dialogs/QtReportDialogs.h"
+#include "screens/dialogs/QtTranslation.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -20,10 +20,10 @@
 
 #include "calculation/StepOutcome.h"
 #include "catalogue/CatalogueLocation.h"
-#include "design/Candidates.h"
+#include "checks/Candidates.h"
 #include "design/ComputeDutyCycle.h"
-#include "design/DesignChecks.h"
-#include "design/DesignTrace.h"
+#include "checks/DesignChecks.h"
+#include "checks/DesignTrace.h"
 #include "design/InputRules.h"
 #include "design/SelectSupportBearing.h"
 #include "design/SizeNewScrew.h"

@@ -3,8 +3,8 @@
 // printed list.
 #pragma once
 
-#include "design/Candidates.h"
-#include "design/Verdict.h"
+#include "checks/Candidates.h"
+#include "common/Verdict.h"
 #include "reports/ReportLine.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 #include "reports/ResultsReport.h"
 
 #include "common/NumberText.h"
-#include "design/Candidates.h"
+#include "checks/Candidates.h"
 #include "reports/ReportHeader.h"
 
 #include <cstddef>

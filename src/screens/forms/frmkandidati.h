@@ -1,0 +1,48 @@
+// The choice of the screw: every screw of the catalogue in force in the new
+// design, one row each with its checks, opened from the results screen. The
+// engineer may put any of them in force.
+#pragma once
+
+#include "checks/Candidates.h"
+#include "reports/CandidatesReport.h"
+#include "screens/navigation/Screen.h"
+
+#include <optional>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QTableWidget;
+
+namespace korvalis {
+
+class frmkandidati : public Screen {
+    Q_OBJECT
+public:
+    explicit frmkandidati(ScreenContext& context);
+
+    // Fills the table in the catalogue's order, the screw in force selected.
+    void setCandidates(Candidates candidates);
+
+    // The catalogue position (from 0) of the selected row; none without one.
+    std::optional<std::size_t> selectedRow() const;
+    // The catalogue positions of the rows shown, top to bottom.
+    std::vector<std::size_t> shownRows() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void filter();
+    void choose();
+    void selectRow(std::size_t row);
+    Report report() const;
+
+    QTableWidget* table_ = nullptr;
+    QCheckBox* onlySound_ = nullptr;
+    QLabel* summary_ = nullptr;
+    Candidates candidates_;
+    std::vector<CandidateLine> lines_;
+};
+
+} // namespace korvalis
