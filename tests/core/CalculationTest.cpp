@@ -58,6 +58,11 @@ const std::vector<Step>& steps() {
          [](Calculation& c) -> StepOutcome { return c.enterBearings(kOil, kThree, kCatalogue); }},
         {"lookUpDimensions", [](Calculation& c) -> StepOutcome { return c.lookUpDimensions(kCatalogue); }},
         {"enterDrive", [](Calculation& c) -> StepOutcome { return c.enterDrive(driveTexts(), kCatalogue); }},
+        // The screw in force put in force again; any screw where there is none.
+        {"chooseScrew",
+         [](Calculation& c) -> StepOutcome {
+             return c.chooseScrew(c.trace().duty ? c.trace().duty->chosen : ScrewRow{}, kCatalogue);
+         }},
     };
     return all;
 }
@@ -119,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"enterNewDesign", "enterExistingScrew", "enterBearings"}},
         OrderCase{"NewDesignFinished",
                   {"enterNewDesign", "enterDutyCycle", "enterBearings"},
-                  {"enterNewDesign", "enterExistingScrew", "lookUpDimensions", "enterDrive"}},
+                  {"enterNewDesign", "enterExistingScrew", "lookUpDimensions", "enterDrive", "chooseScrew"}},
         OrderCase{"ExistingScrew",
                   {"enterExistingScrew"},
                   {"enterNewDesign", "enterExistingScrew", "enterBearings"}},
