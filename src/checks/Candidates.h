@@ -17,10 +17,10 @@
 
 #include "catalogue/CatalogueLocation.h"
 #include "catalogue/CatalogueTable.h"
-#include "common/Outcome.h"
-#include "design/ComputeDutyCycle.h"
 #include "checks/DesignChecks.h"
 #include "checks/DesignTrace.h"
+#include "common/Outcome.h"
+#include "design/ComputeDutyCycle.h"
 #include "design/ScrewRow.h"
 #include "design/SelectSupportBearing.h"
 #include "record/DesignRecord.h"

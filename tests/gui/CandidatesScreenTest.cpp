@@ -143,7 +143,8 @@ TEST_F(CandidatesScreenTest, FilterAndSort) {
     const std::vector<std::size_t> sound = screen().shownRows();
     ASSERT_FALSE(sound.empty());
     EXPECT_LT(sound.size(), all);
-    for (std::size_t k : sound) EXPECT_TRUE(candidates().rows[k].sound()) << k;
+    for (std::size_t k : sound)
+        EXPECT_TRUE(candidates().rows[k].sound()) << k;
     EXPECT_EQ(sound.front(), *candidates().firstSound);
     EXPECT_EQ(selectedScrew(), QStringLiteral("63x20")) << "a sound selection stays";
     // The printed list is the rows shown, one screw per line under the heading.
@@ -159,13 +160,16 @@ TEST_F(CandidatesScreenTest, FilterAndSort) {
     auto required = [&](std::size_t k) { return candidates().rows[k].criteria.Cp; };
     clickHeader(kRequiredColumn);
     std::vector<std::size_t> shown = screen().shownRows();
-    for (std::size_t n = 1; n < shown.size(); ++n) EXPECT_LE(required(shown[n - 1]), required(shown[n])) << n;
+    for (std::size_t n = 1; n < shown.size(); ++n)
+        EXPECT_LE(required(shown[n - 1]), required(shown[n])) << n;
     clickHeader(kRequiredColumn);
     shown = screen().shownRows();
-    for (std::size_t n = 1; n < shown.size(); ++n) EXPECT_GE(required(shown[n - 1]), required(shown[n])) << n;
+    for (std::size_t n = 1; n < shown.size(); ++n)
+        EXPECT_GE(required(shown[n - 1]), required(shown[n])) << n;
     clickHeader(kRowColumn);
     shown = screen().shownRows();
-    for (std::size_t n = 0; n < shown.size(); ++n) EXPECT_EQ(shown[n], n);
+    for (std::size_t n = 0; n < shown.size(); ++n)
+        EXPECT_EQ(shown[n], n);
 }
 
 // The engineer's screw on the results screen, its status line, its report
@@ -185,7 +189,8 @@ TEST_F(CandidatesScreenTest, TheEngineersChoiceAndBackToTheProgramsScrew) {
     EXPECT_EQ(labelText(QStringLiteral("lblKonstruktor")),
               QStringLiteral("Vreteno izabrao konstruktor; program je predložio 63x20"));
     EXPECT_EQ(labelText(QStringLiteral("lblProvere")), QStringLiteral("✔ Sve provere ispunjene"));
-    EXPECT_EQ(static_cast<frmizlaz1*>(current())->candidatesHintText(), QString()) << "the least sound is in force";
+    EXPECT_EQ(static_cast<frmizlaz1*>(current())->candidatesHintText(), QString())
+        << "the least sound is in force";
     EXPECT_EQ(calculation.record().d0, 25);
     EXPECT_NE(calculation.record().Rsis, programs.Rsis);
     const Report engineers = printedResults();

@@ -49,18 +49,19 @@ class CandidateItem : public QTableWidgetItem {
 };
 
 QString summaryText(const CandidatesSummary& s) {
-    QString text = QStringLiteral("Predlog programa: %1.   Najmanje vreteno koje ispunjava sve provere: %2.")
-                       .arg(QString::fromStdString(s.proposed),
-                            s.firstSound.empty() ? QStringLiteral("nema") : QString::fromStdString(s.firstSound));
+    QString text =
+        QStringLiteral("Predlog programa: %1.   Najmanje vreteno koje ispunjava sve provere: %2.")
+            .arg(QString::fromStdString(s.proposed),
+                 s.firstSound.empty() ? QStringLiteral("nema") : QString::fromStdString(s.firstSound));
     if (!s.engineers.empty())
-        text += QStringLiteral("   Vreteno izabrao konstruktor: %1.").arg(QString::fromStdString(s.engineers));
+        text +=
+            QStringLiteral("   Vreteno izabrao konstruktor: %1.").arg(QString::fromStdString(s.engineers));
     return text;
 }
 
 } // namespace
 
-template <>
-Screen* createScreen<frmkandidati>(ScreenContext& context) {
+template <> Screen* createScreen<frmkandidati>(ScreenContext& context) {
     return new frmkandidati(context);
 }
 
@@ -75,7 +76,8 @@ frmkandidati::frmkandidati(ScreenContext& context)
     table_ = new QTableWidget(0, int(kCandidateColumns), this);
     table_->setObjectName(QStringLiteral("tblKandidati"));
     QStringList headings;
-    for (const std::string& h : candidateHeadings()) headings << QString::fromStdString(h);
+    for (const std::string& h : candidateHeadings())
+        headings << QString::fromStdString(h);
     table_->setHorizontalHeaderLabels(headings);
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
@@ -97,10 +99,10 @@ frmkandidati::frmkandidati(ScreenContext& context)
     auto* choose = makeButton(QStringLiteral("cmdizaberi"), QStringLiteral("&Izaberi"),
                               QStringLiteral("Izabrano vreteno postaje vreteno proračuna"));
     connect(choose, &QPushButton::clicked, this, &frmkandidati::choose);
-    const auto [print, pdf, preview] = makeReportButtons(
-        {QStringLiteral("cmdprint"), QStringLiteral("Štampanje liste vretena"), QStringLiteral("cmdpdf"),
-         QStringLiteral("cmdpregled")},
-        QStringLiteral("kandidati"), [this] { return report(); });
+    const auto [print, pdf, preview] =
+        makeReportButtons({QStringLiteral("cmdprint"), QStringLiteral("Štampanje liste vretena"),
+                           QStringLiteral("cmdpdf"), QStringLiteral("cmdpregled")},
+                          QStringLiteral("kandidati"), [this] { return report(); });
     auto* close = makeButton(QStringLiteral("cmdzatvori"), QStringLiteral("&Zatvori"),
                              QStringLiteral("Povratak na izlazne podatke bez promene"));
     connect(close, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdzatvori")); });
@@ -174,7 +176,8 @@ std::optional<std::size_t> frmkandidati::selectedRow() const {
 std::vector<std::size_t> frmkandidati::shownRows() const {
     std::vector<std::size_t> rows;
     for (int row = 0; row < table_->rowCount(); ++row)
-        if (!table_->isRowHidden(row)) rows.push_back(std::size_t(table_->item(row, 0)->data(kRowRole).toULongLong()));
+        if (!table_->isRowHidden(row))
+            rows.push_back(std::size_t(table_->item(row, 0)->data(kRowRole).toULongLong()));
     return rows;
 }
 
@@ -210,8 +213,10 @@ void frmkandidati::choose() {
     if (!row) return;
     const ScrewDesign& design = candidates_.rows[*row];
     const std::string question = choiceQuestion(design, context().catalogue.decimalSeparator);
-    if (!question.empty() && !context().messages.ask(questionMessage(QString::fromStdString(question)))) return;
-    const ScrewChoiceStepOutcome chosen = context().calculation.chooseScrew(design.screw, context().catalogue);
+    if (!question.empty() && !context().messages.ask(questionMessage(QString::fromStdString(question))))
+        return;
+    const ScrewChoiceStepOutcome chosen =
+        context().calculation.chooseScrew(design.screw, context().catalogue);
     if (!chosen.done()) {
         context().messages.show(warningMessage(QString::fromStdString(chosen.message)));
         return;
@@ -237,7 +242,8 @@ void frmkandidati::keyPressEvent(QKeyEvent* event) {
 // The rows as the screen shows them now: filtered and in their order.
 Report frmkandidati::report() const {
     std::vector<CandidateLine> shown;
-    for (std::size_t k : shownRows()) shown.push_back(lines_[k]);
+    for (std::size_t k : shownRows())
+        shown.push_back(lines_[k]);
     return buildCandidatesReport(
         candidatesSummary(candidates_, onlySound_->isChecked(), context().catalogue.decimalSeparator), shown);
 }

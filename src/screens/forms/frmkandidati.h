@@ -18,7 +18,7 @@ namespace korvalis {
 
 class frmkandidati : public Screen {
     Q_OBJECT
-public:
+  public:
     explicit frmkandidati(ScreenContext& context);
 
     // Fills the table in the catalogue's order, the screw in force selected.
@@ -29,10 +29,10 @@ public:
     // The catalogue positions of the rows shown, top to bottom.
     std::vector<std::size_t> shownRows() const;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     void filter();
     void choose();
     void selectRow(std::size_t row);
