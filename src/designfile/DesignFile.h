@@ -30,7 +30,7 @@ enum class DesignRoad {
 // frmulaz as typed: Text1..Text7 in the order of kNewDesignNumbers, then the drop-downs.
 struct NewDesignEntries {
     std::array<std::string, 7> numbers;
-    std::string operatingConditions, mountingType, axialFixing; // Combo1..Combo3
+    std::string conditions, mounting, fixing; // Combo1..Combo3
 
     bool operator==(const NewDesignEntries&) const = default;
 };
@@ -38,7 +38,7 @@ struct NewDesignEntries {
 // frmdrugi as typed: Text1..Text4 in the order of kExistingScrewNumbers, then Combo1.
 struct ExistingScrewEntries {
     std::array<std::string, 4> numbers;
-    std::string axialFixing;
+    std::string fixing;
 
     bool operator==(const ExistingScrewEntries&) const = default;
 };

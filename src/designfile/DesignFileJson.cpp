@@ -64,9 +64,9 @@ QJsonObject newDesignObject(const NewDesignEntries& e) {
     QJsonObject o;
     for (std::size_t k = 0; k < kNewDesignNumbers.size(); ++k)
         o.insert(designFileKey(kNewDesignNumbers[k].entry), q(e.numbers[k]));
-    o.insert(designFileKey(InputEntry::OperatingConditions), q(e.operatingConditions));
-    o.insert(designFileKey(InputEntry::MountingType), q(e.mountingType));
-    o.insert(designFileKey(InputEntry::AxialFixing), q(e.axialFixing));
+    o.insert(designFileKey(InputEntry::OperatingConditions), q(e.conditions));
+    o.insert(designFileKey(InputEntry::MountingType), q(e.mounting));
+    o.insert(designFileKey(InputEntry::AxialFixing), q(e.fixing));
     return o;
 }
 
@@ -83,7 +83,7 @@ QJsonObject existingObject(const ExistingScrewEntries& e) {
     QJsonObject o;
     for (std::size_t k = 0; k < kExistingScrewNumbers.size(); ++k)
         o.insert(designFileKey(kExistingScrewNumbers[k].entry), q(e.numbers[k]));
-    o.insert(designFileKey(InputEntry::AxialFixing), q(e.axialFixing));
+    o.insert(designFileKey(InputEntry::AxialFixing), q(e.fixing));
     return o;
 }
 
@@ -308,9 +308,9 @@ NewDesignEntries readNewDesign(const Fields& f) {
     NewDesignEntries e;
     for (std::size_t k = 0; k < kNewDesignNumbers.size(); ++k)
         e.numbers[k] = f.text(designFileKey(kNewDesignNumbers[k].entry));
-    e.operatingConditions = f.text(designFileKey(InputEntry::OperatingConditions));
-    e.mountingType = f.text(designFileKey(InputEntry::MountingType));
-    e.axialFixing = f.text(designFileKey(InputEntry::AxialFixing));
+    e.conditions = f.text(designFileKey(InputEntry::OperatingConditions));
+    e.mounting = f.text(designFileKey(InputEntry::MountingType));
+    e.fixing = f.text(designFileKey(InputEntry::AxialFixing));
     return e;
 }
 
@@ -337,7 +337,7 @@ ExistingScrewEntries readExistingScrew(const Fields& f) {
     ExistingScrewEntries e;
     for (std::size_t k = 0; k < kExistingScrewNumbers.size(); ++k)
         e.numbers[k] = f.text(designFileKey(kExistingScrewNumbers[k].entry));
-    e.axialFixing = f.text(designFileKey(InputEntry::AxialFixing));
+    e.fixing = f.text(designFileKey(InputEntry::AxialFixing));
     return e;
 }
 
