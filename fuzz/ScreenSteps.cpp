@@ -130,7 +130,7 @@ void requireSoundScrew(const DesignRecord& r, const DutyCycle& rows, const Catal
     require(r.dj >= djminF, screw + " below djminF " + formatNumber(djminF));
     require(r.dj >= djminN, screw + " below djminN " + formatNumber(djminN) + " at its own lead");
     require(r.C > Cp, screw + " not above Cp " + formatNumber(Cp) + " at its own lead");
-    const double Fmax = maximumAxialLoad(r.Qmax, readRegimes(rows));
+    const double Fmax = maximumAxialLoad(r.Qmax, readRegimes(rows, catalogue.decimalSeparator).regimes);
     require(Fmax <= permissibleShaftLoad(r.dj), screw + " yields under Fmax " + formatNumber(Fmax));
     auto navrtke = openCatalogueTable(catalogue, tables::navrtke::name);
     const std::optional<double> C0a = nutStaticRating(navrtke, r.d0, r.hzv);
@@ -258,7 +258,7 @@ StepEnd runDrive(const DesignRecord& record, const DutyCycle& rows, const DriveE
         return StepEnd::Refused;
     }
     const DriveOutcome drive =
-        computeDrive(driveAxisOf(record, readRegimes(rows)), entries.values, kSteelDensity, sep);
+        computeDrive(driveAxisOf(record, readRegimes(rows, sep).regimes), entries.values, kSteelDensity, sep);
     require(sameRecord(before, record), "the drive changed the record");
     count("computeDrive", drive.done());
     if (!drive.done()) {
