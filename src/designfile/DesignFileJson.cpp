@@ -323,9 +323,9 @@ DutyCycle readDutyCycle(const Fields& top) {
     for (int j = 0; j < int(duty.size()); ++j) {
         const Place rowPlace = place.row(j + 1);
         if (!rows[j].isObject())
-            refuse(DesignFileResult::WrongType,
-                   capitalised("red " + std::to_string(j + 1) + " niza \"dutyCycle\"") +
-                       " treba da bude objekat, a u datoteci je " + kindOf(rows[j]) + ".");
+            refuse(DesignFileResult::WrongType, "Ključ \"dutyCycle\" treba da ima objekat u " +
+                                                    std::to_string(j + 1) + ". redu, a u datoteci je tu " +
+                                                    kindOf(rows[j]) + ".");
         const Fields row(rows[j].toObject(), rowPlace);
         duty[std::size_t(j)] =
             DutyRow{row.text(kDutyRowKeys[0]), row.text(kDutyRowKeys[1]), row.text(kDutyRowKeys[2])};
