@@ -62,8 +62,10 @@ int main(int argc, char** argv) {
                .toUtf8();
     out += "\n} // namespace korvalis\n";
 
+    // Unbuffered: a write that fails (a full disk) fails here, not unnoticed in commit().
     QSaveFile output(args[5]);
-    if (!output.open(QIODevice::WriteOnly) || output.write(out) != out.size() || !output.commit()) {
+    if (!output.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || output.write(out) != out.size() ||
+        !output.commit()) {
         std::fprintf(stderr, "korvalis_bake_drawing: cannot write %s\n", qPrintable(args[5]));
         return 1;
     }

@@ -43,7 +43,11 @@ int main(int argc, char** argv) {
     korvalis::QtMessageBoxes messages;
     korvalis::DefaultPrinter printer;
     korvalis::QtReportDialogs dialogs;
-    auto catalogue = korvalis::CatalogueLocation::besideExecutable(QLocale::system().decimalPoint().toStdString());
+    // KORVALIS_KATALOG, the user's, the site's or the shipped catalogue (catalogue/CatalogueLocation.h).
+    const korvalis::CatalogueLocation catalogue =
+        korvalis::findCatalogue(korvalis::CatalogueSearch::fromEnvironment(),
+                                QLocale::system().decimalPoint().toStdString())
+            .location;
 
     korvalis::Navigator navigator(record, catalogue, messages, printer, dialogs);
     QObject::connect(&navigator, &korvalis::Navigator::ended, &app, &QApplication::quit, Qt::QueuedConnection);

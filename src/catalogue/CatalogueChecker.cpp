@@ -23,7 +23,8 @@ std::optional<double> Checker::value(const CatalogueTable& table, std::size_t ro
     const std::optional<std::size_t> column = table.column(field);
     if (!column || row >= table.rowCount()) return std::nullopt;
     const std::optional<double> v = finiteNumber(table.rows()[row][*column]);
-    if (v && *v > 0) return v;
+    const auto range = plausibleRange(table.name(), field);
+    if (v && *v > 0 && (!range || *v <= range->most)) return v;
     return std::nullopt;
 }
 

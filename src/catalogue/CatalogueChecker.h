@@ -20,7 +20,8 @@ class Checker {
     const CatalogueTable* table(std::string_view name) const;
 
     // The field's number in the row when it is one that the rules can reason
-    // with: finite and above zero (anything else is a cell problem already).
+    // with: finite, above zero and within its plausible range (anything else
+    // is a cell problem already).
     std::optional<double> value(const CatalogueTable& table, std::size_t row, std::string_view field) const;
 
     // "vretena, red 7" or "vretena.csv, linija 8"; "reda 7" or "linije 8".

@@ -18,6 +18,7 @@ enum class CatalogueFault {
     EmptyTable,      // a listing was asked of a table without rows
     NoCurrentRow,    // a field was read with the cursor past the last row
     OutOfOrder,      // a scan's field descends, so the first adequate row is not the least
+    Unfinished,      // a -journal or -wal beside the file holds a change that is not in it
 };
 
 class CatalogueError : public std::runtime_error {

@@ -3,8 +3,9 @@
 
 #include "catalogue/CatalogueNames.h"
 #include "catalogue/Csv.h"
+#include "common/AtomicFile.h"
 
-#include <fstream>
+#include <algorithm>
 #include <system_error>
 
 namespace korvalis {
@@ -40,7 +41,28 @@ std::string tableToCsv(const CatalogueTable& table, std::vector<CatalogueProblem
     return out;
 }
 
-ExportResult exportCatalogue(const CatalogueLocation& catalogue, const fs::path& directory) {
+namespace {
+
+// The entries of the directory named as the table's CSV file, in any letter case.
+std::vector<fs::path> filesOfTable(const fs::path& directory, std::string_view table) {
+    std::vector<fs::path> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec))
+        if (tables::sameName(it->path().extension().string(), ".csv") &&
+            tables::sameName(it->path().stem().string(), table))
+            found.push_back(it->path());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+CatalogueProblem exportProblem(ProblemKind kind, std::string_view table, std::string where,
+                               std::string text) {
+    return {kind, std::string(table), 0, {}, std::move(where), std::move(text)};
+}
+
+} // namespace
+
+ExportResult exportCatalogue(const CatalogueLocation& catalogue, const fs::path& directory, bool replace) {
     ExportResult result;
     const std::vector<CatalogueTable> read = readCatalogueTables(catalogue, result.problems);
     if (!result.problems.empty()) return result;
@@ -48,42 +70,59 @@ ExportResult exportCatalogue(const CatalogueLocation& catalogue, const fs::path&
     std::error_code ec;
     fs::create_directories(directory, ec);
     if (!fs::is_directory(directory, ec)) {
-        result.problems.push_back({ProblemKind::WriteFailed,
-                                   {},
-                                   0,
-                                   {},
-                                   directory.string(),
-                                   "direktorijum ne postoji i ne može da se napravi"});
+        result.problems.push_back(exportProblem(ProblemKind::WriteFailed, {}, directory.string(),
+                                                "direktorijum ne postoji i ne može da se napravi"));
         return result;
     }
+
+    // Each table's file: the one there, under its own spelling, or a new one.
+    struct Planned {
+        const CatalogueTable* table;
+        fs::path file;
+    };
+    std::vector<Planned> planned;
+    std::string existing;
     for (const tables::TableSpec& tableSpec : tables::all) {
         const CatalogueTable* table = nullptr;
         for (const CatalogueTable& t : read)
             if (tables::sameName(t.name(), tableSpec.name)) table = &t;
         if (!table) {
-            result.problems.push_back({ProblemKind::TableMissing,
-                                       std::string(tableSpec.name),
-                                       0,
-                                       {},
-                                       std::string(tableSpec.name),
-                                       "tabela nedostaje u katalogu"});
+            result.problems.push_back(exportProblem(ProblemKind::TableMissing, tableSpec.name,
+                                                    std::string(tableSpec.name),
+                                                    "tabela nedostaje u katalogu"));
             continue;
         }
-        const std::string text = tableToCsv(*table, result.problems);
-        const fs::path file = directory / (std::string(tableSpec.name) + ".csv");
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.close();
-        if (!out) {
-            result.problems.push_back({ProblemKind::WriteFailed,
-                                       std::string(tableSpec.name),
-                                       0,
-                                       {},
-                                       file.string(),
-                                       "datoteka ne može da se zapiše"});
+        const std::vector<fs::path> there = filesOfTable(directory, tableSpec.name);
+        if (there.size() > 1) {
+            std::string names;
+            for (const fs::path& file : there)
+                names += (names.empty() ? "" : ", ") + file.filename().string();
+            result.problems.push_back(exportProblem(ProblemKind::FileExists, tableSpec.name,
+                                                    directory.string(),
+                                                    "više datoteka za istu tabelu: " + names));
             continue;
         }
-        result.written.push_back(file);
+        for (const fs::path& file : there)
+            existing += (existing.empty() ? "" : ", ") + file.filename().string();
+        planned.push_back(
+            {table, there.empty() ? directory / (std::string(tableSpec.name) + ".csv") : there[0]});
+    }
+    if (!existing.empty() && !replace)
+        result.problems.push_back(
+            exportProblem(ProblemKind::FileExists, {}, directory.string(),
+                          "već postoje " + existing + "; izvezi ih zamenjuje samo uz opciju --zameni"));
+    if (!result.problems.empty()) return result;
+
+    for (const Planned& p : planned) {
+        const std::string text = tableToCsv(*p.table, result.problems);
+        AtomicFile file(p.file);
+        file.write(text);
+        if (!file.commit()) {
+            result.problems.push_back(
+                exportProblem(ProblemKind::WriteFailed, p.table->name(), p.file.string(), file.error()));
+            continue;
+        }
+        result.written.push_back(p.file);
     }
     return result;
 }

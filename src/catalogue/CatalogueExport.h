@@ -23,7 +23,11 @@ struct ExportResult {
 };
 
 // Writes the catalogue's tables into the directory, which is made when
-// missing. A table that cannot be read is a problem; the others are written.
-ExportResult exportCatalogue(const CatalogueLocation& catalogue, const std::filesystem::path& directory);
+// missing, each file whole or not at all (common/AtomicFile.h). CSV files of
+// the tables already there (a name in any letter case) are replaced only
+// when asked to; otherwise nothing is written and one problem names them all.
+// A file that cannot be written is a problem; the others are written.
+ExportResult exportCatalogue(const CatalogueLocation& catalogue, const std::filesystem::path& directory,
+                             bool replace = false);
 
 } // namespace korvalis

@@ -4,12 +4,17 @@
 #include "catalogue/CatalogueWriter.h"
 #include "catalogue/Csv.h"
 #include "catalogue/StoredOrder.h"
+#include "common/AtomicFile.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace korvalis {
 namespace {
@@ -51,12 +56,45 @@ CatalogueProblem fileProblem(ProblemKind kind, std::string_view table, std::stri
     return {kind, std::string(table), 0, std::move(field), std::move(where), std::move(text)};
 }
 
-std::optional<std::string> readBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return bytes;
+struct FileBytes {
+    std::string bytes;
+    std::string problem; // why the file cannot be read, or empty
+};
+
+// The whole file, read without blocking on what is not a regular file (a
+// FIFO would wait for a writer) and without throwing on a read error.
+FileBytes readBytes(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        struct stat link {};
+        if (errno == ENOENT && ::lstat(file.c_str(), &link) == 0)
+            return {{}, "veza ne vodi do postojeće datoteke"};
+        return {{}, std::string("datoteka ne može da se pročita: ") + std::strerror(errno)};
+    }
+    FileBytes read;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        read.problem = std::string("datoteka ne može da se pročita: ") + std::strerror(errno);
+    } else if (S_ISDIR(st.st_mode)) {
+        read.problem = "nije obična datoteka, nego direktorijum";
+    } else if (!S_ISREG(st.st_mode)) {
+        read.problem = "nije obična datoteka";
+    } else {
+        char buffer[65536];
+        while (true) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n == 0) break;
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                read.problem = std::string("datoteka ne može da se pročita: ") + std::strerror(errno);
+                break;
+            }
+            read.bytes.append(buffer, std::size_t(n));
+        }
+    }
+    ::close(fd);
+    if (!read.problem.empty()) read.bytes.clear();
+    return read;
 }
 
 } // namespace
@@ -68,6 +106,30 @@ CsvTable tableFromCsv(const tables::TableSpec& tableSpec, std::string_view bytes
     for (const CsvError& e : doc.errors)
         problems.push_back(fileProblem(e.encoding ? ProblemKind::NotUtf8 : ProblemKind::CsvSyntax, tableSpec.name,
                                        at(e.line), e.text));
+    // No cell of a catalogue holds a line break: quotes that hold one are a
+    // quote too many or too few, which joined lines into one record.
+    // A record that is told already by those is not told again by its length.
+    auto toldAlready = [&](const CsvRecord& record) {
+        const std::size_t last = record.cells.back().lastLine;
+        return last != record.line ||
+               std::any_of(doc.errors.begin(), doc.errors.end(),
+                           [&](const CsvError& e) { return e.line >= record.line && e.line <= last; });
+    };
+    for (const CsvRecord& record : doc.records)
+        for (std::size_t k = 0; k < record.cells.size(); ++k) {
+            const std::size_t opened = k == 0 ? record.line : record.cells[k - 1].lastLine;
+            if (record.cells[k].lastLine == opened) continue;
+            const bool told = std::any_of(doc.errors.begin(), doc.errors.end(),
+                                          [&](const CsvError& e) { return e.line == opened; });
+            if (!told)
+                problems.push_back(fileProblem(
+                    ProblemKind::CsvSyntax, tableSpec.name, at(opened),
+                    "navodnici otvoreni u ovoj liniji zatvoreni su tek u liniji " +
+                        std::to_string(record.cells[k].lastLine) +
+                        ", pa su te linije pročitane kao jedan red; polje kataloga nema prelom reda, "
+                        "a navodnik unutar teksta piše se dvaput (\"\")"));
+            break;
+        }
     // Without a header the table stands as having every field and no rows,
     // so that nothing else is reported of it.
     const std::vector<std::string> allFields(tableSpec.fields.begin(), tableSpec.fields.end());
@@ -107,12 +169,12 @@ CsvTable tableFromCsv(const tables::TableSpec& tableSpec, std::string_view bytes
         const auto earlier = std::find_if(fields.begin(), fields.end(),
                                           [&](const std::string& f) { return sameName(f, field); });
         if (earlier != fields.end()) {
-            problems.push_back(
-                fileProblem(ProblemKind::DuplicateField, tableSpec.name, at(header.line) + ", polje " + field,
-                            "polje se javlja dvaput u zaglavlju (kolone " +
-                                std::to_string(columns[std::size_t(earlier - fields.begin())].index + 1) +
-                                " i " + std::to_string(k + 1) + ")",
-                            field));
+            problems.push_back(fileProblem(
+                ProblemKind::DuplicateField, tableSpec.name, at(header.line) + ", polje " + shownText(field),
+                "polje se javlja dvaput u zaglavlju (kolone " +
+                    std::to_string(columns[std::size_t(earlier - fields.begin())].index + 1) + " i " +
+                    std::to_string(k + 1) + ")",
+                field));
             continue;
         }
         fields.push_back(field);
@@ -124,7 +186,7 @@ CsvTable tableFromCsv(const tables::TableSpec& tableSpec, std::string_view bytes
     std::vector<std::vector<CatalogueTable::Cell>> rows;
     CsvOrigin origin{fileName, {}};
     for (auto record = doc.records.begin() + 1; record != doc.records.end(); ++record) {
-        if (record->cells.size() != header.cells.size())
+        if (record->cells.size() != header.cells.size() && !toldAlready(*record))
             problems.push_back(fileProblem(ProblemKind::CellCount, tableSpec.name, at(record->line),
                                            "red ima " + std::to_string(record->cells.size()) +
                                                " polja, a zaglavlje " + std::to_string(header.cells.size())));
@@ -147,10 +209,16 @@ CsvCatalogue readCsvCatalogue(const fs::path& directory) {
             fileProblem(ProblemKind::FileMissing, {}, directory.string(), "direktorijum ne postoji"));
         return read;
     }
+    // Every entry of a table's name counts, whatever it is: a folder or a
+    // FIFO named vretena.csv is told as such, not as a missing file.
     std::vector<fs::path> csvFiles;
-    for (const auto& entry : fs::directory_iterator(directory, ec))
-        if (entry.is_regular_file(ec) && sameName(entry.path().extension().string(), ".csv"))
-            csvFiles.push_back(entry.path());
+    for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec))
+        if (sameName(it->path().extension().string(), ".csv")) csvFiles.push_back(it->path());
+    if (ec) {
+        read.problems.push_back(fileProblem(ProblemKind::FileUnreadable, {}, directory.string(),
+                                            "direktorijum ne može da se pročita: " + ec.message()));
+        return read;
+    }
     std::sort(csvFiles.begin(), csvFiles.end());
 
     std::vector<CatalogueProblem> fileProblems;
@@ -173,13 +241,18 @@ CsvCatalogue readCsvCatalogue(const fs::path& directory) {
             continue;
         }
         const std::string fileName = candidates.front().filename().string();
-        const std::optional<std::string> bytes = readBytes(candidates.front());
-        if (!bytes) {
-            fileProblems.push_back(fileProblem(ProblemKind::FileUnreadable, tableSpec.name, fileName,
-                                               "datoteka ne može da se pročita"));
+        const FileBytes bytes = readBytes(candidates.front());
+        if (!bytes.problem.empty()) {
+            fileProblems.push_back(
+                fileProblem(ProblemKind::FileUnreadable, tableSpec.name, fileName, bytes.problem));
             continue;
         }
-        CsvTable table = tableFromCsv(tableSpec, *bytes, fileName, fileProblems);
+        const std::size_t before = fileProblems.size();
+        CsvTable table = tableFromCsv(tableSpec, bytes.bytes, fileName, fileProblems);
+        // A file that was not read as written stands as missing: its rows
+        // are not checked, nor the rows of other tables against them, so
+        // that each of its problems is told once, at its cause.
+        if (fileProblems.size() != before) continue;
         read.origins[std::string(tableSpec.name)] = std::move(table.origin);
         read.tables.push_back(std::move(table.table));
     }
@@ -191,7 +264,37 @@ CsvCatalogue readCsvCatalogue(const fs::path& directory) {
     return read;
 }
 
+namespace {
+
+// Whether the target is, or would become, one of the CSV files the import reads.
+bool isInputFile(const fs::path& directory, const fs::path& target) {
+    std::error_code ec;
+    const bool tableName =
+        sameName(target.extension().string(), ".csv") &&
+        std::any_of(tables::all.begin(), tables::all.end(),
+                    [&](const tables::TableSpec& t) { return sameName(target.stem().string(), t.name); });
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    if (tableName && fs::equivalent(folder, directory, ec)) return true;
+    for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code same;
+        if (sameName(it->path().extension().string(), ".csv") && fs::equivalent(it->path(), target, same))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 ImportResult importCatalogue(const fs::path& directory, const fs::path& target) {
+    // The target first: a name that cannot take the catalogue is told before the files are read.
+    if (std::string problem = targetProblem(target); !problem.empty())
+        return {{fileProblem(ProblemKind::WriteFailed, {}, target.string(), std::move(problem))}, false, {}};
+    if (isInputFile(directory, target))
+        return {{fileProblem(ProblemKind::WriteFailed, {}, target.string(),
+                             "to je CSV datoteka koju uvezi čita; katalog se zapisuje u drugu datoteku "
+                             "(npr. vretena.sqlite)")},
+                false,
+                {}};
     CsvCatalogue read = readCsvCatalogue(directory);
     if (!read.problems.empty()) return {std::move(read.problems), false, {}};
 

@@ -18,6 +18,53 @@ namespace {
 using tables::sameName;
 using Pair = std::pair<double, double>;
 
+// The greatest plausible value of each number the program reads. Lengths of
+// screws, nuts, ends and bearings in mm; load ratings in N; speeds in o/min;
+// stiffnesses in N/µm; the speed-diameter value in mm·o/min.
+struct Bounds {
+    std::string_view table;
+    std::vector<std::string_view> fields;
+    PlausibleRange range;
+};
+
+const std::vector<Bounds>& allBounds() {
+    using T = tables::tiposlon;
+    using V = tables::vretena;
+    using N = tables::navrtke;
+    using K = tables::krajv;
+    using B = tables::nippon;
+    static constexpr PlausibleRange length{2000, "mm"}, load{1e7, "N"}, speed{1e6, "o/min"},
+        stiffness{1e6, "N/µm"};
+    static const std::vector<Bounds> bounds = {
+        {T::name, {T::lambdaf, T::lambdan}, {100, ""}},
+        {V::name, {V::d0, V::hzv, V::dj, V::d}, length},
+        {V::name, {V::C}, load},
+        {V::name, {V::i}, {100, ""}},
+        {V::name, {V::ki}, {1e4, ""}},
+        {N::name, {N::Ca, N::C0a}, load},
+        {N::name,
+         {N::dj, N::d0, N::hzv, N::d4max, N::D1, N::D3, N::D4, N::D5, N::D6, N::D7, N::L, N::L1, N::L2, N::L7,
+          N::L8, N::L10, N::L11, N::L12},
+         length},
+        {N::name, {N::DNmax}, {1e7, "mm·o/min"}},
+        {K::name, {K::fields.begin(), K::fields.end()}, length},
+        {B::name, {B::d, B::De, B::B, B::d1, B::d2, B::De1, B::De2}, length},
+        {B::name, {B::ngu, B::ngm}, speed},
+        {B::name, {B::CB2, B::CB3, B::CB4}, stiffness},
+    };
+    return bounds;
+}
+
+// A C0 or C1 control character, DEL, or a byte that is not UTF-8 text.
+bool hasControlCharacter(std::string_view text) {
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const auto c = static_cast<unsigned char>(text[k]);
+        if (c < 0x20 || c == 0x7F) return true;
+        if (c == 0xC2 && k + 1 < text.size() && static_cast<unsigned char>(text[k + 1]) < 0xA0) return true;
+    }
+    return false;
+}
+
 void checkFields(Checker& c, const tables::TableSpec& tableSpec) {
     const CatalogueTable* t = c.table(tableSpec.name);
     if (!t) {
@@ -27,6 +74,8 @@ void checkFields(Checker& c, const tables::TableSpec& tableSpec) {
     for (std::string_view field : tableSpec.fields)
         if (!t->column(field))
             c.add(ProblemKind::FieldMissing, tableSpec.name, std::nullopt, field, "polje nedostaje");
+    if (t->rowCount() == 0)
+        c.add(ProblemKind::EmptyTable, tableSpec.name, std::nullopt, {}, "tabela nema nijedan red");
 }
 
 // Every cell of the fields the program reads; an optional field may be
@@ -50,9 +99,12 @@ void checkCells(Checker& c, const tables::TableSpec& tableSpec) {
                       field,
                       "binarni podatak umesto " + std::string(tableSpec.isText(field) ? "teksta" : "broja"));
             } else if (tableSpec.isText(field)) {
-                continue; // a number reads as text too
+                // A number reads as text too.
+                if (text && hasControlCharacter(*text))
+                    c.add(ProblemKind::ControlCharacter, tableSpec.name, row, field,
+                          "tekst »" + shownText(*text) + "« sadrži prelom reda ili kontrolni znak");
             } else if (text) {
-                std::string message = "tekst »" + *text + "« umesto broja";
+                std::string message = "tekst »" + shownText(*text) + "« umesto broja";
                 if (text->find(',') != std::string::npos) message += " (decimalni znak je tačka)";
                 c.add(ProblemKind::NotANumber, tableSpec.name, row, field, message);
             } else if (const std::optional<double> v = finiteNumber(cell); !v) {
@@ -60,6 +112,11 @@ void checkCells(Checker& c, const tables::TableSpec& tableSpec) {
             } else if (!(*v > 0)) {
                 c.add(ProblemKind::NotPositive, tableSpec.name, row, field,
                       "vrednost mora biti veća od nule, a ne " + Checker::number(*v));
+            } else if (const auto range = plausibleRange(tableSpec.name, field); range && *v > range->most) {
+                c.add(ProblemKind::OutOfRange, tableSpec.name, row, field,
+                      "vrednost " + Checker::number(*v) + " nije moguća; najviše je " +
+                          Checker::number(range->most) + (range->unit.empty() ? "" : " ") +
+                          std::string(range->unit));
             }
         }
 }
@@ -78,22 +135,35 @@ void checkOrders(Checker& c) {
     }
 }
 
-// The first row of every pair (d0, hzv) of the table; a repeated pair is a problem.
-std::map<Pair, std::size_t> pairRows(Checker& c, std::string_view tableName) {
+// The first row of every pair (d0, hzv) of a table.
+struct Pairs {
     std::map<Pair, std::size_t> first;
+    // The table has rows and every one its pair: a pair that is not among
+    // them is missing indeed, not a follow-on of a cell problem.
+    bool whole = false;
+};
+
+// A repeated pair is a problem.
+Pairs pairRows(Checker& c, std::string_view tableName) {
+    Pairs pairs;
     const CatalogueTable* t = c.table(tableName);
-    if (!t) return first;
+    if (!t) return pairs;
+    pairs.whole = t->rowCount() > 0;
+    auto& first = pairs.first;
     for (std::size_t row = 0; row < t->rowCount(); ++row) {
         const auto d0 = c.value(*t, row, tables::vretena::d0);
         const auto hzv = c.value(*t, row, tables::vretena::hzv);
-        if (!d0 || !hzv) continue;
+        if (!d0 || !hzv) {
+            pairs.whole = false;
+            continue;
+        }
         const auto [it, added] = first.insert({{*d0, *hzv}, row});
         if (!added)
             c.add(ProblemKind::DuplicatePair, tableName, row, {},
                   "par d0 " + Checker::number(*d0) + ", hzv " + Checker::number(*hzv) + " ponavlja se iz " +
                       c.rowGenitive(tableName, it->second) + "; program uzima samo prvi");
     }
-    return first;
+    return pairs;
 }
 
 void checkMountingCodes(Checker& c) {
@@ -101,12 +171,19 @@ void checkMountingCodes(Checker& c) {
     const CatalogueTable* t = c.table(T::name);
     if (!t || !t->column(T::oslonci)) return;
     std::map<std::string, std::size_t, std::less<>> seen;
+    // A code that is not there because its cell is wrong is told as that.
+    bool everyCodeRead = t->rowCount() > 0;
     for (std::size_t row = 0; row < t->rowCount(); ++row) {
         const std::string* code = std::get_if<std::string>(&t->rows()[row][*t->column(T::oslonci)]);
-        if (!code || code->find_first_not_of(" \t\r\n") == std::string::npos) continue;
+        if (!code || code->find_first_not_of(" \t\r\n") == std::string::npos) {
+            everyCodeRead = false;
+            continue;
+        }
         if (std::find(T::codes.begin(), T::codes.end(), *code) == T::codes.end()) {
+            everyCodeRead = false;
             c.add(ProblemKind::MountingCode, T::name, row, T::oslonci,
-                  "nepoznata oznaka oslonaca »" + *code + "«; program traži uu, uo, oo i us, malim slovima");
+                  "nepoznata oznaka oslonaca »" + shownText(*code) +
+                      "«; program traži uu, uo, oo i us, malim slovima");
             continue;
         }
         const auto [it, added] = seen.insert({*code, row});
@@ -116,7 +193,7 @@ void checkMountingCodes(Checker& c) {
                       "; program uzima samo prvi");
     }
     for (std::string_view code : T::codes)
-        if (!seen.count(code))
+        if (everyCodeRead && !seen.count(code))
             c.add(ProblemKind::MountingCode, T::name, std::nullopt, T::oslonci,
                   "nema reda sa oznakom oslonaca " + std::string(code));
 }
@@ -136,7 +213,7 @@ void checkFlangeShapes(Checker& c) {
             continue; // empty or binary: a cell problem already
         if (shape != "1" && shape != "2")
             c.add(ProblemKind::FlangeShape, N::name, row, N::tip,
-                  "oblik prirubnice je 1 (šest rupa) ili 2 (osam rupa), a ne »" + shape + "«");
+                  "oblik prirubnice je 1 (šest rupa) ili 2 (osam rupa), a ne »" + shownText(shape) + "«");
     }
 }
 
@@ -145,8 +222,10 @@ std::string screwName(const Pair& p) {
 }
 
 // Nuts, ends and bearings of the screws, and what they must share.
-void checkScrewParts(Checker& c, const std::map<Pair, std::size_t>& screws,
-                     const std::map<Pair, std::size_t>& nuts, const std::map<Pair, std::size_t>& ends) {
+void checkScrewParts(Checker& c, const Pairs& screwPairs, const Pairs& nutPairs, const Pairs& endPairs) {
+    const auto& screws = screwPairs.first;
+    const auto& nuts = nutPairs.first;
+    const auto& ends = endPairs.first;
     using V = tables::vretena;
     using N = tables::navrtke;
     using K = tables::krajv;
@@ -171,15 +250,16 @@ void checkScrewParts(Checker& c, const std::map<Pair, std::size_t>& screws,
 
     if (navrtke) {
         for (const auto& [pair, row] : screws)
-            if (!nuts.count(pair))
+            if (nutPairs.whole && !nuts.count(pair))
                 c.add(ProblemKind::ScrewWithoutNut, V::name, row, {},
                       "vreteno " + screwName(pair) + " nema svoju navrtku u tabeli " + std::string(N::name));
         for (const auto& [pair, row] : nuts) {
             const auto screw = screws.find(pair);
             if (screw == screws.end()) {
-                c.add(ProblemKind::NutWithoutScrew, N::name, row, {},
-                      "navrtka vretena " + screwName(pair) + " nema svoje vreteno u tabeli " +
-                          std::string(V::name));
+                if (screwPairs.whole)
+                    c.add(ProblemKind::NutWithoutScrew, N::name, row, {},
+                          "navrtka vretena " + screwName(pair) + " nema svoje vreteno u tabeli " +
+                              std::string(V::name));
                 continue;
             }
             same(*navrtke, row, N::dj, screw->second, V::dj, pair);
@@ -188,21 +268,26 @@ void checkScrewParts(Checker& c, const std::map<Pair, std::size_t>& screws,
     }
     if (krajv) {
         for (const auto& [pair, row] : screws)
-            if (pair.first >= 25 && pair.first <= 63 && !ends.count(pair))
+            if (endPairs.whole && pair.first >= 25 && pair.first <= 63 && !ends.count(pair))
                 c.add(ProblemKind::ScrewWithoutEnds, V::name, row, {},
                       "vreteno " + screwName(pair) + " nema mere krajeva u tabeli " + std::string(K::name) +
                           " (potrebne su za d0 od 25 do 63)");
         for (const auto& [pair, row] : ends) {
             const auto screw = screws.find(pair);
-            if (screw == screws.end())
-                c.add(ProblemKind::EndsWithoutScrew, K::name, row, {},
-                      "mere krajeva vretena " + screwName(pair) + " nemaju svoje vreteno u tabeli " +
-                          std::string(V::name));
-            else
+            if (screw == screws.end()) {
+                if (screwPairs.whole)
+                    c.add(ProblemKind::EndsWithoutScrew, K::name, row, {},
+                          "mere krajeva vretena " + screwName(pair) + " nemaju svoje vreteno u tabeli " +
+                              std::string(V::name));
+            } else
                 same(*krajv, row, K::dm, screw->second, V::d, pair);
         }
     }
     if (!nippon) return;
+    // A bore that cannot be read may be the one a seat needs.
+    bool everyBoreRead = nippon->rowCount() > 0;
+    for (std::size_t b = 0; b < nippon->rowCount(); ++b)
+        if (!c.value(*nippon, b, B::d)) everyBoreRead = false;
     for (const auto& [pair, row] : screws) {
         const auto seat = c.value(*vretena, row, V::d);
         if (!seat) continue;
@@ -217,9 +302,10 @@ void checkScrewParts(Checker& c, const std::map<Pair, std::size_t>& screws,
             if (*bore >= *seat && (!bearing || *bore < *c.value(*nippon, *bearing, B::d))) bearing = b;
         }
         if (!bearing) {
-            c.add(ProblemKind::NoBearing, V::name, row, V::d,
-                  "nijedan ležaj u tabeli " + std::string(B::name) + " nema otvor d od najmanje " +
-                      Checker::number(*seat) + " (najveći je " + Checker::number(largest) + ")");
+            if (everyBoreRead)
+                c.add(ProblemKind::NoBearing, V::name, row, V::d,
+                      "nijedan ležaj u tabeli " + std::string(B::name) + " nema otvor d od najmanje " +
+                          Checker::number(*seat) + " (najveći je " + Checker::number(largest) + ")");
             continue;
         }
         // The fixed end's seat takes a pair of those bearings.
@@ -239,6 +325,57 @@ void checkScrewParts(Checker& c, const std::map<Pair, std::size_t>& screws,
 
 std::string describe(const CatalogueProblem& problem) {
     return problem.where.empty() ? problem.text : problem.where + ": " + problem.text;
+}
+
+std::string shownText(std::string_view text, std::size_t longest) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string shown;
+    std::size_t characters = 0;
+    for (std::size_t k = 0; k < text.size();) {
+        if (characters == longest) return shown + "…";
+        ++characters;
+        const auto c = static_cast<unsigned char>(text[k]);
+        const std::size_t length = c < 0x80   ? 1
+                                   : c < 0xC2 ? 0
+                                   : c < 0xE0 ? 2
+                                   : c < 0xF0 ? 3
+                                   : c < 0xF5 ? 4
+                                              : 0;
+        bool whole = length > 0 && k + length <= text.size();
+        for (std::size_t j = 1; whole && j < length; ++j)
+            whole = (static_cast<unsigned char>(text[k + j]) & 0xC0) == 0x80;
+        // C1 controls (U+0080 to U+009F) are two bytes, C2 80 to C2 9F.
+        const bool control = whole && (length == 1 ? (c < 0x20 || c == 0x7F)
+                                                   : length == 2 && c == 0xC2 &&
+                                                         static_cast<unsigned char>(text[k + 1]) < 0xA0);
+        if (whole && !control) {
+            shown.append(text.substr(k, length));
+            k += length;
+            continue;
+        }
+        const std::size_t bytes = whole ? length : 1;
+        for (std::size_t j = 0; j < bytes; ++j) {
+            const auto b = static_cast<unsigned char>(text[k + j]);
+            if (b == '\n')
+                shown += "\\n";
+            else if (b == '\r')
+                shown += "\\r";
+            else if (b == '\t')
+                shown += "\\t";
+            else
+                shown += {'\\', 'x', hex[b >> 4], hex[b & 15]};
+        }
+        k += bytes;
+    }
+    return shown;
+}
+
+std::optional<PlausibleRange> plausibleRange(std::string_view table, std::string_view field) {
+    for (const Bounds& b : allBounds())
+        if (sameName(b.table, table))
+            for (std::string_view f : b.fields)
+                if (sameName(f, field)) return b.range;
+    return std::nullopt;
 }
 
 std::vector<CatalogueProblem> checkCatalogue(const std::vector<CatalogueTable>& tables,
@@ -270,6 +407,8 @@ std::vector<CatalogueTable> readCatalogueTables(const CatalogueLocation& locatio
             const std::string text = e.fault() == CatalogueFault::FileMissing ? "datoteka ne postoji"
                                      : e.fault() == CatalogueFault::NotACatalogue
                                          ? "nije katalog (SQLite baza sa tabelama kataloga)"
+                                     : e.fault() == CatalogueFault::Unfinished
+                                         ? "ne može da se koristi: " + unfinishedChange(location.file)
                                          : "datoteka ne može da se pročita";
             problems.push_back({e.fault() == CatalogueFault::FileMissing ? ProblemKind::FileMissing
                                                                          : ProblemKind::FileUnreadable,

@@ -1,8 +1,9 @@
 // The rules a catalogue must keep for the program to compute on it: every
-// table and field there, every cell a value of its kind, the stored orders
-// the lookups rely on, one row per screw, a nut and (for d0 25 to 63) end
-// dimensions for every screw, a bearing for every seat, and dimensions that
-// agree as on the drawings. One set of rules for the tool's check and import
+// table and field there and no table empty, every cell a value of its kind
+// (numbers within their plausible ranges, texts without control characters
+// or line breaks), the stored orders the lookups rely on, one row per screw,
+// a nut and (for d0 25 to 63) end dimensions for every screw, a bearing for
+// every seat, and dimensions that agree as on the drawings. One set of rules for the tool's check and import
 // and for the tests of the shipped catalogue.
 #pragma once
 
@@ -10,7 +11,9 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvalis {
@@ -25,13 +28,17 @@ enum class ProblemKind {
     DuplicateField,
     UnnamedField,
     WriteFailed,
+    FileExists,
     // the rules
     TableMissing,
     FieldMissing,
     EmptyCell,
     NotANumber,
     NotPositive,
+    OutOfRange,
     NotAText,
+    ControlCharacter,
+    EmptyTable,
     OutOfOrder,
     DuplicatePair,
     MountingCode,
@@ -55,6 +62,22 @@ struct CatalogueProblem {
 
 // "where: text"
 std::string describe(const CatalogueProblem& problem);
+
+// A cell's text as a message shows it: control characters, line breaks and
+// bytes that are not UTF-8 written as \n, \t, \x1B..., so that nothing a
+// cell holds acts on the terminal; more than `longest` characters shortened
+// with "…".
+std::string shownText(std::string_view text, std::size_t longest = 40);
+
+// The values a number of the catalogue may take: above zero and at most
+// `most`, in the field's unit. Beyond that it is a typing error (a unit mixed
+// up, digits too many), and the formulas would overflow.
+struct PlausibleRange {
+    double most;
+    std::string_view unit;
+};
+// Every number field of every table has one; nullopt for a text or another column.
+std::optional<PlausibleRange> plausibleRange(std::string_view table, std::string_view field);
 
 // Where the rows of a table read from a CSV file stand in that file.
 struct CsvOrigin {

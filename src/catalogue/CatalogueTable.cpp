@@ -40,6 +40,13 @@ std::string immutableUri(const std::filesystem::path& file) {
     return uri + "?immutable=1";
 }
 
+// A catalogue that the user or the site put in place of the shipped one is
+// named in every message with its path, so that the user knows which file to
+// mend; the shipped one (and a file given as such) by its file name.
+bool namedInMessages(const CatalogueLocation& location) {
+    return location.source != CatalogueSource::Given && location.source != CatalogueSource::Shipped;
+}
+
 struct DbCloser {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 };
@@ -51,23 +58,35 @@ using StmtHandle = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
 
 class Reader {
 public:
-    explicit Reader(const std::filesystem::path& file) : fileName_(file.filename().string()) {
-        std::error_code ec;
-        if (!std::filesystem::exists(file, ec))
-            throw CatalogueError(CatalogueFault::FileMissing,
-                                 "Katalog " + fileName_ + " nije pronađen u direktorijumu programa.");
-        // Immutable: SQLite then never writes, locks or creates anything beside
-        // the file. A plain read-only open of a catalogue whose header says WAL
-        // mode leaves -wal and -shm files in the program's directory. The
-        // table is read whole at once, so no lock is needed against a writer.
-        sqlite3* raw = nullptr;
-        int rc = sqlite3_open_v2(immutableUri(file).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-        db_.reset(raw);
-        if (rc != SQLITE_OK)
-            throw CatalogueError(CatalogueFault::FileUnreadable,
-                                 "Katalog " + fileName_ + " ne može da se otvori.");
-        sqlite3_busy_timeout(db_.get(), 2000);
-    }
+  explicit Reader(const CatalogueLocation& location)
+      : fileName_(namedInMessages(location) ? catalogueDescription(location)
+                                            : location.file.filename().string()) {
+      const std::filesystem::path& file = location.file;
+      std::error_code ec;
+      if (!std::filesystem::exists(file, ec))
+          throw CatalogueError(CatalogueFault::FileMissing,
+                               namedInMessages(location)
+                                   ? "Katalog " + fileName_ + " nije pronađen."
+                                   : "Katalog " + fileName_ + " nije pronađen u direktorijumu programa.");
+      if (const std::string change = unfinishedChange(file); !change.empty())
+          throw CatalogueError(CatalogueFault::Unfinished,
+                               "Katalog " + file.string() + " ne može da se koristi: " + change +
+                                   ". Katalog treba ponovo zapisati alatom korvalis-katalog (uvezi).");
+      // Immutable: SQLite then never writes, locks or creates anything beside
+      // the file. A plain read-only open of a catalogue whose header says WAL
+      // mode leaves -wal and -shm files in the program's directory. The
+      // table is read whole at once, so no lock is needed against a writer.
+      // Immutable also means that SQLite does not look at a -journal or a
+      // -wal: that is done above.
+      sqlite3* raw = nullptr;
+      int rc =
+          sqlite3_open_v2(immutableUri(file).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+      db_.reset(raw);
+      if (rc != SQLITE_OK)
+          throw CatalogueError(CatalogueFault::FileUnreadable,
+                               "Katalog " + fileName_ + " ne može da se otvori.");
+      sqlite3_busy_timeout(db_.get(), 2000);
+  }
 
     StmtHandle prepare(const std::string& sql) {
         sqlite3_stmt* raw = nullptr;
@@ -98,10 +117,33 @@ private:
 
 } // namespace
 
+std::string unfinishedChange(const std::filesystem::path& file) {
+    struct Side {
+        const char* suffix;
+        const char* what;
+    };
+    static constexpr Side sides[] = {
+        {"-journal", "izmena kataloga koja nije dovršena"},
+        {"-wal", "izmene koje nisu upisane u sam katalog"},
+    };
+    for (const Side& side : sides) {
+        const std::filesystem::path beside = file.string() + side.suffix;
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(beside, ec);
+        if (!ec && size > 0) return "pored njega stoji " + beside.string() + ", " + side.what;
+    }
+    return {};
+}
+
 CatalogueTable::CatalogueTable(std::string name, std::vector<std::string> fields,
-                               std::vector<std::vector<Cell>> rows, std::string decimalSeparator)
+                               std::vector<std::vector<Cell>> rows, std::string decimalSeparator,
+                               std::string origin)
     : name_(std::move(name)), fields_(std::move(fields)), rows_(std::move(rows)),
-      decimalSeparator_(std::move(decimalSeparator)) {}
+      decimalSeparator_(std::move(decimalSeparator)), origin_(std::move(origin)) {}
+
+std::string CatalogueTable::ofCatalogue() const {
+    return origin_.empty() ? "kataloga" : "kataloga " + origin_;
+}
 
 std::optional<double> finiteNumber(const CatalogueTable::Cell& cell) {
     if (const double* v = std::get_if<double>(&cell); v && std::isfinite(*v)) return *v;
@@ -117,22 +159,22 @@ std::optional<std::size_t> CatalogueTable::column(std::string_view field) const 
 const CatalogueTable::Cell& CatalogueTable::cell(std::string_view field) const {
     const std::optional<std::size_t> column = this->column(field);
     if (!column)
-        throw CatalogueError(CatalogueFault::FieldMissing,
-                             "U tabeli " + name_ + " kataloga nema polja " + std::string(field) + ".");
+        throw CatalogueError(CatalogueFault::FieldMissing, "U tabeli " + name_ + " " + ofCatalogue() +
+                                                               " nema polja " + std::string(field) + ".");
     if (atEnd())
         throw CatalogueError(CatalogueFault::NoCurrentRow,
-                             "U tabeli " + name_ + " kataloga nema tekućeg reda.");
+                             "U tabeli " + name_ + " " + ofCatalogue() + " nema tekućeg reda.");
     const Cell& c = rows_[cursor_][*column];
     if (std::holds_alternative<std::monostate>(c))
-        throw CatalogueError(CatalogueFault::EmptyCell, "U tabeli " + name_ + " kataloga polje " +
-                                                            std::string(field) + " je prazno.");
+        throw CatalogueError(CatalogueFault::EmptyCell, "U tabeli " + name_ + " " + ofCatalogue() +
+                                                            " polje " + std::string(field) + " je prazno.");
     return c;
 }
 
 double CatalogueTable::readNumber(std::string_view field) const {
     const Cell& c = cell(field);
     if (const double* v = std::get_if<double>(&c); v && std::isfinite(*v)) return *v;
-    throw CatalogueError(CatalogueFault::NotANumber, "U tabeli " + name_ + " kataloga polje " +
+    throw CatalogueError(CatalogueFault::NotANumber, "U tabeli " + name_ + " " + ofCatalogue() + " polje " +
                                                          std::string(field) + " ne sadrži broj.");
 }
 
@@ -141,7 +183,7 @@ std::string CatalogueTable::readText(std::string_view field) const {
     if (const std::string* s = std::get_if<std::string>(&c)) return *s;
     if (const double* v = std::get_if<double>(&c); v && std::isfinite(*v))
         return formatNumber(*v, decimalSeparator_);
-    throw CatalogueError(CatalogueFault::NotAText, "U tabeli " + name_ + " kataloga polje " +
+    throw CatalogueError(CatalogueFault::NotAText, "U tabeli " + name_ + " " + ofCatalogue() + " polje " +
                                                        std::string(field) + " ne sadrži tekst.");
 }
 
@@ -190,7 +232,9 @@ bool CatalogueTable::findD0Hzv(double d0, double hzv) {
 void CatalogueTable::listToLast(std::string_view keyField,
                                 const std::function<void(CatalogueTable&)>& visit) {
     if (rows_.empty())
-        throw CatalogueError(CatalogueFault::EmptyTable, "Tabela " + name_ + " u katalogu je prazna.");
+        throw CatalogueError(CatalogueFault::EmptyTable, "Tabela " + name_ + " u katalogu" +
+                                                             (origin_.empty() ? "" : " " + origin_) +
+                                                             " je prazna.");
     moveLast();
     (void)readNumber(keyField);
     // Every row once, in stored order, whatever the order of the keys.
@@ -198,7 +242,7 @@ void CatalogueTable::listToLast(std::string_view keyField,
 }
 
 CatalogueTable openCatalogueTable(const CatalogueLocation& location, std::string_view tableName) {
-    Reader reader(location.file);
+    Reader reader(location);
 
     std::string storedName;
     bool anyTable = false;
@@ -259,7 +303,8 @@ CatalogueTable openCatalogueTable(const CatalogueLocation& location, std::string
         rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) reader.fail(rc);
-    return CatalogueTable(storedName, std::move(fields), std::move(rows), location.decimalSeparator);
+    return CatalogueTable(storedName, std::move(fields), std::move(rows), location.decimalSeparator,
+                          namedInMessages(location) ? catalogueDescription(location) : std::string());
 }
 
 } // namespace korvalis

@@ -22,10 +22,13 @@ class CatalogueTable {
 public:
     using Cell = std::variant<std::monostate, double, std::string, std::vector<unsigned char>>;
 
-    CatalogueTable(std::string name, std::vector<std::string> fields,
-                   std::vector<std::vector<Cell>> rows, std::string decimalSeparator);
+    // origin: how messages name the catalogue the table was read from; empty
+    // for the shipped catalogue, which they do not name.
+    CatalogueTable(std::string name, std::vector<std::string> fields, std::vector<std::vector<Cell>> rows,
+                   std::string decimalSeparator, std::string origin = {});
 
     const std::string& name() const { return name_; }
+    const std::string& origin() const { return origin_; }
     std::size_t rowCount() const { return rows_.size(); }
 
     // The whole table at once, for the catalogue's checks and its export.
@@ -60,17 +63,26 @@ public:
 
 private:
     const Cell& cell(std::string_view field) const;
+    std::string ofCatalogue() const; // "kataloga", naming the catalogue when it has an origin
     void requireAscending(std::string_view field) const;
 
     std::string name_;
     std::vector<std::string> fields_;
     std::vector<std::vector<Cell>> rows_;
     std::string decimalSeparator_;
+    std::string origin_;
     std::size_t cursor_ = 0;
 };
 
 // The cell's number, when it holds a finite one.
 std::optional<double> finiteNumber(const CatalogueTable::Cell& cell);
+
+// A non-empty -journal beside the file is a change that was not finished
+// (an ordinary SQLite open would roll it back into the file); a non-empty
+// -wal holds changes not yet written into the file (an ordinary open would
+// read them). Either way the file alone is not the catalogue, and opening it
+// is refused (CatalogueFault::Unfinished). Says which, or is empty.
+std::string unfinishedChange(const std::filesystem::path& file);
 
 // Opens the catalogue file read-only and reads the named table (name matched
 // without regard to letter case). Throws CatalogueError.

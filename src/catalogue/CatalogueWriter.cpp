@@ -2,13 +2,12 @@
 #include "catalogue/CatalogueWriter.h"
 
 #include "catalogue/CatalogueNames.h"
+#include "common/AtomicFile.h"
 
 #include <sqlite3.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace korvalis {
@@ -22,49 +21,6 @@ std::string identifier(std::string_view name) {
         q += c == '"' ? std::string("\"\"") : std::string(1, c);
     return q + '"';
 }
-
-// Removes the temporary file unless it was renamed.
-class TemporaryFile {
-  public:
-    explicit TemporaryFile(const fs::path& target) {
-        const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
-        std::string pattern = (directory / ("." + target.filename().string() + ".XXXXXX")).string();
-        const int fd = ::mkstemp(pattern.data());
-        if (fd < 0)
-            throw CatalogueWriteError("privremena datoteka ne može da se napravi u direktorijumu " +
-                                      directory.string() + ": " + std::strerror(errno));
-        // mkstemp gives 0600: the catalogue replaced keeps its permissions, a
-        // new one gets those of any new file, readable by every user.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        struct stat existing {};
-        const bool replaces = ::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
-        ::fchmod(fd, replaces ? existing.st_mode & 07777 : 0666 & ~mask);
-        ::close(fd);
-        path_ = pattern;
-    }
-    ~TemporaryFile() {
-        if (!path_.empty()) {
-            std::error_code ec;
-            fs::remove(path_, ec);
-        }
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-    const fs::path& path() const { return path_; }
-    void renameTo(const fs::path& target) {
-        std::error_code ec;
-        fs::rename(path_, target, ec);
-        if (ec)
-            throw CatalogueWriteError("katalog ne može da se upiše kao " + target.string() + ": " +
-                                      ec.message());
-        path_.clear();
-    }
-
-  private:
-    fs::path path_;
-};
 
 class Database {
   public:
@@ -134,27 +90,26 @@ std::string createTable(const CatalogueTable& table) {
     return sql + ")";
 }
 
-void syncDirectory(const fs::path& target) {
-    const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+// An ordinary SQLite open of the new catalogue would apply a -journal or a
+// -wal of the old one to it (and undo the import): they go before the rename.
+void removeSideFiles(const fs::path& catalogue) {
+    for (const char* suffix : kSqliteSideSuffixes) {
+        const std::string side = catalogue.string() + suffix;
+        if (::unlink(side.c_str()) != 0 && errno != ENOENT)
+            throw CatalogueWriteError("datoteka " + side +
+                                      " starog kataloga ne može da se ukloni: " + std::strerror(errno));
+    }
 }
 
 } // namespace
 
 void writeCatalogueFile(const std::vector<CatalogueTable>& tables, const fs::path& target) {
-    std::error_code ec;
-    if (fs::is_directory(target, ec))
-        throw CatalogueWriteError(target.string() + " je direktorijum, a ne datoteka");
-    const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    if (!fs::is_directory(directory, ec))
-        throw CatalogueWriteError("direktorijum " + directory.string() + " ne postoji");
-
-    TemporaryFile temporary(target);
+    AtomicFile file(target);
+    if (file.failed()) throw CatalogueWriteError(file.error());
     {
-        Database db(temporary.path());
+        Database db(file.temporaryPath());
+        // A new file, thrown away when anything fails, needs no journal of its own.
+        db.exec("PRAGMA journal_mode = OFF");
         db.exec("BEGIN");
         for (const CatalogueTable& table : tables) {
             db.exec(createTable(table));
@@ -164,7 +119,7 @@ void writeCatalogueFile(const std::vector<CatalogueTable>& tables, const fs::pat
         db.close();
     }
     // Read back as the program reads it: the same rows, cell for cell.
-    const CatalogueLocation written{temporary.path(), "."};
+    const CatalogueLocation written{file.temporaryPath(), "."};
     for (const CatalogueTable& table : tables) {
         bool same = false;
         try {
@@ -176,8 +131,8 @@ void writeCatalogueFile(const std::vector<CatalogueTable>& tables, const fs::pat
             throw CatalogueWriteError("tabela " + table.name() +
                                       " ne čita se iz zapisanog kataloga onako kako je zapisana");
     }
-    temporary.renameTo(target);
-    syncDirectory(target);
+    removeSideFiles(file.target());
+    if (!file.commit()) throw CatalogueWriteError(file.error());
 }
 
 } // namespace korvalis

@@ -88,6 +88,7 @@ class Parser {
 
     CsvCell readCell() {
         CsvCell cell;
+        cell.lastLine = line_;
         if (!at('"')) {
             while (pos_ < in_.size() && !at(',') && !at('\r') && !at('\n'))
                 cell.text.push_back(in_[pos_++]);
@@ -100,6 +101,7 @@ class Parser {
             if (pos_ >= in_.size()) {
                 doc_.errors.push_back(
                     {opened, "navodnici otvoreni u ovoj liniji nisu zatvoreni do kraja datoteke"});
+                cell.lastLine = line_;
                 return cell;
             }
             if (at('"')) {
@@ -115,13 +117,18 @@ class Parser {
                 cell.text.push_back(in_[pos_++]);
             }
         }
+        cell.lastLine = line_;
         // Blanks after the closing quote are passed over; anything else is
-        // kept, as written, after the quoted text.
+        // kept, as written, after the quoted text. It is told where the
+        // quotes open, which is where a quote too many or too few stands.
         while (at(' ') || at('\t'))
             ++pos_;
         if (pos_ < in_.size() && !at(',') && !at('\r') && !at('\n')) {
-            doc_.errors.push_back({line_, "posle zatvorenih navodnika polje se nastavlja; "
-                                          "navodnik unutar teksta piše se dvaput (\"\")"});
+            const std::string what = line_ == opened
+                                         ? "posle zatvorenih navodnika polje se nastavlja"
+                                         : "navodnici otvoreni u ovoj liniji zatvoreni su tek u liniji " +
+                                               std::to_string(line_) + ", a polje se posle njih nastavlja";
+            doc_.errors.push_back({opened, what + "; navodnik unutar teksta piše se dvaput (\"\")"});
             while (pos_ < in_.size() && !at(',') && !at('\r') && !at('\n'))
                 cell.text.push_back(in_[pos_++]);
         }

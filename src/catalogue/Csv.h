@@ -16,7 +16,8 @@ namespace korvalis {
 
 struct CsvCell {
     std::string text;
-    bool quoted = false; // written in quotes: a text even when it looks like a number
+    bool quoted = false;      // written in quotes: a text even when it looks like a number
+    std::size_t lastLine = 0; // where the cell ends: below its record's line when quotes hold a line break
 };
 
 struct CsvRecord {

@@ -5,6 +5,8 @@
 #include "common/NumberText.h"
 
 #include <algorithm>
+#include <compare>
+#include <limits>
 
 namespace korvalis {
 
@@ -31,17 +33,69 @@ std::vector<Descent> descents(const CatalogueTable& table, std::string_view key,
     return found;
 }
 
+namespace {
+
+// Cells in one total order: empty, numbers, texts, binary data; numbers by
+// value (a NaN after every other), texts and data byte by byte.
+int compareCells(const CatalogueTable::Cell& a, const CatalogueTable::Cell& b) {
+    if (a.index() != b.index()) return a.index() < b.index() ? -1 : 1;
+    if (const double* x = std::get_if<double>(&a)) {
+        const std::strong_ordering order = std::strong_order(*x, std::get<double>(b));
+        return order < 0 ? -1 : order > 0 ? 1 : 0;
+    }
+    if (const std::string* x = std::get_if<std::string>(&a)) return x->compare(std::get<std::string>(b));
+    if (const auto* x = std::get_if<std::vector<unsigned char>>(&a)) {
+        const auto& y = std::get<std::vector<unsigned char>>(b);
+        return *x < y ? -1 : y < *x ? 1 : 0;
+    }
+    return 0;
+}
+
+// The place of a mounting code among the input screen's, unknown codes after them.
+double codeRank(const CatalogueTable::Cell& cell) {
+    using T = tables::tiposlon;
+    const std::string* code = std::get_if<std::string>(&cell);
+    const auto at = code ? std::find(T::codes.begin(), T::codes.end(), *code) : T::codes.end();
+    return double(at - T::codes.begin());
+}
+
+} // namespace
+
 CatalogueTable inStoredOrder(const CatalogueTable& table) {
-    const StoredOrder* order = storedOrderOf(table.name());
-    const std::optional<std::size_t> column = order ? table.column(order->key) : std::nullopt;
-    if (!column) return table;
-    auto rows = table.rows();
-    // A row without a number in its key goes last (the check refuses it anyway).
-    auto key = [&](const std::vector<CatalogueTable::Cell>& row) {
-        return finiteNumber(row[*column]).value_or(std::numeric_limits<double>::infinity());
+    std::optional<std::size_t> keyColumn;
+    std::vector<std::size_t> columns; // compared after the key, in this order
+    auto add = [&](std::optional<std::size_t> column) {
+        if (column && std::find(columns.begin(), columns.end(), *column) == columns.end())
+            columns.push_back(*column);
     };
-    std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) { return key(a) < key(b); });
-    return CatalogueTable(table.name(), table.fields(), std::move(rows), ".");
+    double (*rank)(const CatalogueTable::Cell&) = nullptr;
+    if (const StoredOrder* order = storedOrderOf(table.name())) {
+        keyColumn = table.column(order->key);
+        // A row without a number in its key goes last (the check refuses it anyway).
+        rank = [](const CatalogueTable::Cell& c) {
+            return finiteNumber(c).value_or(std::numeric_limits<double>::infinity());
+        };
+        for (std::string_view field : order->then)
+            if (!field.empty()) add(table.column(field));
+    } else if (tables::sameName(table.name(), tables::tiposlon::name)) {
+        keyColumn = table.column(tables::tiposlon::oslonci);
+        rank = codeRank;
+    }
+    add(keyColumn);
+    for (std::size_t k = 0; k < table.fields().size(); ++k)
+        add(k);
+
+    auto rows = table.rows();
+    std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
+        if (keyColumn) {
+            const double ka = rank(a[*keyColumn]), kb = rank(b[*keyColumn]);
+            if (ka != kb) return ka < kb;
+        }
+        for (std::size_t column : columns)
+            if (const int order = compareCells(a[column], b[column])) return order < 0;
+        return false;
+    });
+    return CatalogueTable(table.name(), table.fields(), std::move(rows), ".", table.origin());
 }
 
 std::string screwOfRow(const CatalogueTable& table, std::size_t row, std::string_view decimalSeparator) {
@@ -58,9 +112,10 @@ std::string screwOfRow(const CatalogueTable& table, std::size_t row, std::string
 std::string outOfOrderMessage(const CatalogueTable& table, std::string_view key, const Descent& descent,
                               std::string_view decimalSeparator) {
     const std::string k(key);
-    return "Tabela " + table.name() + " u katalogu nije uređena po rastućim vrednostima polja " + k +
-           ": red " + std::to_string(descent.row + 1) + screwOfRow(table, descent.row, decimalSeparator) +
-           " sa " + k + " " + formatNumber(descent.key, decimalSeparator) + " stoji posle reda " +
+    return "Tabela " + table.name() + " u katalogu" + (table.origin().empty() ? "" : " " + table.origin()) +
+           " nije uređena po rastućim vrednostima polja " + k + ": red " + std::to_string(descent.row + 1) +
+           screwOfRow(table, descent.row, decimalSeparator) + " sa " + k + " " +
+           formatNumber(descent.key, decimalSeparator) + " stoji posle reda " +
            std::to_string(descent.rowBefore + 1) + " sa " + k + " " +
            formatNumber(descent.keyBefore, decimalSeparator) +
            ". Program uzima prvi odgovarajući red, pa bi izbor bio pogrešan. "

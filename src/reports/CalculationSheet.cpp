@@ -302,14 +302,18 @@ void addWrapped(Report& report, const std::string& text, std::size_t indent) {
 } // namespace
 
 CalculationSheet buildCalculationSheet(const DesignTrace& trace, const DesignRecord& r, const DesignChecks& c,
-                                       const std::string& sep) {
+                                       const std::string& sep, const std::string& catalogue) {
     CalculationSheet sheet;
     auto section = [&](const char* title) -> SheetSection& {
         sheet.sections.push_back({title, {}, {}});
         return sheet.sections.back();
     };
+    auto catalogueRow = [&](SectionWriter& w) {
+        if (!catalogue.empty()) w.text("", "Katalog", "", catalogue);
+    };
     if (trace.newDesign()) {
         SectionWriter inputs(section("Ulazni podaci"), sep);
+        catalogueRow(inputs);
         newDesignInputs(inputs, r, trace);
         SectionWriter choice(section("Izbor vretena (izvijanje, kritični broj obrtaja)"), sep);
         screwChoice(choice, *trace.sizing, r);
@@ -319,6 +323,7 @@ CalculationSheet buildCalculationSheet(const DesignTrace& trace, const DesignRec
         stiffness(stiff, trace.duty->chosen, trace.duty->stiffness, r);
     } else if (trace.existing) {
         SectionWriter inputs(section("Ulazni podaci"), sep);
+        catalogueRow(inputs);
         auto typed = [&](InputEntry e) { return typedText(trace, e); };
         inputs.entered("d0", "Nazivni prečnik vretena", typed(InputEntry::NominalDiameter), r.d0, "mm");
         inputs.entered("hzv", "Korak vretena", typed(InputEntry::Lead), r.hzv, "mm");

@@ -41,9 +41,11 @@ struct CalculationSheet {
 
 // The sections of a new design (input data, screw choice, duty cycle and load
 // capacity, stiffness, bearings, checks) or, on the existing-screw road, of
-// its stiffness calculation.
+// its stiffness calculation. The input data begin with the catalogue that
+// was read (catalogueDescription), when one is given.
 CalculationSheet buildCalculationSheet(const DesignTrace& trace, const DesignRecord& record,
-                                       const DesignChecks& checks, const std::string& decimalSeparator);
+                                       const DesignChecks& checks, const std::string& decimalSeparator,
+                                       const std::string& catalogue = {});
 
 // The verdict as a word, and as a mark that reads without colour.
 std::string verdictText(Verdict verdict);

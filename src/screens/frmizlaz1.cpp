@@ -305,8 +305,9 @@ QString frmizlaz1::checksStatusText() const { return status_->text(); }
 
 // The sheet of the calculation this screen shows; this screen waits hidden.
 void frmizlaz1::showSheet() {
-    context().screens.prepared<frmproracun>().setSheet(
-        buildCalculationSheet(context().trace, context().record, checks_, context().catalogue.decimalSeparator));
+    context().screens.prepared<frmproracun>().setSheet(buildCalculationSheet(
+        context().trace, context().record, checks_, context().catalogue.decimalSeparator,
+        catalogueDescription(context().catalogue)));
     emit transition(QStringLiteral("cmdproracun"));
 }
 

@@ -49,6 +49,14 @@ frmvret::frmvret(ScreenContext& context)
     }
     buttons->addStretch();
 
+    // Which catalogue the list comes from: the user's, the site's or the shipped one.
+    auto* catalogue = new QLabel(
+        QStringLiteral("Katalog: %1").arg(QString::fromStdString(catalogueDescription(context.catalogue))),
+        this);
+    catalogue->setObjectName(QStringLiteral("lblKatalog"));
+    catalogue->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    grid->addWidget(catalogue, 2, 0, 1, 4);
+
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(grid);
     layout->addSpacing(12);

@@ -541,5 +541,20 @@ TEST(CalculationSheetTest, AWordLongerThanALineIsCutAtThePage) {
     EXPECT_NE(joined.find("Maksimalna aksijalna sila; uneto"), std::string::npos);
 }
 
+// The catalogue read heads the input data, on screen and on paper, on both roads.
+TEST(CalculationSheetTest, TheInputsNameTheCatalogue) {
+    const std::string catalogue = "/home/a/.local/share/korvalis/vretena.sqlite (katalog korisnika)";
+    const Finished f = run(kHandChecked);
+    const CalculationSheet sheet = buildCalculationSheet(f.trace, f.record, f.checks, ",", catalogue);
+    ASSERT_FALSE(sheet.sections.empty());
+    ASSERT_FALSE(sheet.sections[0].rows.empty());
+    EXPECT_EQ(sheet.sections[0].rows[0].description, "Katalog");
+    EXPECT_EQ(sheet.sections[0].rows[0].value, catalogue);
+    const Report report = buildCalculationSheetReport(sheet);
+    EXPECT_TRUE(std::any_of(report.begin(), report.end(),
+                            [&](const ReportLine& l) { return l.text == "    " + catalogue + "  Katalog"; }));
+    EXPECT_EQ(buildCalculationSheet(f.trace, f.record, f.checks, ",").sections[0].rows[0].symbol, "Hmax");
+}
+
 } // namespace
 } // namespace korvalis

@@ -74,20 +74,31 @@ TEST_P(CatalogueFileRulesTest, NamesWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, CatalogueFileRulesTest,
-    ::testing::Values(FileCase{"TableMissing", "CREATE TABLE krajv (d0 REAL);", ProblemKind::TableMissing,
-                               "NIPPON: tabela nedostaje u katalogu"},
-                      FileCase{"FieldMissing", "CREATE TABLE krajv (d0 REAL);", ProblemKind::FieldMissing,
-                               "krajv, polje L15: polje nedostaje"},
-                      FileCase{"TextForNumber",
-                               "CREATE TABLE tiposlon (oslonci TEXT, lambdaf REAL, lambdan REAL);"
-                               "INSERT INTO tiposlon VALUES ('uu', 'četiri', 4.73);",
-                               ProblemKind::NotANumber,
-                               "tiposlon, red 1, polje lambdaf: tekst »četiri« umesto broja"},
-                      FileCase{"BinaryForText",
-                               "CREATE TABLE tiposlon (oslonci TEXT, lambdaf REAL, lambdan REAL);"
-                               "INSERT INTO tiposlon VALUES (x'7575', 4, 4.73);",
-                               ProblemKind::NotAText,
-                               "tiposlon, red 1, polje oslonci: binarni podatak umesto teksta"}),
+    ::testing::Values(
+        FileCase{"TableMissing", "CREATE TABLE krajv (d0 REAL);", ProblemKind::TableMissing,
+                 "NIPPON: tabela nedostaje u katalogu"},
+        FileCase{"FieldMissing", "CREATE TABLE krajv (d0 REAL);", ProblemKind::FieldMissing,
+                 "krajv, polje L15: polje nedostaje"},
+        FileCase{"TextForNumber",
+                 "CREATE TABLE tiposlon (oslonci TEXT, lambdaf REAL, lambdan REAL);"
+                 "INSERT INTO tiposlon VALUES ('uu', 'četiri', 4.73);",
+                 ProblemKind::NotANumber, "tiposlon, red 1, polje lambdaf: tekst »četiri« umesto broja"},
+        FileCase{"BinaryForText",
+                 "CREATE TABLE tiposlon (oslonci TEXT, lambdaf REAL, lambdan REAL);"
+                 "INSERT INTO tiposlon VALUES (x'7575', 4, 4.73);",
+                 ProblemKind::NotAText, "tiposlon, red 1, polje oslonci: binarni podatak umesto teksta"},
+        FileCase{"EmptyTable", "CREATE TABLE krajv (d0 REAL);", ProblemKind::EmptyTable,
+                 "krajv: tabela nema nijedan red"},
+        FileCase{"NumberBeyondReason",
+                 "CREATE TABLE tiposlon (oslonci TEXT, lambdaf REAL, lambdan REAL);"
+                 "INSERT INTO tiposlon VALUES ('uu', 4, 1e308);",
+                 ProblemKind::OutOfRange,
+                 "tiposlon, red 1, polje lambdan: vrednost 1E+308 nije moguća; najviše je 100"},
+        FileCase{"LineBreakInAText",
+                 "CREATE TABLE tiposlon (oslonci TEXT, lambdaf REAL, lambdan REAL);"
+                 "INSERT INTO tiposlon VALUES ('u' || char(10) || 'u', 4, 4.73);",
+                 ProblemKind::ControlCharacter,
+                 "tiposlon, red 1, polje oslonci: tekst »u\\nu« sadrži prelom reda ili kontrolni znak"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CatalogueRulesTest, AFileThatIsNoCatalogueGivesItsOneProblem) {
@@ -100,6 +111,45 @@ TEST(CatalogueRulesTest, AFileThatIsNoCatalogueGivesItsOneProblem) {
               std::vector<std::string>{missing.file.string() +
                                        ": nije katalog (SQLite baza sa tabelama kataloga)"});
     std::filesystem::remove_all(dir);
+}
+
+// A table without rows is told once: no screw is told to lack its bearing.
+TEST(CatalogueRulesTest, AnEmptyTableIsToldOnce) {
+    FixtureCatalogue cat(shippedWith("DELETE FROM NIPPON; DELETE FROM tiposlon;"));
+    EXPECT_EQ(
+        described(checkCatalogueFile(cat.location())),
+        (std::vector<std::string>{"tiposlon: tabela nema nijedan red", "NIPPON: tabela nema nijedan red"}));
+}
+
+// Every number the program reads has its plausible range, and the shipped
+// catalogue keeps within them.
+TEST(CatalogueRulesTest, EveryNumberFieldHasItsPlausibleRange) {
+    for (const tables::TableSpec& tableSpec : tables::all)
+        for (auto list : {tableSpec.fields, tableSpec.optional})
+            for (std::string_view field : list)
+                EXPECT_EQ(plausibleRange(tableSpec.name, field).has_value(), !tableSpec.isText(field))
+                    << tableSpec.name << "." << field;
+    EXPECT_TRUE(checkCatalogueFile(testing::shippedCatalogue()).empty());
+}
+
+TEST(CatalogueRulesTest, CellTextIsShownWithoutControlCharacters) {
+    const struct {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"FDN 16x5", "FDN 16x5"},
+        {"šćčžđ ŠĆČŽĐ µ", "šćčžđ ŠĆČŽĐ µ"},
+        {"a\x1B[2Jb\x07", "a\\x1B[2Jb\\x07"},
+        {"red\r\nred\tx", "red\\r\\nred\\tx"},
+        {std::string("a\0b", 3), "a\\x00b"},
+        {"\x7F \xC2\x9B", "\\x7F \\xC2\\x9B"},                     // DEL and the C1 control CSI
+        {"\xE8 \xC0\xAF \xE2\x82", "\\xE8 \\xC0\\xAF \\xE2\\x82"}, // not UTF-8
+        {std::string(41, 'x'), std::string(40, 'x') + "…"},
+        {std::string(40, 'x'), std::string(40, 'x')},
+        {"ččččč" + std::string(40, 'c'), "ččččč" + std::string(35, 'c') + "…"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shownText(c.text), c.shown) << c.shown;
 }
 
 // The codes the rules ask of tiposlon are the ones the input screen sets.

@@ -1,5 +1,7 @@
 // The catalogue reader and its forward scans, on small fixture catalogues.
 #include "catalogue/CatalogueTable.h"
+#include "catalogue/CatalogueRules.h"
+#include "support/CatalogueFiles.h"
 
 #include "support/FixtureCatalogue.h"
 
@@ -230,6 +232,55 @@ TEST(CatalogueTableTest, EveryOpeningReadsTheFileAfresh) {
                                std::filesystem::copy_options::overwrite_existing);
     EXPECT_EQ(openCatalogueTable(cat.location(), "vretena").rowCount(), 2u);
 }
+
+// A -journal or a -wal beside the file holds a change that is not in the
+// file: reading the file alone (immutable, as the program reads) would give
+// another catalogue than any SQLite tool sees. Such a file is refused,
+// naming both; empty side files, and -shm, are no change.
+struct SideFileCase {
+    const char* name;
+    const char* suffix;
+    std::string bytes;
+    const char*
+        refusal; // the text after "Katalog F ne može da se koristi: pored njega stoji F"; null when read
+};
+
+class CatalogueSideFileTest : public ::testing::TestWithParam<SideFileCase> {};
+
+TEST_P(CatalogueSideFileTest, RefusesAChangeThatIsNotInTheFile) {
+    const SideFileCase& c = GetParam();
+    FixtureCatalogue cat("CREATE TABLE vretena (dj REAL); INSERT INTO vretena VALUES (1);");
+    const std::string file = cat.location().file.string();
+    testing::writeFile(file + c.suffix, c.bytes);
+    if (!c.refusal) {
+        EXPECT_EQ(openCatalogueTable(cat.location(), "vretena").rowCount(), 1u);
+        return;
+    }
+    try {
+        (void)openCatalogueTable(cat.location(), "vretena");
+        FAIL() << "read";
+    } catch (const CatalogueError& e) {
+        EXPECT_EQ(e.fault(), CatalogueFault::Unfinished);
+        EXPECT_EQ(e.what(), "Katalog " + file + " ne može da se koristi: pored njega stoji " + file +
+                                c.suffix + c.refusal +
+                                ". Katalog treba ponovo zapisati alatom korvalis-katalog (uvezi).");
+    }
+    const std::vector<CatalogueProblem> problems = checkCatalogueFile(cat.location());
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(describe(problems[0]),
+              file + ": ne može da se koristi: pored njega stoji " + file + c.suffix + c.refusal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CatalogueSideFileTest,
+                         ::testing::Values(SideFileCase{"HotJournal", "-journal", std::string(512, '\xD9'),
+                                                        ", izmena kataloga koja nije dovršena"},
+                                           SideFileCase{"Wal", "-wal", std::string(32, '\x37'),
+                                                        ", izmene koje nisu upisane u sam katalog"},
+                                           SideFileCase{"EmptyJournal", "-journal", "", nullptr},
+                                           SideFileCase{"EmptyWal", "-wal", "", nullptr},
+                                           SideFileCase{"SharedMemoryIndex", "-shm", std::string(64, 'x'),
+                                                        nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace korvalis

@@ -51,27 +51,41 @@ TEST_P(CsvParseTest, ReadsRecordsAndTheirLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CsvParseTest,
-    ::testing::Values(ParseCase{"Plain", "d0,hzv\n16,5\n", {"1:d0|hzv", "2:16|5"}},
-                      ParseCase{"NoLastLineEnd", "d0,hzv\n16,5", {"1:d0|hzv", "2:16|5"}},
-                      ParseCase{"ByteOrderMarkAndCrLf",
-                                "\xEF\xBB\xBF"
-                                "d0,hzv\r\n16,5\r\n",
-                                {"1:d0|hzv", "2:16|5"}},
-                      ParseCase{"LoneCarriageReturns", "a\rb\r", {"1:a", "2:b"}},
-                      ParseCase{"QuotesCommasAndLineBreaksInside",
-                                "\"x,\"\"y\"\"\r\nz\",2\n3,\"\"\n",
-                                {"1:[x,\"y\"\r\nz]|2", "3:3|[]"}},
-                      ParseCase{"BlankLinesPassedOver", "a\n\n\r\nb\n\n", {"1:a", "4:b"}},
-                      ParseCase{"EmptyCellsKept", "a,,b,\n", {"1:a||b|"}},
-                      ParseCase{"BlanksAroundQuotesPassedOver", "\"a\" ,b\n", {"1:[a]|b"}},
-                      ParseCase{"QuoteInsideABareCellIsText", "5\"x,1\n", {"1:5\"x|1"}},
-                      ParseCase{"QuoteNeverClosed", "a\n\"b,c\nd\n", {"1:a", "2:[b,c\nd\n]"}, 2},
-                      ParseCase{"TextAfterTheClosingQuote", "\"a\"b,c\n", {"1:[ab]|c"}, 1},
-                      ParseCase{"NotUtf8", "a\n\"\xE8\"\n", {"1:a", "2:[\xE8]"}, 2},
-                      ParseCase{"OverlongUtf8", "\xC0\xAF\n", {"1:\xC0\xAF"}, 1},
-                      ParseCase{"NulByte", std::string("a\n\0\n", 4), {"1:a", std::string("2:\0", 3)}, 2},
-                      ParseCase{"SerbianLetters", "\"šćčžđ ŠĆČŽĐ\"\n", {"1:[šćčžđ ŠĆČŽĐ]"}}),
+    ::testing::Values(
+        ParseCase{"Plain", "d0,hzv\n16,5\n", {"1:d0|hzv", "2:16|5"}},
+        ParseCase{"NoLastLineEnd", "d0,hzv\n16,5", {"1:d0|hzv", "2:16|5"}},
+        ParseCase{"ByteOrderMarkAndCrLf",
+                  "\xEF\xBB\xBF"
+                  "d0,hzv\r\n16,5\r\n",
+                  {"1:d0|hzv", "2:16|5"}},
+        ParseCase{"LoneCarriageReturns", "a\rb\r", {"1:a", "2:b"}},
+        ParseCase{"QuotesCommasAndLineBreaksInside",
+                  "\"x,\"\"y\"\"\r\nz\",2\n3,\"\"\n",
+                  {"1:[x,\"y\"\r\nz]|2", "3:3|[]"}},
+        ParseCase{"BlankLinesPassedOver", "a\n\n\r\nb\n\n", {"1:a", "4:b"}},
+        ParseCase{"EmptyCellsKept", "a,,b,\n", {"1:a||b|"}},
+        ParseCase{"BlanksAroundQuotesPassedOver", "\"a\" ,b\n", {"1:[a]|b"}},
+        ParseCase{"QuoteInsideABareCellIsText", "5\"x,1\n", {"1:5\"x|1"}},
+        ParseCase{"QuoteNeverClosed", "a\n\"b,c\nd\n", {"1:a", "2:[b,c\nd\n]"}, 2},
+        ParseCase{"TextAfterTheClosingQuote", "\"a\"b,c\n", {"1:[ab]|c"}, 1},
+        // Told where the quotes open, which is where one is missing.
+        ParseCase{"TextAfterQuotesClosedLinesLater", "a\n\"b\nc\n\"d,e\n", {"1:a", "2:[b\nc\nd]|e"}, 2},
+        ParseCase{"NotUtf8", "a\n\"\xE8\"\n", {"1:a", "2:[\xE8]"}, 2},
+        ParseCase{"OverlongUtf8", "\xC0\xAF\n", {"1:\xC0\xAF"}, 1},
+        ParseCase{"NulByte", std::string("a\n\0\n", 4), {"1:a", std::string("2:\0", 3)}, 2},
+        ParseCase{"SerbianLetters", "\"šćčžđ ŠĆČŽĐ\"\n", {"1:[šćčžđ ŠĆČŽĐ]"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Where each cell ends: on its record's line, or lines later when its quotes hold line breaks.
+TEST(CsvParseTest, TellsTheLineWhereEachCellEnds) {
+    const CsvDocument doc = parseCsv("a,\"b\r\nc\",d\n\"e\n\nf\"\n");
+    ASSERT_EQ(doc.records.size(), 2u);
+    std::vector<std::size_t> ends;
+    for (const CsvRecord& r : doc.records)
+        for (const CsvCell& c : r.cells)
+            ends.push_back(c.lastLine);
+    EXPECT_EQ(ends, (std::vector<std::size_t>{1, 2, 2, 5}));
+}
 
 TEST(CsvNumberTest, ReadsOnlyWholeNumbersWithAPoint) {
     const std::vector<std::pair<const char*, std::optional<double>>> cases = {

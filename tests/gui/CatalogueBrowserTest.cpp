@@ -4,6 +4,7 @@
 
 #include "support/FixtureCatalogue.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QSvgRenderer>
 #include <QSvgWidget>
@@ -99,6 +100,23 @@ TEST_F(CatalogueBrowserTest, TheScrewListShowsEveryScrewOnceInEveryColumn) {
     expectColumns(kScrewColumns);
     expectLeftToRight({"List1", "List3", "List2", "List4"});
     EXPECT_EQ(current()->windowTitle(), "KORVALIS - dimenzije vretena");
+    // The line that says which catalogue the list comes from.
+    auto* catalogue = child<QLabel>("lblKatalog");
+    ASSERT_NE(catalogue, nullptr);
+    EXPECT_EQ(catalogue->text(),
+              QStringLiteral("Katalog: ") + QString::fromStdString(catalogue_.location().file.string()));
+    EXPECT_TRUE(catalogue->isVisible());
+}
+
+TEST_F(CatalogueBrowserTest, TheScrewListNamesTheUsersCatalogue) {
+    CatalogueLocation user = catalogue_.location();
+    user.source = CatalogueSource::User;
+    useCatalogue(user);
+    toScrewList();
+    auto* catalogue = child<QLabel>("lblKatalog");
+    ASSERT_NE(catalogue, nullptr);
+    EXPECT_EQ(catalogue->text(), QStringLiteral("Katalog: %1 (katalog korisnika)")
+                                     .arg(QString::fromStdString(catalogue_.location().file.string())));
 }
 
 TEST_F(CatalogueBrowserTest, TheEndListShowsEveryRowOnceInBothGroups) {

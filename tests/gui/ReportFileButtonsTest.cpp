@@ -9,6 +9,8 @@
 #include "TemporaryHome.h"
 
 #include "screens/Screen.h"
+#include "support/FileSizeLimit.h"
+#include "support/Unprivileged.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -19,11 +21,12 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <csignal>
 #include <map>
+#include <optional>
 #include <ostream>
 
 #include <sys/resource.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace korvalis::testing {
@@ -249,7 +252,7 @@ TEST_F(ReportFileTest, ANameWithoutThePdfSuffixGetsIt) {
 struct RefusedPath {
     const char* name;
     QString (*make)(const QTemporaryDir& out);
-    bool permissions = false; // refused by permissions only, which the superuser passes over
+    bool permissions = false; // refused by permissions only: saved as nobody when the suite runs as root
     rlim_t fileSizeLimit = RLIM_INFINITY; // bytes any file may grow to while saving (a disk that fills up)
 };
 
@@ -261,29 +264,6 @@ QString olderFile(const QTemporaryDir& out) {
     if (file.open(QIODevice::WriteOnly)) file.write("stari izvestaj");
     return path;
 }
-
-// Files may not grow beyond a size for the life of the object; a write past
-// it fails (EFBIG) instead of stopping the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = previous_;
-        limit.rlim_cur = std::min(bytes, previous_.rlim_max);
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 const RefusedPath kRefusedPaths[] = {
     {"MissingFolder",
@@ -323,19 +303,22 @@ const RefusedPath kRefusedPaths[] = {
 class RefusedSaveTest : public ReportFileTest, public ::testing::WithParamInterface<RefusedPath> {};
 
 TEST_P(RefusedSaveTest, WarnsNamingTheFileAndChangesNothing) {
-    if (GetParam().permissions && geteuid() == 0)
-        GTEST_SKIP() << "the superuser writes regardless of permissions";
     openScreen(kScreens[0]);
     if (HasFatalFailure()) return;
     const QStringList labels = labelTexts();
     const QString path = GetParam().make(out);
     const QStringList before = contents(out.path());
     reportDialogs.answer = path;
-
-    {
+    // Permissions stop no superuser: run as root, the save is made as nobody.
+    if (GetParam().permissions) AsUnprivilegedUser::handOver(QFile::encodeName(out.path()).toStdString());
+    auto save = [&] {
+        std::optional<AsUnprivilegedUser> user;
+        if (GetParam().permissions) user.emplace();
         FileSizeLimit limit(GetParam().fileSizeLimit);
         click(QStringLiteral("cmdpdf"));
-    }
+    };
+
+    save();
 
     EXPECT_EQ(messages.shown, std::vector<Message>{notWritten(path)});
     EXPECT_EQ(contents(out.path()), before);
@@ -344,10 +327,7 @@ TEST_P(RefusedSaveTest, WarnsNamingTheFileAndChangesNothing) {
     EXPECT_EQ(labelTexts(), labels);
 
     messages.shown.clear();
-    {
-        FileSizeLimit limit(GetParam().fileSizeLimit);
-        click(QStringLiteral("cmdpdf"));
-    }
+    save();
     EXPECT_EQ(messages.shown, std::vector<Message>{notWritten(path)}) << "told again on every try";
     // Permissions back, so that the folder can be removed.
     QDirIterator it(out.path(), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
@@ -358,6 +338,82 @@ TEST_P(RefusedSaveTest, WarnsNamingTheFileAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Paths, RefusedSaveTest, ::testing::ValuesIn(kRefusedPaths),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Saving onto a disk that is full but for 8 KiB: a 200 KiB tmpfs that
+// tests/with-full-disk mounts for these tests alone (CTest runs them as
+// gui_pdf_full_disk). The document is written and flushed in full before it
+// takes the place of anything, so an older PDF stays byte for byte.
+class FullDiskTest : public ReportFileTest {
+  protected:
+    void SetUp() override {
+        ReportFileTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        disk = qEnvironmentVariable("KORVALIS_FULL_DISK");
+        if (disk.isEmpty())
+            GTEST_SKIP() << "no full disk to save on: "
+                         << qEnvironmentVariable("KORVALIS_FULL_DISK_WHY_NOT",
+                                                 QStringLiteral("not run through tests/with-full-disk"))
+                                .toStdString();
+    }
+    void TearDown() override {
+        if (!disk.isEmpty())
+            for (const QString& name : QDir(disk).entryList(QDir::Files | QDir::Hidden))
+                QFile::remove(QDir(disk).filePath(name));
+        ReportFileTest::TearDown();
+    }
+
+    static qint64 freeBytes(const QString& folder) {
+        struct statvfs fs {};
+        if (statvfs(QFile::encodeName(folder).constData(), &fs) != 0) return -1;
+        return qint64(fs.f_bavail) * qint64(fs.f_frsize);
+    }
+
+    // Fills the disk with one file until `left` bytes are free.
+    void fillLeaving(qint64 left) {
+        QFile filler(QDir(disk).filePath(QStringLiteral("punjenje")));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const qint64 size = freeBytes(disk) - left;
+        ASSERT_GT(size, 0);
+        ASSERT_EQ(filler.write(QByteArray(size, 'x')), size);
+        filler.close();
+        ASSERT_EQ(freeBytes(disk), left);
+    }
+
+    QString disk;
+};
+
+TEST_F(FullDiskTest, WarnsAndLeavesTheFileAsItWas) {
+    openScreen(kScreens[0]);
+    if (HasFatalFailure()) return;
+    const QString older = QDir(disk).filePath(QStringLiteral("rezultati.pdf"));
+    reportDialogs.answer = older;
+    click(QStringLiteral("cmdpdf")); // while there is room: a good PDF of that name
+    ASSERT_TRUE(messages.shown.empty());
+    QFile file(older);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray good = file.readAll();
+    file.close();
+    ASSERT_GT(good.size(), 8 * 1024) << "the report must not fit into what is left";
+    fillLeaving(8 * 1024);
+
+    const struct {
+        const char* name;
+        QString path;
+    } cases[] = {{"ReplacingAnOlderPdf", older},
+                 {"NewName", QDir(disk).filePath(QStringLiteral("novi.pdf"))}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList before = contents(disk);
+        messages.shown.clear();
+        reportDialogs.answer = c.path;
+        click(QStringLiteral("cmdpdf"));
+        EXPECT_EQ(messages.shown, std::vector<Message>{notWritten(c.path)});
+        EXPECT_EQ(contents(disk), before) << "no fragment, no temporary file";
+        EXPECT_EQ(currentName(), "frmizlaz1");
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), good) << "the older PDF byte for byte";
+}
 
 } // namespace
 } // namespace korvalis::testing

@@ -1,5 +1,6 @@
 // The built korvalis-katalog run as a user runs it: exit status, what it
 // writes on standard output and error, and the files it leaves.
+#include "catalogue/CatalogueLocation.h"
 #include "common/Version.h"
 
 #include "support/CatalogueFiles.h"
@@ -27,9 +28,13 @@ class KatalogToolTest : public ::testing::Test {
     void SetUp() override { dir_ = makeTempDirectory(); }
     void TearDown() override { fs::remove_all(dir_); }
 
-    // "{dir}" in an argument stands for the test's own directory.
-    ToolRun tool(std::vector<std::string> args) {
-        std::string line = "'" KORVALIS_KATALOG_TOOL "'";
+    // "{dir}" in an argument stands for the test's own directory. The user's
+    // data and home folders are the test's; KORVALIS_KATALOG is as `variable` says.
+    ToolRun tool(std::vector<std::string> args, const std::string& variable = {}) {
+        std::string line = "env -u KORVALIS_KATALOG XDG_DATA_HOME='" + (dir_ / "podaci").string() +
+                           "' HOME='" + (dir_ / "home").string() + "' ";
+        if (!variable.empty()) line += "KORVALIS_KATALOG='" + variable + "' ";
+        line += "'" KORVALIS_KATALOG_TOOL "'";
         for (std::string& a : args) {
             for (std::size_t at; (at = a.find("{dir}")) != std::string::npos;)
                 a.replace(at, 5, dir_.string());
@@ -74,15 +79,21 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, KatalogToolUsageTest,
     ::testing::Values(
         UsageCase{"Help", {"--help"}, 0, true, "Upotreba: korvalis-katalog KOMANDA [ARGUMENTI]"},
-        UsageCase{"HelpOfACommand", {"uvezi", "-h"}, 0, true, "uvezi DIR -o KATALOG"},
+        UsageCase{"HelpOfACommand", {"uvezi", "-h"}, 0, true, "uvezi DIR [-o KATALOG]"},
         UsageCase{"Version", {"--version"}, 0, true, kVersionLine},
         UsageCase{"NoCommand", {}, 2, false, "nije zadata komanda"},
         UsageCase{"UnknownCommand", {"obrisi"}, 2, false, "nepoznata komanda obrisi"},
         UsageCase{"UnknownOption", {"proveri", "--force"}, 2, false, "nepoznata opcija --force"},
-        UsageCase{"ImportWithoutTarget", {"uvezi", "{dir}"}, 2, false, "uvezi traži -o KATALOG"},
+        UsageCase{"ImportWithoutDirectory", {"uvezi"}, 2, false, "uvezi traži tačno jedan DIR"},
+        UsageCase{"WhereWithAnArgument", {"gde", "x"}, 2, false, "gde ne traži argumente"},
         UsageCase{"TargetWithoutName", {"uvezi", "{dir}", "-o"}, 2, false, "opcija -o traži ime kataloga"},
         UsageCase{"TargetForExport", {"izvezi", "{dir}", "-o", "{dir}/x.sqlite"}, 2, false, "samo za uvezi"},
         UsageCase{"TwoCataloguesToCheck", {"proveri", "a", "b"}, 2, false, "najviše jedan KATALOG"},
+        UsageCase{"ReplaceForImport",
+                  {"uvezi", "{dir}", "-o", "{dir}/x.sqlite", "--zameni"},
+                  2,
+                  false,
+                  "opcija --zameni važi samo za izvezi"},
         UsageCase{"CheckTheCatalogueBesideIt", {"proveri"}, 0, true, "vretena.sqlite je ispravan."},
         UsageCase{"CheckAMissingFile",
                   {"proveri", "{dir}/nema.sqlite"},
@@ -126,6 +137,93 @@ TEST_F(KatalogToolTest, ExportAddImportCheck) {
                            "Katalog " +
                                (dir_ / "novi.sqlite").string() + " nije zapisan: 1 problem.\n");
     EXPECT_EQ(readFile(dir_ / "novi.sqlite"), written);
+}
+
+// Without -o, uvezi writes the user's catalogue, which the program then reads
+// before the shipped one; gde tells which catalogue the program reads and why.
+TEST_F(KatalogToolTest, ImportsIntoTheUsersCatalogue) {
+    const std::string shipped = fs::path(KORVALIS_KATALOG_TOOL).parent_path() / kCatalogueFileName;
+    const ToolRun before = tool({"gde"});
+    EXPECT_EQ(before.status, 0) << before.err;
+    const fs::path user = dir_ / "podaci" / "korvalis" / kCatalogueFileName;
+    EXPECT_EQ(before.out, "Program čita katalog " + shipped +
+                              " (isporučeni katalog).\n"
+                              "Mesta kataloga, redom:\n"
+                              "  1. katalog iz promenljive KORVALIS_KATALOG: promenljiva nije postavljena\n"
+                              "  2. " +
+                              user.string() +
+                              " (katalog korisnika): ne postoji\n"
+                              "  3. /etc/korvalis/vretena.sqlite (katalog sistema): ne postoji\n"
+                              "  4. " +
+                              shipped +
+                              " (isporučeni katalog): postoji, program čita ovaj katalog\n"
+                              "Katalog je ispravan.\n");
+
+    ASSERT_EQ(tool({"izvezi", "{dir}/csv"}).status, 0);
+    appendLine(dir_ / "csv" / "vretena.csv", "16,10,13.32,5800,2,7.79,12");
+    appendLine(dir_ / "csv" / "Navrtke.csv",
+               "5800,13.32,16,10,\"FDN 16x10-2\",35,28,26,38,5.5,48,40,45,30,5,10,10,24,3,3,\"1\",70000,8900");
+    const ToolRun imported = tool({"uvezi", "{dir}/csv"});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.out.rfind("Zapisan katalog " + user.string() + " iz ", 0), 0u) << imported.out;
+    EXPECT_EQ(fs::status(user.parent_path()).permissions(), fs::perms::owner_all);
+
+    const ToolRun after = tool({"gde"});
+    EXPECT_EQ(after.out.substr(0, after.out.find('\n')),
+              "Program čita katalog " + user.string() + " (katalog korisnika).");
+    const ToolRun checked = tool({"proveri"});
+    EXPECT_EQ(checked.out, "Katalog " + user.string() + " je ispravan.\n");
+
+    // A catalogue that KORVALIS_KATALOG names comes first: uvezi says so.
+    const ToolRun named = tool({"uvezi", "{dir}/csv"}, shipped);
+    EXPECT_EQ(named.status, 0);
+    EXPECT_NE(named.out.find("Napomena: program ne čita ovaj katalog, nego " + shipped +
+                             " (katalog iz promenljive KORVALIS_KATALOG)"),
+              std::string::npos)
+        << named.out;
+}
+
+// izvezi into a folder that holds the tables' files already: nothing is
+// replaced without --zameni, and the files it would replace are named.
+TEST_F(KatalogToolTest, ExportReplacesEditedFilesOnlyWhenAsked) {
+    ASSERT_EQ(tool({"izvezi", "{dir}/csv"}).status, 0);
+    replaceLine(dir_ / "csv" / "vretena.csv", 4, "20,5,17.32,15000,4,11.38,15");
+    const std::string edited = readFile(dir_ / "csv" / "vretena.csv");
+
+    const ToolRun again = tool({"izvezi", "{dir}/csv"});
+    EXPECT_EQ(again.status, 1);
+    EXPECT_TRUE(again.out.empty()) << again.out;
+    EXPECT_EQ(again.err, (dir_ / "csv").string() +
+                             ": već postoje tiposlon.csv, vretena.csv, Navrtke.csv, krajv.csv, NIPPON.csv; "
+                             "izvezi ih zamenjuje samo uz opciju --zameni\n"
+                             "Ništa nije izvezeno: 1 problem.\n");
+    EXPECT_EQ(readFile(dir_ / "csv" / "vretena.csv"), edited);
+
+    const ToolRun replaced = tool({"izvezi", "--zameni", "{dir}/csv"});
+    EXPECT_EQ(replaced.status, 0) << replaced.err;
+    EXPECT_NE(readFile(dir_ / "csv" / "vretena.csv"), edited);
+}
+
+// What cannot be read or written ends the run with status 1 and a message,
+// never with an abort.
+TEST_F(KatalogToolTest, FaultsOfFilesAreProblemsNotAborts) {
+    ASSERT_EQ(tool({"izvezi", "{dir}/csv"}).status, 0);
+    const std::string navrtke = readFile(dir_ / "csv" / "Navrtke.csv");
+    const ToolRun intoAnInput = tool({"uvezi", "{dir}/csv", "-o", "{dir}/csv/Navrtke.csv"});
+    EXPECT_EQ(intoAnInput.status, 1);
+    EXPECT_NE(intoAnInput.err.find("Navrtke.csv: to je CSV datoteka koju uvezi čita"), std::string::npos)
+        << intoAnInput.err;
+    EXPECT_EQ(readFile(dir_ / "csv" / "Navrtke.csv"), navrtke);
+
+    // The tool's own memory from address 0: a read that fails.
+    fs::remove(dir_ / "csv" / "vretena.csv");
+    fs::create_symlink("/proc/self/mem", dir_ / "csv" / "vretena.csv");
+    const ToolRun readError = tool({"uvezi", "{dir}/csv", "-o", "{dir}/novi.sqlite"});
+    EXPECT_EQ(readError.status, 1);
+    EXPECT_EQ(readError.err, "vretena.csv: datoteka ne može da se pročita: Input/output error\n"
+                             "Katalog " +
+                                 (dir_ / "novi.sqlite").string() + " nije zapisan: 1 problem.\n");
+    EXPECT_FALSE(fs::exists(dir_ / "novi.sqlite"));
 }
 
 } // namespace
