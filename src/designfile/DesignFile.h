@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace korvalis {
 
@@ -107,5 +108,11 @@ const char* designFileKey(InputEntry entry);
 
 // The keys of a duty-cycle row's texts: load, speed, share.
 inline constexpr std::array<const char*, 3> kDutyRowKeys = {"load", "speed", "share"};
+
+// How a message names a key of a file: the path of a key in an object,
+// ključ "newDesign.stroke"; a key of an array's row, counted from 1,
+// ključ "share" u 3. redu niza "dutyCycle".
+std::string keyPhrase(std::string_view path);
+std::string rowKeyPhrase(std::string_view array, std::size_t row, std::string_view key);
 
 } // namespace korvalis

@@ -153,9 +153,7 @@ class Place {
     Place in(const char* section) const { return Place(path(section), 0); }
     Place row(int number) const { return Place(prefix_, number); }
     std::string key(const char* name) const {
-        if (row_ > 0)
-            return "ključ " + quoted(name) + " u " + std::to_string(row_) + ". redu niza " + quoted(prefix_);
-        return "ključ " + quoted(path(name));
+        return row_ > 0 ? rowKeyPhrase(prefix_, std::size_t(row_), name) : keyPhrase(path(name));
     }
 
   private:
@@ -491,6 +489,14 @@ const char* designFileKey(InputEntry entry) {
         return "inertiaRatioLimit";
     }
     return nullptr;
+}
+
+std::string keyPhrase(std::string_view path) {
+    return "ključ " + quoted(path);
+}
+
+std::string rowKeyPhrase(std::string_view array, std::size_t row, std::string_view key) {
+    return "ključ " + quoted(key) + " u " + std::to_string(row) + ". redu niza " + quoted(array);
 }
 
 std::string designFileJson(const DesignFile& file) {
