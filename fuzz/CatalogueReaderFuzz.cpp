@@ -42,33 +42,28 @@ const std::vector<KnownTable> kTables = {known<tables::tiposlon>(), known<tables
                                          known<tables::navrtke>(), known<tables::krajv>(),
                                          known<tables::nippon>()};
 
-// Records that reach each step on a sound catalogue: the worked example of a
-// new design, and a 40x10 screw on the existing-screw road.
-struct SoundRecords {
-    DesignRecord entered, sized, dutyDone, existing;
-    DutyCycle duty;
+// Calculations that reach each step on a sound catalogue: the worked example
+// of a new design, and a 40x10 screw on the existing-screw road.
+struct SoundCalculations {
+    NewDesignEntries newDesign{{"1500", "10000", "1500", "1000", "1200", "20000", "3"},
+                               "Uobicajeni uslovi rada", "uklještenje-oslonac", "oba"};
+    ExistingScrewEntries existing{{"40", "10", "1500", "1000"}, "oba"};
+    DutyCycle duty{DutyRow{"400", "5000", "20"}, DutyRow{"800", "1000", "50"}, DutyRow{"1500", "200", "30"}};
+    Calculation sized, dutyDone;
 };
 
-const SoundRecords& soundRecords() {
-    static const SoundRecords records = [] {
+const SoundCalculations& soundCalculations() {
+    static const SoundCalculations sound = [] {
         const CatalogueLocation& shipped = ReadOnlyCatalogueCopy::instance().location();
-        SoundRecords r;
-        InputEntries input{{"1500", "10000", "1500", "1000", "1200", "20000", "3"},
-                           "Uobicajeni uslovi rada", "uklještenje-oslonac", "oba"};
-        require(storeInputEntries(r.entered, input, shipped.decimalSeparator) == EntryEnd::Stored,
-                "sound entries refused");
-        r.sized = r.entered;
-        require(runSizing(r.sized, shipped, CatalogueKind::Shipped) == StepEnd::Completed, "sound sizing refused");
-        r.duty = {DutyRow{"400", "5000", "20"}, DutyRow{"800", "1000", "50"}, DutyRow{"1500", "200", "30"}};
-        r.dutyDone = r.sized;
-        require(runDutyCycle(r.dutyDone, r.duty, shipped, CatalogueKind::Shipped) == StepEnd::Completed,
+        SoundCalculations c;
+        require(runNewDesign(c.sized, c.newDesign, shipped, CatalogueKind::Shipped) == StepEnd::Completed,
+                "sound design refused");
+        c.dutyDone = c.sized;
+        require(runDutyCycle(c.dutyDone, c.duty, shipped, CatalogueKind::Shipped) == StepEnd::Completed,
                 "sound duty cycle refused");
-        ExistingScrewEntries existing{{"40", "10", "1500", "1000"}, "oba"};
-        require(storeExistingScrewEntries(r.existing, existing, shipped.decimalSeparator) == EntryEnd::Stored,
-                "sound screw refused");
-        return r;
+        return c;
     }();
-    return records;
+    return sound;
 }
 
 template <typename Read>
@@ -142,15 +137,15 @@ void runEverything(const CatalogueLocation& catalogue, FuzzedDataProvider& input
         else readWholeTable(catalogue, kTables[which].name, kTables[which].fields, input);
     }
 
-    const SoundRecords& sound = soundRecords();
-    DesignRecord record = sound.entered;
-    runSizing(record, catalogue, CatalogueKind::Damaged);
-    record = sound.sized;
-    runDutyCycle(record, sound.duty, catalogue, CatalogueKind::Damaged);
-    record = sound.dutyDone;
-    runBearing(record, "Podmazivanje uljem", "Tri lezaja u paketu", catalogue, CatalogueKind::Damaged);
-    record = sound.existing;
-    runExistingScrew(record, catalogue, CatalogueKind::Damaged);
+    const SoundCalculations& sound = soundCalculations();
+    Calculation calculation;
+    runNewDesign(calculation, sound.newDesign, catalogue, CatalogueKind::Damaged);
+    calculation = sound.sized;
+    runDutyCycle(calculation, sound.duty, catalogue, CatalogueKind::Damaged);
+    calculation = sound.dutyDone;
+    runBearing(calculation, "Podmazivanje uljem", "Tri lezaja u paketu", catalogue, CatalogueKind::Damaged);
+    calculation = Calculation{};
+    runExistingScrew(calculation, sound.existing, catalogue, CatalogueKind::Damaged);
     runDimensions(40, 10, catalogue, CatalogueKind::Damaged);
     runDimensions(input.ConsumeIntegralInRange(25, 63), input.ConsumeIntegralInRange(4, 20), catalogue,
                   CatalogueKind::Damaged);
@@ -170,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     static const CatalogueLocation catalogue{directory / kCatalogueFileName, "."};
     const std::string& shipped = ReadOnlyCatalogueCopy::instance().bytes();
-    (void)soundRecords();
+    (void)soundCalculations();
     reportStepTallyAtExit();
 
     FuzzedDataProvider input(data, size);

@@ -2,7 +2,7 @@
 // the input screen (seven number fields, three drop-downs), the sizing, the
 // duty cycle (eighteen fields), the bearing choice (two drop-downs) and, from
 // the results screen, "Mere" and the drive and motor screen (seventeen fields).
-// The design record lives across runs, as it lives across the designs of one
+// The calculation lives across runs, as it lives across the designs of one
 // session of the program, so each run starts from what earlier runs left.
 //
 // Input: one entry per line, in this order: Text1..Text7 of frmulaz,
@@ -19,13 +19,13 @@ using namespace korvalis;
 using namespace korvalis::fuzz;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static DesignRecord record;
+    static Calculation calculation;
     reportStepTallyAtExit();
     const CatalogueLocation& catalogue = ReadOnlyCatalogueCopy::instance().location();
 
     InputLines lines(data, size);
-    InputEntries input;
-    for (std::string& text : input.texts) text = lines.next();
+    NewDesignEntries input;
+    for (std::string& text : input.numbers) text = lines.next();
     input.conditions = lines.next();
     input.mounting = lines.next();
     input.fixing = lines.next();
@@ -39,13 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::string& text : drive) text = lines.next();
 
     // Each screen goes on to the next only when its step completed.
-    if (storeInputEntries(record, input, catalogue.decimalSeparator) == EntryEnd::Stopped) return 0;
-    if (runSizing(record, catalogue, CatalogueKind::Shipped) == StepEnd::Refused) return 0;
-    if (runDutyCycle(record, duty, catalogue, CatalogueKind::Shipped) == StepEnd::Refused) return 0;
-    if (runBearing(record, lubrication, package, catalogue, CatalogueKind::Shipped) == StepEnd::Refused) return 0;
+    if (runNewDesign(calculation, input, catalogue, CatalogueKind::Shipped) == StepEnd::Refused) return 0;
+    if (runDutyCycle(calculation, duty, catalogue, CatalogueKind::Shipped) == StepEnd::Refused) return 0;
+    if (runBearing(calculation, lubrication, package, catalogue, CatalogueKind::Shipped) == StepEnd::Refused)
+        return 0;
     // "Mere" on the results screen, for the screw in force.
-    runDimensions(record.d0, record.hzv, catalogue, CatalogueKind::Shipped);
+    runDimensions(calculation, catalogue, CatalogueKind::Shipped);
     // "Pogon i motor" on the results screen, computed on its screen.
-    runDrive(record, duty, drive, catalogue.decimalSeparator);
+    runDrive(calculation, drive, catalogue);
     return 0;
 }

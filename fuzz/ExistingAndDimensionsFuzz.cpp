@@ -2,7 +2,7 @@
 // with arbitrary entries and numbers: frmdrugi's four fields and drop-down,
 // the check, the bearing screen, then "Mere"; the dimension lookup and the
 // nut frame's caption for arbitrary numbers; the catalogue browser's lists.
-// The design record lives across runs.
+// The calculation lives across runs.
 //
 // Input: one entry per line: Text1..Text4 and Combo1 of frmdrugi, Combo1 and
 // Combo2 of frmlezaj, two texts read as d0 and hzv for a lookup, a line whose
@@ -25,13 +25,13 @@ using namespace korvalis;
 using namespace korvalis::fuzz;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static DesignRecord record;
+    static Calculation calculation;
     reportStepTallyAtExit();
     CatalogueLocation catalogue = ReadOnlyCatalogueCopy::instance().location();
 
     InputLines lines(data, size);
     ExistingScrewEntries entries;
-    for (std::string& text : entries.texts) text = lines.next();
+    for (std::string& text : entries.numbers) text = lines.next();
     entries.fixing = lines.next();
     const std::string lubrication = lines.next();
     const std::string package = lines.next();
@@ -57,9 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (separator.find('L') != std::string::npos) runListings(catalogue, CatalogueKind::Shipped);
 
-    if (storeExistingScrewEntries(record, entries, catalogue.decimalSeparator) == EntryEnd::Stopped) return 0;
-    if (runExistingScrew(record, catalogue, CatalogueKind::Shipped) == StepEnd::Refused) return 0;
-    if (runBearing(record, lubrication, package, catalogue, CatalogueKind::Shipped) == StepEnd::Refused) return 0;
-    runDimensions(record.d0, record.hzv, catalogue, CatalogueKind::Shipped);
+    if (runExistingScrew(calculation, entries, catalogue, CatalogueKind::Shipped) == StepEnd::Refused)
+        return 0;
+    if (runBearing(calculation, lubrication, package, catalogue, CatalogueKind::Shipped) == StepEnd::Refused)
+        return 0;
+    runDimensions(calculation, catalogue, CatalogueKind::Shipped);
     return 0;
 }

@@ -1,26 +1,23 @@
-// The steps as the screens drive them, with the rule checked after each.
+// The steps of the calculation as the screens call them, with the rule checked after each.
 #include "ScreenSteps.h"
 
 #include "FuzzCheck.h"
 #include "SameRecord.h"
 
 #include "catalogue/CatalogueNames.h"
+#include "catalogue/CatalogueTable.h"
 #include "common/NumberText.h"
-#include "design/InputRules.h"
 #include "design/ScrewCriteria.h"
-#include "design/SelectSupportBearing.h"
-#include "design/SizeNewScrew.h"
 #include "dimensions/CatalogueListings.h"
 #include "dimensions/DimensionCaptions.h"
-#include "dimensions/FindEndAndNutDimensions.h"
-#include "drive/ComputeDrive.h"
-#include "existing/CheckExistingScrew.h"
+#include "reports/CalculationSheet.h"
 #include "reports/DriveSheet.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -48,41 +45,72 @@ struct ShownNumber {
     double DesignRecord::*field;
 };
 
+// The screens call only the steps in turn.
+void requireInTurn(const char* step, const StepOutcome& outcome) {
+    require(!outcome.outOfTurn, std::string(step) + " was out of turn: " + outcome.message);
+}
+
+// The stage a step leaves: its own when done, the one before when refused.
+void requireStage(const char* step, const Calculation& calculation, bool done, Stage before,
+                  Stage doneStage) {
+    require(calculation.stage() == (done ? doneStage : before),
+            std::string(step) + (done ? " completed" : " refused") + " at the wrong stage");
+}
+
+// `before` with what the input screen's confirmation stores whatever its
+// step then says: the number entries and the drop-downs' choices.
+DesignRecord withEntriesFrom(DesignRecord before, const DesignRecord& after,
+                             std::span<const NumberField> fields, bool newDesign) {
+    for (const NumberField& f : fields)
+        before.*f.field = after.*f.field;
+    if (newDesign) {
+        before.fw = after.fw;
+        before.tipOslonca = after.tipOslonca;
+    }
+    before.kFiks = after.kFiks;
+    before.fiksniTekst = after.fiksniTekst;
+    return before;
+}
+
 // The field check of the screen over its number entries: it stops at the
 // first entry that is empty or not one complete positive number, and stores
-// every entry before it as exactly the number it is; nothing else is stored.
-EntryEnd storeNumbers(DesignRecord& r, std::span<const NumberField> fields,
-                      std::span<const std::string> texts, std::string_view separator) {
-    const DesignRecord before = r;
-    const auto outcome = storeNumberEntries(r, fields, texts, separator);
+// every entry before it as exactly the number it is; then nothing else is
+// stored. Returns whether every entry passed.
+bool requireFieldCheck(const DesignRecord& before, const DesignRecord& after,
+                       std::span<const NumberField> fields, std::span<const std::string> texts,
+                       std::string_view separator, NumberEntriesResult reason, InputEntry entry) {
     std::size_t stop = 0;
     for (; stop < fields.size(); ++stop) {
         const std::optional<double> value = readCompleteNumber(texts[stop], separator);
         if (!value || !(*value > 0)) break;
     }
     const std::string where = stop < fields.size() ? "\"" + texts[stop] + "\"" : std::string("every entry");
+    DesignRecord stored = before;
     for (std::size_t k = 0; k < fields.size(); ++k) {
-        const double stored = r.*fields[k].field;
-        require(std::isfinite(stored), "the field check stored a non-finite value");
+        const double value = after.*fields[k].field;
+        require(std::isfinite(value), "the field check stored a non-finite value");
         if (k < stop) {
             const double typed = *readCompleteNumber(texts[k], separator);
-            require(stored == typed,
-                    "the field check stored " + formatNumber(stored) + " for \"" + texts[k] + "\"");
+            require(value == typed,
+                    "the field check stored " + formatNumber(value) + " for \"" + texts[k] + "\"");
+            stored.*fields[k].field = value;
         } else {
-            require(stored == before.*fields[k].field,
+            require(value == before.*fields[k].field,
                     "the field check stored \"" + texts[k] + "\" past " + where);
         }
     }
+    count("field check", stop == fields.size());
     if (stop < fields.size()) {
-        require(!outcome.done() && outcome.entry == fields[stop].entry,
+        require(reason != NumberEntriesResult::Done && entry == fields[stop].entry,
                 "the field check let " + where + " through");
         const bool empty = texts[stop].empty();
-        require(outcome.reason == (empty ? NumberEntriesResult::Empty : NumberEntriesResult::NotPositive),
+        require(reason == (empty ? NumberEntriesResult::Empty : NumberEntriesResult::NotPositive),
                 "the field check stopped at " + where + " for another reason");
-        return EntryEnd::Stopped;
+        require(sameRecord(stored, after), "the field check stopped at " + where + " but stored more");
+        return false;
     }
-    require(outcome.done(), "the field check refused " + where);
-    return EntryEnd::Stored;
+    require(reason == NumberEntriesResult::Done, "the field check refused " + where);
+    return true;
 }
 
 void requireDisplayNumber(const std::string& where, double value) {
@@ -97,8 +125,8 @@ void requireDisplayNumber(const std::string& where, double value) {
 StepEnd settle(const char* step, const DesignRecord& before, const DesignRecord& after, bool done,
                bool reasonIsCatalogueFault, const std::string& message, CatalogueKind kind,
                std::initializer_list<ShownNumber> shown) {
-    const std::string context = std::string(step) + "\n  before: " + describe(before) + "\n  after:  " +
-                                describe(after) + "\n  message: " + message;
+    const std::string context = std::string(step) + "\n  before: " + describe(before) +
+                                "\n  after:  " + describe(after) + "\n  message: " + message;
     count(step, done);
     const std::string nonFinite = nonFiniteFields(after);
     require(nonFinite.empty(), std::string(step) + " left non-finite fields: " + nonFinite + "\n" + context);
@@ -121,16 +149,16 @@ StepEnd settle(const char* step, const DesignRecord& before, const DesignRecord&
 void requireSoundScrew(const DesignRecord& r, const DutyCycle& rows, const CatalogueLocation& catalogue) {
     const MountingCoefficients m = readMountingCoefficients(catalogue, r.tipOslonca);
     require(m.outcome.done(), "computeDutyCycle completed without the mounting coefficients");
+    const Regimes regimes = readRegimes(rows, catalogue.decimalSeparator).regimes;
     const double djminF = bucklingRootDiameter(r.Lf, r.Qmax, m.lambdaf, r.stepenSig);
     const double djminN = criticalSpeedRootDiameter(r.Ln, screwSpeed(r.Vsbh, r.hzv), m.lambdan);
-    const double Cp =
-        requiredCapacity(readRegimes(rows, catalogue.decimalSeparator).regimes, r.hzv, r.Lh, r.fw).Cp;
+    const double Cp = requiredCapacity(regimes, r.hzv, r.Lh, r.fw).Cp;
     const std::string screw = "computeDutyCycle left " + formatNumber(r.d0) + "x" + formatNumber(r.hzv) +
                               " (dj " + formatNumber(r.dj) + ", C " + formatNumber(r.C) + ")";
     require(r.dj >= djminF, screw + " below djminF " + formatNumber(djminF));
     require(r.dj >= djminN, screw + " below djminN " + formatNumber(djminN) + " at its own lead");
     require(r.C > Cp, screw + " not above Cp " + formatNumber(Cp) + " at its own lead");
-    const double Fmax = maximumAxialLoad(r.Qmax, readRegimes(rows, catalogue.decimalSeparator).regimes);
+    const double Fmax = maximumAxialLoad(r.Qmax, regimes);
     require(Fmax <= permissibleShaftLoad(r.dj), screw + " yields under Fmax " + formatNumber(Fmax));
     auto navrtke = openCatalogueTable(catalogue, tables::navrtke::name);
     const std::optional<double> C0a = nutStaticRating(navrtke, r.d0, r.hzv);
@@ -138,47 +166,86 @@ void requireSoundScrew(const DesignRecord& r, const DutyCycle& rows, const Catal
             screw + " has a nut of C0a " + formatNumber(C0a.value_or(0)) + " below Fmax");
 }
 
+bool sameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The same drive: none, or the same entries with the same results.
+bool sameDrive(const std::optional<DriveTrace>& a, const std::optional<DriveTrace>& b) {
+    if (!a || !b) return !a && !b;
+    return a->entries == b->entries && sameBits(a->rmsTorque, b->rmsTorque) &&
+           sameBits(a->peakTorque, b->peakTorque) && sameBits(a->required.power, b->required.power);
+}
+
+// What "Mere" shows, found or refused, for the screw (d0, hzv).
+StepEnd requireDimensions(double d0, double hzv, bool done, DimensionsResult reason,
+                          const std::string& message, const EndDimensions& ends, const NutDimensions& nut,
+                          const std::string& caption, CatalogueKind kind) {
+    const std::string where = "findEndAndNutDimensions(" + formatNumber(d0) + ", " + formatNumber(hzv) + ")";
+    count("findEndAndNutDimensions", done);
+    if (!done) {
+        require(!message.empty(), where + " refused without a message");
+        require(ends == EndDimensions{} && nut == NutDimensions{}, where + " refused but filled dimensions");
+        require(reason != DimensionsResult::NoData || message == kNoDimensionsMessage,
+                where + " gave no data with \"" + message + "\"");
+        require(!(reason == DimensionsResult::CatalogueFault && kind == CatalogueKind::Shipped),
+                where + " found a fault in the shipped catalogue: " + message);
+        return StepEnd::Refused;
+    }
+    require(d0 >= 25 && d0 <= 63, where + " gave dimensions outside 25..63");
+    if (kind == CatalogueKind::Shipped) {
+        for (const EndDimensionRow& row : kEndDimensionRows)
+            require(isDisplayNumber(ends.*row.value), where + ": " + row.caption);
+        for (const NutDimensionRow& row : kNutDimensionRows)
+            require(!(nut.*row.value).empty(), where + ": " + row.caption);
+    }
+    require(isDisplayNumber(caption.substr(caption.rfind(' ') + 1)), where + " caption \"" + caption + "\"");
+    return StepEnd::Completed;
+}
+
 } // namespace
 
-EntryEnd storeInputEntries(DesignRecord& r, const InputEntries& e, std::string_view separator) {
-    if (storeNumbers(r, kNewDesignNumbers, e.texts, separator) == EntryEnd::Stopped) return EntryEnd::Stopped;
-    chooseOperatingConditions(r, e.conditions);
-    chooseMountingType(r, e.mounting);
-    chooseAxialFixing(r, e.fixing);
-    const auto choices = requireNewDesignChoices(r);
-    if (!choices.done()) {
-        require(!choices.message.empty() && choices.entry != InputEntry::None, "a choice refusal without its entry");
-        return EntryEnd::Stopped;
+StepEnd runNewDesign(Calculation& calculation, const NewDesignEntries& e, const CatalogueLocation& catalogue,
+                     CatalogueKind kind) {
+    const DesignRecord before = calculation.record();
+    const Stage stage = calculation.stage();
+    const NewDesignOutcome outcome = calculation.enterNewDesign(e, catalogue);
+    const DesignRecord& after = calculation.record();
+    requireInTurn("enterNewDesign", outcome);
+    const bool entered = requireFieldCheck(before, after, kNewDesignNumbers, e.numbers,
+                                           catalogue.decimalSeparator, outcome.entries, outcome.entry);
+    if (!entered) {
+        requireStage("the field check", calculation, false, stage, Stage::Sized);
+        return StepEnd::Refused;
     }
-    return EntryEnd::Stored;
-}
-
-EntryEnd storeExistingScrewEntries(DesignRecord& r, const ExistingScrewEntries& e,
-                                   std::string_view separator) {
-    if (storeNumbers(r, kExistingScrewNumbers, e.texts, separator) == EntryEnd::Stopped)
-        return EntryEnd::Stopped;
-    chooseAxialFixing(r, e.fixing);
-    return EntryEnd::Stored;
-}
-
-StepEnd runSizing(DesignRecord& record, const CatalogueLocation& catalogue, CatalogueKind kind) {
-    const DesignRecord before = record;
-    const auto outcome = sizeNewScrew(record, catalogue);
-    const StepEnd end = settle("sizeNewScrew", before, record, outcome.done(),
-                               outcome.reason == SizingResult::CatalogueFault, outcome.message, kind, {});
+    // The record as the entries and the drop-downs left it, which the sizing reads.
+    const DesignRecord sizingReads = withEntriesFrom(before, after, kNewDesignNumbers, true);
+    if (outcome.choices != ChoicesResult::Done) {
+        require(!outcome.message.empty() && outcome.entry != InputEntry::None,
+                "a choice refusal without its entry");
+        require(sameRecord(sizingReads, after), "a choice refusal stored more than the entries");
+        requireStage("the choices", calculation, false, stage, Stage::Sized);
+        return StepEnd::Refused;
+    }
+    const StepEnd end = settle("sizeNewScrew", sizingReads, after, outcome.done(),
+                               outcome.sizing == SizingResult::CatalogueFault, outcome.message, kind, {});
+    requireStage("sizeNewScrew", calculation, end == StepEnd::Completed, stage, Stage::Sized);
     if (end == StepEnd::Completed)
-        require(record.kriterijum == "1" || record.kriterijum == "2",
-                "sizeNewScrew wrote kriterijum \"" + record.kriterijum + "\"");
+        require(after.kriterijum == "1" || after.kriterijum == "2",
+                "sizeNewScrew wrote kriterijum \"" + after.kriterijum + "\"");
     return end;
 }
 
-StepEnd runDutyCycle(DesignRecord& record, const DutyCycle& rows, const CatalogueLocation& catalogue,
+StepEnd runDutyCycle(Calculation& calculation, const DutyCycle& rows, const CatalogueLocation& catalogue,
                      CatalogueKind kind) {
-    const DesignRecord before = record;
-    const auto outcome = computeDutyCycle(record, rows, catalogue);
-    const StepEnd end = settle("computeDutyCycle", before, record, outcome.done(),
+    const DesignRecord before = calculation.record();
+    const Stage stage = calculation.stage();
+    const DutyCycleStepOutcome outcome = calculation.enterDutyCycle(rows, catalogue);
+    requireInTurn("enterDutyCycle", outcome);
+    const StepEnd end = settle("computeDutyCycle", before, calculation.record(), outcome.done(),
                                outcome.reason == DutyCycleResult::CatalogueFault, outcome.message, kind,
                                {{"d0", &DesignRecord::d0}, {"hzv", &DesignRecord::hzv}});
+    requireStage("computeDutyCycle", calculation, outcome.done(), stage, Stage::DutyCycle);
     // No cell that is neither blank nor one complete number reaches the
     // calculation: the first of them, row by row, is refused by name.
     std::optional<DutyCell> notANumber;
@@ -200,21 +267,25 @@ StepEnd runDutyCycle(DesignRecord& record, const DutyCycle& rows, const Catalogu
     if (!outcome.done())
         require(outcome.cell || outcome.reason != DutyCycleResult::SharesNot100,
                 "the share refusal names no cell");
-    if (end == StepEnd::Completed) requireSoundScrew(record, rows, catalogue);
+    if (end == StepEnd::Completed) requireSoundScrew(calculation.record(), rows, catalogue);
     return end;
 }
 
-StepEnd runBearing(DesignRecord& record, const std::string& lubrication, const std::string& package,
+StepEnd runBearing(Calculation& calculation, const std::string& lubrication, const std::string& package,
                    const CatalogueLocation& catalogue, CatalogueKind kind) {
-    const DesignRecord before = record;
-    const auto outcome = selectSupportBearing(record, lubrication, package, catalogue);
-    const StepEnd end = settle("selectSupportBearing", before, record, outcome.done(),
+    const DesignRecord before = calculation.record();
+    const Stage stage = calculation.stage();
+    const BearingStepOutcome outcome = calculation.enterBearings(lubrication, package, catalogue);
+    requireInTurn("enterBearings", outcome);
+    const DesignRecord& after = calculation.record();
+    const StepEnd end = settle("selectSupportBearing", before, after, outcome.done(),
                                outcome.reason == BearingResult::CatalogueFault, outcome.message, kind,
                                {{"d", &DesignRecord::d},
                                 {"De", &DesignRecord::De},
                                 {"B", &DesignRecord::B},
                                 {"ngr", &DesignRecord::ngr},
                                 {"Rsis", &DesignRecord::Rsis}});
+    requireStage("selectSupportBearing", calculation, outcome.done(), stage, Stage::Finished);
     // A lubrication or package never chosen in the run is asked for, never assumed.
     auto isItem = [](const auto& items, const std::string& text) {
         return std::find(items.begin(), items.end(), text) != items.end();
@@ -231,87 +302,105 @@ StepEnd runBearing(DesignRecord& record, const std::string& lubrication, const s
     else
         require(outcome.reason != BearingResult::NoLubrication && outcome.reason != BearingResult::NoPackage,
                 "selectSupportBearing asked for a choice made: " + outcome.message);
-    if (end == StepEnd::Completed)
-        require(!record.podmazivanje.empty() && !record.brojLezaja.empty(),
+    if (end == StepEnd::Completed) {
+        require(!after.podmazivanje.empty() && !after.brojLezaja.empty(),
                 "selectSupportBearing left a keyword empty");
+        const DesignChecks& checks = calculation.checks();
+        require(calculation.trace().newDesign() == !checks.checks.empty(),
+                "the checks of a finished calculation are missing or out of place");
+        for (const DesignCheck& c : checks.checks)
+            require(std::isfinite(c.value) || c.verdict == Verdict::Unknown, "a check without a value");
+        require(!mentionsNonNumber(checksStatus(calculation)), "the status line of the checks");
+    }
     return end;
 }
 
-StepEnd runExistingScrew(DesignRecord& record, const CatalogueLocation& catalogue, CatalogueKind kind) {
-    const DesignRecord before = record;
-    const auto outcome = checkExistingScrew(record, catalogue);
-    return settle("checkExistingScrew", before, record, outcome.done(),
-                  outcome.reason == ExistingScrewResult::CatalogueFault, outcome.message, kind,
-                  {{"d0", &DesignRecord::d0}, {"hzv", &DesignRecord::hzv}});
+StepEnd runExistingScrew(Calculation& calculation, const ExistingScrewEntries& e,
+                         const CatalogueLocation& catalogue, CatalogueKind kind) {
+    const DesignRecord before = calculation.record();
+    const Stage stage = calculation.stage();
+    const ExistingScrewStepOutcome outcome = calculation.enterExistingScrew(e, catalogue);
+    const DesignRecord& after = calculation.record();
+    requireInTurn("enterExistingScrew", outcome);
+    if (!requireFieldCheck(before, after, kExistingScrewNumbers, e.numbers, catalogue.decimalSeparator,
+                           outcome.entries, outcome.entry)) {
+        requireStage("the field check", calculation, false, stage, Stage::ExistingScrew);
+        return StepEnd::Refused;
+    }
+    const StepEnd end =
+        settle("checkExistingScrew", withEntriesFrom(before, after, kExistingScrewNumbers, false), after,
+               outcome.done(), outcome.check == ExistingScrewResult::CatalogueFault, outcome.message, kind,
+               {{"d0", &DesignRecord::d0}, {"hzv", &DesignRecord::hzv}});
+    requireStage("checkExistingScrew", calculation, outcome.done(), stage, Stage::ExistingScrew);
+    return end;
 }
 
-StepEnd runDrive(const DesignRecord& record, const DutyCycle& rows, const DriveEntryTexts& texts,
-                 const std::string& sep) {
-    const DesignRecord before = record;
-    const DriveEntriesOutcome entries = readDriveEntries(texts, sep);
-    count("readDriveEntries", entries.done());
-    if (!entries.done()) {
-        require(!entries.message.empty() && entries.entry != InputEntry::None,
+StepEnd runDrive(Calculation& calculation, const DriveEntryTexts& texts, const CatalogueLocation& catalogue) {
+    const std::string& sep = catalogue.decimalSeparator;
+    const DesignRecord before = calculation.record();
+    const std::optional<DriveTrace> driveBefore = calculation.trace().drive;
+    const DriveStepOutcome outcome = calculation.enterDrive(texts, catalogue);
+    requireInTurn("enterDrive", outcome);
+    require(sameRecord(before, calculation.record()), "the drive changed the record");
+    count("readDriveEntries", outcome.entries == DriveEntriesResult::Done);
+    if (outcome.entries != DriveEntriesResult::Done) {
+        require(!outcome.message.empty() && outcome.entry != InputEntry::None,
                 "a drive entry refused without its message or entry");
-        require(!mentionsNonNumber(entries.message),
-                "a drive entry refused with a non-number: " + entries.message);
+        require(!mentionsNonNumber(outcome.message),
+                "a drive entry refused with a non-number: " + outcome.message);
+        require(sameDrive(driveBefore, calculation.trace().drive),
+                "a drive entry refused but the drive changed");
         return StepEnd::Refused;
     }
-    const DriveOutcome drive =
-        computeDrive(driveAxisOf(record, readRegimes(rows, sep).regimes), entries.values, kSteelDensity, sep);
-    require(sameRecord(before, record), "the drive changed the record");
-    count("computeDrive", drive.done());
-    if (!drive.done()) {
-        require(!drive.message.empty(), "computeDrive refused without a message");
-        require(!mentionsNonNumber(drive.message), "computeDrive refused with a non-number: " + drive.message);
-        require(drive.reason != DriveResult::NoScrew, "computeDrive found no screw after a finished design");
+    count("computeDrive", outcome.done());
+    if (!outcome.done()) {
+        require(!outcome.message.empty(), "computeDrive refused without a message");
+        require(!mentionsNonNumber(outcome.message),
+                "computeDrive refused with a non-number: " + outcome.message);
+        require(outcome.drive != DriveResult::NoScrew, "computeDrive found no screw after a finished design");
+        require(sameDrive(driveBefore, calculation.trace().drive),
+                "computeDrive refused but the drive changed");
         return StepEnd::Refused;
     }
-    require(drive.message.empty(), "computeDrive completed with a message");
+    require(outcome.message.empty(), "computeDrive completed with a message");
+    require(calculation.trace().drive && calculation.trace().driveTexts == texts, "the drive was not kept");
+    const DriveTrace& drive = *calculation.trace().drive;
     auto shown = [](const std::string& what, const std::string& text) {
         require(isDisplayNumber(text) && text != "—", "the drive would show " + what + " \"" + text + "\"");
     };
-    std::vector<SheetSection> sections = driveSections(drive.trace, sep);
-    sections.push_back(driveSheetSection(drive.trace, sep));
+    std::vector<SheetSection> sections = driveSections(drive, sep);
+    sections.push_back(driveSheetSection(drive, sep));
     for (const SheetSection& section : sections) {
-        for (const SheetRow& row : section.rows) shown(row.symbol, row.value);
+        for (const SheetRow& row : section.rows)
+            shown(row.symbol, row.value);
         for (const SheetCheck& check : section.checks) {
             shown(check.name, check.value);
             shown(check.name, check.limit);
             shown(check.name, check.ratio);
         }
     }
-    const Report report = buildDriveReport(driveSections(drive.trace, sep), driveScrewText(drive.trace, sep));
+    const Report report = buildDriveReport(driveSections(drive, sep), driveScrewText(drive, sep));
     for (const ReportLine& line : report)
-        require(line.text.find("—") == std::string::npos, "the drive report would print \"" + line.text + "\"");
-    require(!mentionsNonNumber(checksStatus({}, drive.trace.checks)), "the status line of the motor's checks");
+        require(line.text.find("—") == std::string::npos,
+                "the drive report would print \"" + line.text + "\"");
+    require(!mentionsNonNumber(checksStatus(calculation)), "the status line of the motor's checks");
     return StepEnd::Completed;
+}
+
+StepEnd runDimensions(Calculation& calculation, const CatalogueLocation& catalogue,
+                      CatalogueKind kind) {
+    const DimensionsStepOutcome found = calculation.lookUpDimensions(catalogue);
+    requireInTurn("lookUpDimensions", found);
+    const DesignRecord& r = calculation.record();
+    return requireDimensions(
+        r.d0, r.hzv, found.done(), found.reason, found.message, found.ends, found.nut,
+        found.done() ? found.nutCaption : nutFrameCaption(r.d0, catalogue.decimalSeparator), kind);
 }
 
 StepEnd runDimensions(double d0, double hzv, const CatalogueLocation& catalogue, CatalogueKind kind) {
     const DimensionsLookup found = findEndAndNutDimensions(d0, hzv, catalogue);
-    const std::string where = "findEndAndNutDimensions(" + formatNumber(d0) + ", " + formatNumber(hzv) + ")";
-    count("findEndAndNutDimensions", found.done());
-    if (!found.done()) {
-        require(!found.message.empty(), where + " refused without a message");
-        require(found.ends == EndDimensions{} && found.nut == NutDimensions{},
-                where + " refused but filled dimensions");
-        require(found.reason != DimensionsResult::NoData || found.message == kNoDimensionsMessage,
-                where + " gave no data with \"" + found.message + "\"");
-        require(!(found.reason == DimensionsResult::CatalogueFault && kind == CatalogueKind::Shipped),
-                where + " found a fault in the shipped catalogue: " + found.message);
-        return StepEnd::Refused;
-    }
-    require(d0 >= 25 && d0 <= 63, where + " gave dimensions outside 25..63");
-    if (kind == CatalogueKind::Shipped) {
-        for (const EndDimensionRow& row : kEndDimensionRows)
-            require(isDisplayNumber(found.ends.*row.value), where + ": " + row.caption);
-        for (const NutDimensionRow& row : kNutDimensionRows)
-            require(!(found.nut.*row.value).empty(), where + ": " + row.caption);
-    }
-    const std::string caption = nutFrameCaption(d0, catalogue.decimalSeparator);
-    require(isDisplayNumber(caption.substr(caption.rfind(' ') + 1)), where + " caption \"" + caption + "\"");
-    return StepEnd::Completed;
+    return requireDimensions(d0, hzv, found.done(), found.reason, found.message, found.ends, found.nut,
+                             nutFrameCaption(d0, catalogue.decimalSeparator), kind);
 }
 
 void reportStepTallyAtExit() {
@@ -320,7 +409,8 @@ void reportStepTallyAtExit() {
     registered = true;
     std::atexit([] {
         for (const auto& [step, c] : tally())
-            std::fprintf(stderr, "KORVALIS step %s: %ld completed, %ld refused\n", step.c_str(), c.first, c.second);
+            std::fprintf(stderr, "KORVALIS step %s: %ld completed, %ld refused\n", step.c_str(), c.first,
+                         c.second);
     });
 }
 
@@ -333,26 +423,30 @@ void runListings(const CatalogueLocation& catalogue, CatalogueKind kind) {
                 "listCatalogueScrews gave lists of unequal length");
         if (kind == CatalogueKind::Shipped)
             for (const auto* list : {&screws.d0, &screws.dj, &screws.hzv, &screws.C})
-                for (const std::string& text : *list) require(isDisplayNumber(text), "screw list: " + text);
+                for (const std::string& text : *list)
+                    require(isDisplayNumber(text), "screw list: " + text);
     } else {
         require(!screws.message.empty(), "listCatalogueScrews refused without a message");
-        require(kind == CatalogueKind::Damaged, "listCatalogueScrews on the shipped catalogue: " + screws.message);
+        require(kind == CatalogueKind::Damaged,
+                "listCatalogueScrews on the shipped catalogue: " + screws.message);
     }
 
     const EndListing ends = listEndDimensions(catalogue);
     count("listEndDimensions", ends.done());
     if (ends.done()) {
         const std::size_t n = ends.d0.size();
-        for (const auto* list : {&ends.d0, &ends.hzv, &ends.L, &ends.L1, &ends.dm, &ends.d11, &ends.d12,
-                                 &ends.L12, &ends.L4, &ends.L14, &ends.d15, &ends.d14, &ends.hzvLower,
-                                 &ends.d0Lower}) {
+        for (const auto* list :
+             {&ends.d0, &ends.hzv, &ends.L, &ends.L1, &ends.dm, &ends.d11, &ends.d12, &ends.L12, &ends.L4,
+              &ends.L14, &ends.d15, &ends.d14, &ends.hzvLower, &ends.d0Lower}) {
             require(n > 0 && list->size() == n, "listEndDimensions gave lists of unequal length");
             if (kind == CatalogueKind::Shipped)
-                for (const std::string& text : *list) require(isDisplayNumber(text), "end list: " + text);
+                for (const std::string& text : *list)
+                    require(isDisplayNumber(text), "end list: " + text);
         }
     } else {
         require(!ends.message.empty(), "listEndDimensions refused without a message");
-        require(kind == CatalogueKind::Damaged, "listEndDimensions on the shipped catalogue: " + ends.message);
+        require(kind == CatalogueKind::Damaged,
+                "listEndDimensions on the shipped catalogue: " + ends.message);
     }
 }
 

@@ -1,7 +1,7 @@
-// KORVALIS: start-up. Creates the design record, shows the splash screen and
-// ends when the last screen closes with no other opened.
+// KORVALIS: start-up. Creates the calculation with its design record, shows
+// the splash screen and ends when the last screen closes with no other opened.
+#include "calculation/Calculation.h"
 #include "catalogue/CatalogueLocation.h"
-#include "record/DesignRecord.h"
 #include "reports/printing/DefaultPrinter.h"
 #include "screens/Navigator.h"
 #include "screens/QtMessageBoxes.h"
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     QTranslator qtTexts;
     korvalis::installQtTranslation(qtTexts);
 
-    korvalis::DesignRecord record;
+    korvalis::Calculation calculation;
     korvalis::QtMessageBoxes messages;
     korvalis::DefaultPrinter printer;
     korvalis::QtReportDialogs dialogs;
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
                                 QLocale::system().decimalPoint().toStdString())
             .location;
 
-    korvalis::Navigator navigator(record, catalogue, messages, printer, dialogs);
+    korvalis::Navigator navigator(calculation, catalogue, messages, printer, dialogs);
     QObject::connect(&navigator, &korvalis::Navigator::ended, &app, &QApplication::quit, Qt::QueuedConnection);
     if (fonts.joinable()) fonts.join();
     navigator.start();

@@ -6,6 +6,7 @@
 #include "catalogue/CatalogueTable.h"
 #include "catalogue/CatalogueNames.h"
 #include "common/NumberText.h"
+#include "design/Constants.h"
 #include "design/ScrewCriteria.h"
 #include "design/ScrewRow.h"
 #include "design/ScrewStiffness.h"
@@ -149,7 +150,8 @@ std::string noSoundScrewMessage(std::size_t named, bool wholeCatalogue, const Sc
             " N. Smanjiti silu Qmax ili opterećenja režima Qj.",
         "zadovoljava izvijanje, kritični broj obrtaja, dinamičku i statičku nosivost i čije jezgro "
         "bez tečenja podnosi najveće aksijalno opterećenje Fmax = " + F +
-            " N (dozvoljeno 116 · dj² N). Smanjiti silu Qmax ili opterećenja režima Qj.",
+            " N (dozvoljeno " + formatNumber(kPermissibleShaftStressArea, sep) +
+            " · dj² N). Smanjiti silu Qmax ili opterećenja režima Qj.",
     };
     if (wholeCatalogue) return "U katalogu nema vretena koje " + what[named];
     return "Od vretena " + formatNumber(start.d0, sep) + "x" + formatNumber(start.hzv, sep) +
@@ -195,7 +197,8 @@ DutyCycleOutcome computeDutyCycle(DesignRecord& record, const DutyCycle& rows, c
         }
 
         // A nut for a thicker screw than the governing criterion chose moves the design.
-        const double governingDj = readCompleteNumber(record.kriterijum, ".") == 1 ? record.djF : record.djN;
+        const bool bucklingGoverns = readCompleteNumber(record.kriterijum, ".") == 1;
+        const double governingDj = bucklingGoverns ? record.djF : record.djN;
         ScrewRow screw{record.dj, record.hzv, record.i, record.C, record.ki, record.d0, record.d};
         const bool reselect = djC > governingDj;
         if (reselect) {
@@ -250,8 +253,8 @@ DutyCycleOutcome computeDutyCycle(DesignRecord& record, const DutyCycle& rows, c
         record.Rn = k.Rn;
         record.Rs = k.Rs;
         DutyCycleOutcome done;
-        done.trace = {rows,    r,       need,     nutCa, djC,   nutD0,          nutHzv, governingDj,
-                      reselect, afterNut, inForce, moved, screw, chosenCriteria, k};
+        done.trace = {rows,     r,        need,    nutCa, djC,   nutD0,          nutHzv, governingDj,
+                      bucklingGoverns, reselect, afterNut, inForce, moved, screw, chosenCriteria, k};
         return done;
     } catch (const CatalogueError& e) {
         return Result::refused(DutyCycleResult::CatalogueFault, e.what());

@@ -81,6 +81,7 @@ struct DutyTrace {
     double djC = 0;              // its dj [mm]
     std::optional<double> nutD0, nutHzv; // the screw it fits, where Navrtke names it
     double governingDj = 0;      // djF or djN, by kriterijum [mm]
+    bool bucklingGoverns = true; // governingDj is djF (kriterijum 1), not djN (kriterijum 2)
     bool reselected = false;     // the nut chose the first screw with dj >= djC
     ScrewRow inForce;            // the screw after the nut lookup
     CriteriaAtLead inForceCriteria;

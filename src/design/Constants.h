@@ -2,6 +2,8 @@
 // from. The formulas that use them stand in the step headers.
 #pragma once
 
+#include <cstdint>
+
 namespace korvalis {
 
 // Modulus of elasticity of the screw steel [N/mm²], the same on both roads.
@@ -50,11 +52,20 @@ inline constexpr double kStaticSafetyWithImpact = 5;
 // Permissible tensile/compressive load of the screw shaft from its yield
 // stress: P = σ · π/4 · dj², σ = 147 N/mm², i.e. about 116 · dj² [N], dj [mm].
 inline constexpr double kPermissibleShaftStressArea = 116;
+inline constexpr double kPermissibleShaftStress = 147; // σ [N/mm²], whence the 116
 
 // Critical speed: djminN = (Ln/1000)² · (n · 0.195) / lambdan², Ln [mm],
 // n [o/min], djminN [mm]. The factor holds the first bending eigenfrequency
 // of a steel shaft, with a margin of about 0.5 on the critical speed.
 inline constexpr double kCriticalSpeedFactor = 0.195;
+
+// Factor kFiks of the shaft stiffness: 1 with one bearing fixed axially
+// ("jedan"), 4 with both ("oba").
+inline constexpr std::int16_t kOneBearingFixed = 1;
+inline constexpr std::int16_t kBothBearingsFixed = 4;
+
+// Second moment of area of a circle: I = π · d⁴ / 64.
+inline constexpr double kCircleInertiaDivisor = 64;
 
 // Exponent of every cube root of the chain, computed as 1.0/3.0 in double.
 inline constexpr double kCubeRoot = 1.0 / 3.0;

@@ -1,6 +1,7 @@
 // The field check and the drop-down choices of the input screens.
 #include "design/InputRules.h"
 
+#include "catalogue/CatalogueNames.h"
 #include "common/NumberText.h"
 #include "design/Constants.h"
 
@@ -46,15 +47,15 @@ bool chooseOperatingConditions(DesignRecord& record, std::string_view text) {
 }
 
 bool chooseMountingType(DesignRecord& record, std::string_view text) {
-    static constexpr const char* codes[] = {"uu", "uo", "oo", "us"};
+    static_assert(kMountingTypes.size() == tables::tiposlon::codes.size());
     const int k = indexOf(kMountingTypes, text);
     if (k < 0) return false;
-    record.tipOslonca = codes[k];
+    record.tipOslonca = tables::tiposlon::codes[std::size_t(k)];
     return true;
 }
 
 bool chooseAxialFixing(DesignRecord& record, std::string_view text) {
-    static constexpr std::int16_t factors[] = {1, 4};
+    static constexpr std::int16_t factors[] = {kOneBearingFixed, kBothBearingsFixed};
     const int k = indexOf(kAxialFixings, text);
     if (k < 0) return false;
     record.kFiks = factors[k];

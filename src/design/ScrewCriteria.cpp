@@ -56,7 +56,7 @@ double permissibleAxialForce(double dj, double Lf, double lambdaf, double S) {
 
 double eulerBucklingForce(double dj, double Lf, double lambdaf) {
     constexpr double pi = std::numbers::pi;
-    const double I = pi * std::pow(dj, 4) / 64;
+    const double I = pi * std::pow(dj, 4) / kCircleInertiaDivisor;
     return lambdaf * pi * pi * kModulusOfElasticity * I / std::pow(Lf, 2);
 }
 

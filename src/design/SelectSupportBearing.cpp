@@ -68,10 +68,12 @@ BearingOutcome selectSupportBearing(DesignRecord& record, std::string_view lubri
         const double De1 = nippon.readNumber(N::De1);
         const double De2 = nippon.readNumber(N::De2);
         const std::string oznaka = nippon.readText(N::oznaka);
-        const double ngr = nippon.readNumber(podmazivanje == "ulje" ? N::ngu : N::ngm);
-        const double Rl = nippon.readNumber(brojLezaja == "dva"   ? N::CB2
-                                            : brojLezaja == "tri" ? N::CB3
-                                                                  : N::CB4);
+        const std::string_view speedColumn = podmazivanje == "ulje" ? N::ngu : N::ngm;
+        const std::string_view stiffnessColumn = brojLezaja == "dva"   ? N::CB2
+                                                 : brojLezaja == "tri" ? N::CB3
+                                                                       : N::CB4;
+        const double ngr = nippon.readNumber(speedColumn);
+        const double Rl = nippon.readNumber(stiffnessColumn);
 
         const double Rs = record.Rs;
         const double Rn = record.Rn;
@@ -98,7 +100,7 @@ BearingOutcome selectSupportBearing(DesignRecord& record, std::string_view lubri
         record.Rl = Rl;
         record.Rsis = Rsis;
         BearingOutcome done;
-        done.trace.compliance = c;
+        done.trace = {c, speedColumn, stiffnessColumn};
         return done;
     } catch (const CatalogueError& e) {
         return Result::refused(BearingResult::CatalogueFault, e.what());

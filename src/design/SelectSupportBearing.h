@@ -27,7 +27,9 @@ enum class BearingResult {
 
 // What the bearing step computed on its way.
 struct BearingTrace {
-    double compliance = 0; // c = 1/Rs + 1/Rn + 1/Rl of shaft, nut and bearings [µm/N]
+    double compliance = 0;            // c = 1/Rs + 1/Rn + 1/Rl of shaft, nut and bearings [µm/N]
+    std::string_view speedColumn;     // the NIPPON column ngr was read from: ngu or ngm
+    std::string_view stiffnessColumn; // the NIPPON column Rl was read from: CB2, CB3 or CB4
 };
 
 using BearingOutcome = TracedOutcome<BearingResult, BearingTrace>;

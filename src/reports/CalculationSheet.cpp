@@ -1,6 +1,7 @@
 // The calculation sheet's rows, and its printed lines.
 #include "reports/CalculationSheet.h"
 
+#include "calculation/Quantities.h"
 #include "common/NumberText.h"
 #include "design/Constants.h"
 #include "reports/DriveSheet.h"
@@ -12,48 +13,51 @@
 namespace korvalis {
 namespace {
 
-constexpr const char* kEntered = "uneto";
-constexpr const char* kPerMinute = "o/min";
-constexpr const char* kStiffness = "N/µm";
-
 class SectionWriter {
 public:
     SectionWriter(SheetSection& section, const std::string& separator) : section_(section), separator_(separator) {}
 
     // A computed value, with four significant digits.
-    void number(std::string symbol, std::string description, std::string formula, double value, std::string unit) {
-        section_.rows.push_back({std::move(symbol), std::move(description), std::move(formula),
-                                 formatSignificant(value, separator_), std::move(unit)});
+    void number(Quantity q, double value, int j = 0) {
+        add(describe(q, separator_, j), formatSignificant(value, separator_));
     }
     // A catalogue value or one the results screen shows: every digit it has there.
-    void exact(std::string symbol, std::string description, std::string formula, double value, std::string unit) {
-        section_.rows.push_back({std::move(symbol), std::move(description), std::move(formula),
-                                 formatNumber(value, separator_), std::move(unit)});
+    void exact(Quantity q, double value, int j = 0) {
+        add(describe(q, separator_, j), formatNumber(value, separator_));
+    }
+    // The same, obtained as the step recorded it.
+    void exact(Quantity q, double value, std::string obtained) {
+        QuantityText t = describe(q, separator_);
+        t.formula = std::move(obtained);
+        add(std::move(t), formatNumber(value, separator_));
     }
     // An entry as typed, without the unit again where it was typed with it;
     // the number read from it where the trace has no text.
-    void entered(std::string symbol, std::string description, const std::string* typed, double value,
-                 std::string unit) {
+    void entered(Quantity q, const std::string* typed, double value, int j = 0) {
+        QuantityText t = describe(q, separator_, j);
+        const std::string& unit = t.unit;
         if (typed && !unit.empty() && typed->size() >= unit.size() &&
             typed->compare(typed->size() - unit.size(), unit.size(), unit) == 0)
-            unit.clear();
-        section_.rows.push_back({std::move(symbol), std::move(description), kEntered,
-                                 typed ? *typed : formatNumber(value, separator_), std::move(unit)});
+            t.unit.clear();
+        add(std::move(t), typed ? *typed : formatNumber(value, separator_));
     }
-    void text(std::string symbol, std::string description, std::string formula, std::string value,
-              std::string unit = {}) {
-        section_.rows.push_back(
-            {std::move(symbol), std::move(description), std::move(formula), std::move(value), std::move(unit)});
-    }
+    void text(Quantity q, std::string value) { add(describe(q, separator_), std::move(value)); }
     std::string screw(const ScrewRow& s) const { return screw(s.d0, s.hzv); }
     std::string screw(double d0, double hzv) const {
         return formatNumber(d0, separator_) + "x" + formatNumber(hzv, separator_);
     }
 
 private:
+    void add(QuantityText t, std::string value) {
+        section_.rows.push_back({std::move(t.symbol), std::move(t.description), std::move(t.formula),
+                                 std::move(value), std::move(t.unit)});
+    }
+
     SheetSection& section_;
     const std::string& separator_;
 };
+
+using Q = Quantity;
 
 std::string yesNo(bool yes) { return yes ? "da" : "ne"; }
 
@@ -64,157 +68,110 @@ const std::string* typedText(const DesignTrace& trace, InputEntry entry) {
 
 void newDesignInputs(SectionWriter& w, const DesignRecord& r, const DesignTrace& trace) {
     auto typed = [&](InputEntry e) { return typedText(trace, e); };
-    w.entered("Hmax", "Maksimalni hod klizača", typed(InputEntry::Stroke), r.Hmax, "mm");
-    w.entered("Vs(bh)", "Brzina klizača u brzom hodu", typed(InputEntry::RapidTraverseSpeed), r.Vsbh, "mm/min");
-    w.entered("Qmax", "Maksimalna aksijalna sila", typed(InputEntry::AxialForce), r.Qmax, "daN");
-    w.entered("Lf", "Neoslonjena dužina za kriterijum izvijanja", typed(InputEntry::UnsupportedLength), r.Lf, "mm");
-    w.entered("Ln", "Rastojanje između oslonaca", typed(InputEntry::SupportDistance), r.Ln, "mm");
-    w.entered("Lh", "Željeni radni vek", typed(InputEntry::Life), r.Lh, "h");
-    w.entered("S", "Željeni stepen sigurnosti protiv izvijanja", typed(InputEntry::SafetyFactor), r.stepenSig, "");
-    w.exact("fw", "Faktor uslova rada", "izabrano", r.fw, "");
-    w.text("tip", "Tip uležištenja (uu, uo, oo, us)", "izabrano", r.tipOslonca);
-    w.exact("kFiks", "Faktor aksijalnog fiksiranja: 1 jedan, 4 oba ležaja", "izabrano", r.kFiks, "");
+    w.entered(Q::Stroke, typed(InputEntry::Stroke), r.Hmax);
+    w.entered(Q::RapidTraverseSpeed, typed(InputEntry::RapidTraverseSpeed), r.Vsbh);
+    w.entered(Q::AxialForce, typed(InputEntry::AxialForce), r.Qmax);
+    w.entered(Q::UnsupportedLength, typed(InputEntry::UnsupportedLength), r.Lf);
+    w.entered(Q::SupportDistance, typed(InputEntry::SupportDistance), r.Ln);
+    w.entered(Q::Life, typed(InputEntry::Life), r.Lh);
+    w.entered(Q::SafetyFactor, typed(InputEntry::SafetyFactor), r.stepenSig);
+    w.exact(Q::OperatingFactor, r.fw);
+    w.text(Q::MountingCode, r.tipOslonca);
+    w.exact(Q::FixingFactor, r.kFiks);
     const DutyTrace& duty = *trace.duty;
     for (std::size_t j = 0; j < duty.regimes.size(); ++j) {
         const Regime& g = duty.regimes[j];
         if (g.Q == 0 && g.Vs == 0 && g.q == 0) continue;
         const DutyRow& row = duty.rows[j];
-        const std::string n = std::to_string(j + 1);
-        w.entered("Q" + n, "Opterećenje režima " + n, &row.load, g.Q, "daN");
-        w.entered("Vs" + n, "Brzina klizača u režimu " + n, &row.speed, g.Vs, "mm/min");
-        w.entered("q" + n, "Udeo režima " + n + " u radnom vremenu", &row.share, g.q, "%");
+        const int n = int(j + 1);
+        w.entered(Q::RegimeLoad, &row.load, g.Q, n);
+        w.entered(Q::RegimeSpeed, &row.speed, g.Vs, n);
+        w.entered(Q::RegimeShare, &row.share, g.q, n);
     }
 }
 
 void screwChoice(SectionWriter& w, const SizingTrace& s, const DesignRecord& r) {
-    w.exact("λf", "Koeficijent izvijanja tipa uležištenja", "iz kataloga (tiposlon)", s.lambdaf, "");
-    w.exact("λn", "Koeficijent kritičnog broja obrtaja tipa uležištenja", "iz kataloga (tiposlon)", s.lambdan, "");
-    w.number("djminF", "Najmanji prečnik jezgra na izvijanje", "0,1306 · (S / 3)^(1/4) · (Lf² · Qmax / λf)^(1/4)",
-             s.djminF, "mm");
-    w.text("", "Vreteno na izvijanje", "prvo vreteno sa dj ≥ djminF", w.screw(s.bucklingScrew));
-    w.exact("djF", "Prečnik jezgra vretena na izvijanje", "iz kataloga (vretena)", s.bucklingScrew.dj, "mm");
-    w.number("nbh", "Broj obrtaja u brzom hodu, korakom vretena na izvijanje", "Vs(bh) / hzv", s.nbh, kPerMinute);
-    w.number("djminN", "Najmanji prečnik jezgra za kritični broj obrtaja", "(Ln / 1000)² · nbh · 0,195 / λn²",
-             s.djminN, "mm");
-    w.exact("djN", "Prečnik jezgra prvog vretena sa dj ≥ djminN", "iz kataloga (vretena)", s.criticalSpeedDj, "mm");
-    w.text("kriterijum", "Merodavni kriterijum: 1 izvijanje, 2 kritični broj obrtaja", "2 kada je djN > djF",
-           r.kriterijum);
-    w.text("", "Vreteno posle izbora", "", w.screw(s.chosen));
+    w.exact(Q::BucklingCoefficient, s.lambdaf);
+    w.exact(Q::CriticalSpeedCoefficient, s.lambdan);
+    w.number(Q::BucklingRootDiameter, s.djminF);
+    w.text(Q::BucklingScrew, w.screw(s.bucklingScrew));
+    w.exact(Q::BucklingDj, s.bucklingScrew.dj);
+    w.number(Q::RapidScrewSpeed, s.nbh);
+    w.number(Q::CriticalRootDiameter, s.djminN);
+    w.exact(Q::CriticalSpeedDj, s.criticalSpeedDj);
+    w.text(Q::Criterion, r.kriterijum);
+    w.text(Q::SizedScrew, w.screw(s.chosen));
 }
 
-void dutyAndCapacity(SectionWriter& w, const DutyTrace& d, const DesignRecord& r, const std::string& sep) {
+void dutyAndCapacity(SectionWriter& w, const DutyTrace& d, const std::string& sep) {
     for (std::size_t j = 0; j < d.regimes.size(); ++j) {
         if (d.regimes[j].q == 0 && d.regimes[j].Vs == 0) continue;
-        const std::string n = std::to_string(j + 1);
-        w.number("n" + n, "Broj obrtaja vretena u režimu " + n, "Vs" + n + " / hzv", d.need.n[j], kPerMinute);
+        w.number(Q::RegimeScrewSpeed, d.need.n[j], int(j + 1));
     }
-    w.number("nm", "Srednji broj obrtaja", "Σ nj · qj / 100", d.need.nm, kPerMinute);
-    w.number("Qm", "Srednje ekvivalentno opterećenje", "(Σ Qj³ · nj · qj / (nm · 100))^(1/3)", d.need.Qm, "daN");
-    w.number("L", "Radni vek u milionima obrtaja", "nm · 60 · Lh / 10⁶", d.need.L, "10⁶ o");
-    w.number("Cp", "Potrebna dinamička nosivost", "L^(1/3) · Qm · fw · 10", d.need.Cp, "N");
+    w.number(Q::MeanSpeed, d.need.nm);
+    w.number(Q::MeanLoad, d.need.Qm);
+    w.number(Q::LifeRevolutions, d.need.L);
+    w.number(Q::RequiredCapacity, d.need.Cp);
 
     // The nut the Ca scan finds only moves the screw; it is not the chosen screw's nut.
-    w.text("", "Navrtka nađena po nosivosti Ca", "prva navrtka sa Ca > Cp (Navrtke)",
+    w.text(Q::NutByCapacity,
            d.nutD0 && d.nutHzv ? "vreteno " + w.screw(*d.nutD0, *d.nutHzv) : "dj " + formatNumber(d.djC, sep));
-    w.exact("Ca", "Dinamička nosivost navrtke nađene po nosivosti Ca", "iz kataloga (Navrtke)", d.nutCa, "N");
-    w.exact("djC", "Prečnik jezgra vretena navrtke nađene po nosivosti Ca", "iz kataloga (Navrtke)", d.djC, "mm");
-    w.exact("djmer", "Merodavni prečnik jezgra", r.kriterijum == "1" ? "djF (kriterijum 1)" : "djN (kriterijum 2)",
-            d.governingDj, "mm");
-    w.text("", "Ponovni izbor po navrtki nađenoj po nosivosti Ca", "da kada je djC > djmer", yesNo(d.reselected));
-    w.text("", "Vreteno posle izbora navrtke", "prvo vreteno sa dj ≥ djC", w.screw(d.inForce));
-    w.number("Cp(hzv)", "Potrebna nosivost na sopstvenom koraku tog vretena", "Cp sa nj = Vsj / hzv",
-             d.inForceCriteria.Cp, "N");
-    w.text("", "Zamenjeno prvim vretenom koje ispunjava sve kriterijume", "od vretena posle izbora naviše",
-           yesNo(d.moved));
-    w.text("", "Izabrano vreteno d0 x hzv", "", w.screw(d.chosen));
-    w.exact("dj", "Prečnik jezgra izabranog vretena", "iz kataloga (vretena)", d.chosen.dj, "mm");
-    w.exact("C", "Dinamička nosivost izabranog vretena", "iz kataloga (vretena)", d.chosen.C, "N");
-    w.number("Cp(hzv)", "Potrebna nosivost na koraku izabranog vretena", "Cp sa nj = Vsj / hzv",
-             d.chosenCriteria.Cp, "N");
+    w.exact(Q::NutCapacity, d.nutCa);
+    w.exact(Q::NutDj, d.djC);
+    w.exact(Q::GoverningDj, d.governingDj, governingDiameterText(d.bucklingGoverns));
+    w.text(Q::Reselected, yesNo(d.reselected));
+    w.text(Q::ScrewAfterNut, w.screw(d.inForce));
+    w.number(Q::CapacityAtLeadAfterNut, d.inForceCriteria.Cp);
+    w.text(Q::Moved, yesNo(d.moved));
+    w.text(Q::ChosenScrew, w.screw(d.chosen));
+    w.exact(Q::ChosenDj, d.chosen.dj);
+    w.exact(Q::ChosenRating, d.chosen.C);
+    w.number(Q::CapacityAtLeadOfChosen, d.chosenCriteria.Cp);
 
     // The chosen screw's own nut and the criteria of the largest axial load.
     const CriteriaAtLead& c = d.chosenCriteria;
-    w.text("", "Navrtka izabranog vretena", "ista d0 i hzv (Navrtke)", "vreteno " + w.screw(d.chosen));
-    if (c.C0a) w.exact("C0a", "Statička nosivost navrtke izabranog vretena", "iz kataloga (Navrtke)", *c.C0a, "N");
-    else w.text("C0a", "Statička nosivost navrtke izabranog vretena", "iz kataloga (Navrtke)", "nije u katalogu");
-    w.number("Fmax", "Najveće aksijalno opterećenje", "10 · max(Qmax, Qj)", c.Fmax, "N");
-    w.number("fs", "Statička sigurnost navrtke", "C0a / Fmax", c.fs, "");
-    w.number("Fdop,t", "Dozvoljeno opterećenje vretena (tečenje)", "116 · dj²", c.shaftLimit, "N");
+    w.text(Q::ChosenNut, "vreteno " + w.screw(d.chosen));
+    if (c.C0a) w.exact(Q::NutStaticRating, *c.C0a);
+    else w.text(Q::NutStaticRating, "nije u katalogu");
+    w.number(Q::MaximumAxialLoad, c.Fmax);
+    w.number(Q::StaticSafety, c.fs);
+    w.number(Q::PermissibleShaftLoad, c.shaftLimit);
 }
 
-void stiffness(SectionWriter& w, const ScrewRow& s, const ScrewStiffness& k, const DesignRecord& r) {
-    w.exact("ki", "Koeficijent krutosti navrtke", "iz kataloga (vretena)", s.ki, "");
-    w.exact("i", "Broj u krutosti navrtke", "iz kataloga (vretena)", s.i, "");
-    w.number("Rnt", "Teorijska krutost navrtke", "2 · ((ki · i)² · Qmax · 10)^(1/3)", k.Rnt, kStiffness);
-    w.number("Rn", "Krutost navrtke", "0,6 · Rnt", k.Rn, kStiffness);
-    w.number("A", "Presek vretena srednjeg prečnika (d0 + dj) / 2", "(3,14 / 4) · (d0 + dj)² / 4", k.A, "mm²");
-    w.number("E", "Modul elastičnosti čelika", "konstanta", kModulusOfElasticity, "N/mm²");
-    w.number("Rs", "Krutost vretena", "A · kFiks · E / (10³ · Ln)", k.Rs, kStiffness);
-    (void)r;
+void stiffness(SectionWriter& w, const ScrewRow& s, const ScrewStiffness& k) {
+    w.exact(Q::NutCoefficient, s.ki);
+    w.exact(Q::NutCount, s.i);
+    w.number(Q::TheoreticalNutStiffness, k.Rnt);
+    w.number(Q::NutStiffness, k.Rn);
+    w.number(Q::ShaftSection, k.A);
+    w.number(Q::Modulus, kModulusOfElasticity);
+    w.number(Q::ShaftStiffness, k.Rs);
 }
 
 void bearings(SectionWriter& w, const DesignRecord& r, const BearingTrace& b) {
-    w.text("", "Oznaka ležaja", "prvi ležaj sa d ≥ d sedišta vretena", r.oznaka);
-    w.exact("d", "Provrt ležaja", "iz kataloga (NIPPON)", r.d, "mm");
-    w.exact("D", "Spoljni prečnik ležaja", "iz kataloga (NIPPON)", r.De, "mm");
-    w.exact("B", "Širina ležaja", "iz kataloga (NIPPON)", r.B, "mm");
-    w.exact("ngr", "Granični broj obrtaja ležaja", r.podmazivanje == "ulje" ? "ngu (podmazivanje uljem)"
-                                                                               : "ngm (podmazivanje mašću)",
-            r.ngr, kPerMinute);
-    w.exact("Rl", "Krutost paketa ležajeva",
-            r.brojLezaja == "dva" ? "CB2 (dva ležaja)" : r.brojLezaja == "tri" ? "CB3 (tri ležaja)" : "CB4 (četiri ležaja)",
-            r.Rl, kStiffness);
-    w.number("c", "Podatljivost sistema", "1/Rs + 1/Rn + 1/Rl", b.compliance, "µm/N");
-    w.exact("Rsis", "Statička krutost sistema", "Int(100 / c) / 100", r.Rsis, kStiffness);
-}
-
-struct CheckText {
-    const char* name;
-    const char* condition;
-    const char* formula;
-    const char* unit;
-};
-
-CheckText textOf(CheckKind kind) {
-    switch (kind) {
-    case CheckKind::Buckling:
-        return {"Izvijanje", "Qmax ≤ Fdop", "Fdop = (dj / (0,1306 · (S / 3)^(1/4)))⁴ · λf / Lf²", "daN"};
-    case CheckKind::CriticalSpeed:
-        return {"Kritični broj obrtaja", "n ≤ ndop", "ndop = dj · λn² / ((Ln / 1000)² · 0,195); n = Vs(bh) / hzv",
-                kPerMinute};
-    case CheckKind::Life:
-        return {"Radni vek", "Lh10 ≥ Lh", "Lh10 = (C / Cp(hzv))³ · Lh", "h"};
-    case CheckKind::SpeedDiameter:
-        return {"Brzinski faktor navrtke", "d0 · n ≤ DNmax", "DNmax iz kataloga (Navrtke)", "mm·o/min"};
-    case CheckKind::StaticSafety:
-        return {"Statička sigurnost navrtke", "fs ≥ fs,min",
-                "fs = C0a / Fmax, Fmax = 10 · max(Qmax, Qj); fs,min = 2 bez udara, 5 kretanje sa udarima", ""};
-    case CheckKind::ShaftYield:
-        return {"Dozvoljeno opterećenje vretena (tečenje)", "Fmax ≤ Fdop,t",
-                "Fdop,t = 116 · dj² (σdop = 147 N/mm²), Fmax = 10 · max(Qmax, Qj)", "N"};
-    case CheckKind::BearingSpeed:
-        return {"Broj obrtaja ležaja", "n ≤ ngr", "ngr iz kataloga (NIPPON)", kPerMinute};
-    case CheckKind::JournalBore:
-        return {"Provrt ležaja odgovara rukavcu vretena", "d ležaja = d rukavca",
-                "d rukavca iz kataloga (vretena), d ležaja iz kataloga (NIPPON)", "mm"};
-    case CheckKind::Entries:
-        return {"Ulazni podaci dosledni", "Qj ≤ Qmax i Vsj ≤ Vs(bh)", "najveći od odnosa Qj / Qmax i Vsj / Vs(bh) ≤ 1",
-                ""};
-    }
-    return {};
+    w.text(Q::BearingDesignation, r.oznaka);
+    w.exact(Q::BearingBore, r.d);
+    w.exact(Q::BearingOuter, r.De);
+    w.exact(Q::BearingWidth, r.B);
+    w.exact(Q::BearingSpeed, r.ngr, bearingColumnText(b.speedColumn));
+    w.exact(Q::PackageStiffness, r.Rl, bearingColumnText(b.stiffnessColumn));
+    w.number(Q::Compliance, b.compliance);
+    w.exact(Q::SystemStiffness, r.Rsis);
 }
 
 // The margin the sizing's buckling limit holds against the theoretical Euler
 // force, for the chosen mounting and the entered safety factor.
 std::string marginNote(const BucklingMargin& m, const std::string& sep) {
-    return "Fk / (10 · Fdop) = " + formatSignificant(m.margin, sep) + " prema teorijskoj Ojlerovoj sili Fk = " +
-           formatSignificant(m.eulerForce, sep) + " N (λf · π² · E · π · dj⁴ / 64 / Lf²), za S = " +
-           formatNumber(m.S, sep);
+    const QuantityText margin = describe(Q::BucklingMargin, sep);
+    const QuantityText euler = describe(Q::EulerForce, sep);
+    return margin.symbol + " = " + formatSignificant(m.margin, sep) + " prema teorijskoj Ojlerovoj sili " +
+           euler.symbol + " = " + formatSignificant(m.eulerForce, sep) + " " + euler.unit + " (" +
+           euler.formula + "), za S = " + formatNumber(m.S, sep);
 }
 
 void checks(SheetSection& section, const DesignChecks& c, const std::string& sep) {
     for (const DesignCheck& check : c.checks) {
-        const CheckText t = textOf(check.kind);
+        const CheckText t = describe(check.kind, sep);
         section.checks.push_back({t.name, t.condition, t.formula, formatSignificant(check.value, sep),
                                   formatSignificant(check.limit, sep), formatSignificant(check.ratio, sep), t.unit,
                                   check.verdict, {}});
@@ -224,12 +181,11 @@ void checks(SheetSection& section, const DesignChecks& c, const std::string& sep
     if (!c.shares) return;
     SectionWriter w(section, sep);
     const StiffnessShares& s = *c.shares;
-    w.number("(1/Rs)/c", "Udeo vretena u podatljivosti sistema", "1/Rs podeljeno sa c", 100 * s.shaft, "%");
-    w.number("(1/Rn)/c", "Udeo navrtke u podatljivosti sistema", "1/Rn podeljeno sa c", 100 * s.nut, "%");
-    w.number("(1/Rl)/c", "Udeo ležajeva u podatljivosti sistema", "1/Rl podeljeno sa c", 100 * s.bearings, "%");
+    w.number(Q::ShaftShare, 100 * s.shaft);
+    w.number(Q::NutShare, 100 * s.nut);
+    w.number(Q::BearingShare, 100 * s.bearings);
     const double most = std::max({s.shaft, s.nut, s.bearings});
-    w.text("", "Najpodatljiviji element, prvi za ukrućenje", "najveći udeo",
-           most == s.shaft ? "vreteno" : most == s.nut ? "navrtka" : "ležajevi");
+    w.text(Q::SoftestElement, most == s.shaft ? "vreteno" : most == s.nut ? "navrtka" : "ležajevi");
 }
 
 // Width in characters on paper: count code points, not bytes.
@@ -309,7 +265,7 @@ CalculationSheet buildCalculationSheet(const DesignTrace& trace, const DesignRec
         return sheet.sections.back();
     };
     auto catalogueRow = [&](SectionWriter& w) {
-        if (!catalogue.empty()) w.text("", "Katalog", "", catalogue);
+        if (!catalogue.empty()) w.text(Q::Catalogue, catalogue);
     };
     if (trace.newDesign()) {
         SectionWriter inputs(section("Ulazni podaci"), sep);
@@ -318,21 +274,21 @@ CalculationSheet buildCalculationSheet(const DesignTrace& trace, const DesignRec
         SectionWriter choice(section("Izbor vretena (izvijanje, kritični broj obrtaja)"), sep);
         screwChoice(choice, *trace.sizing, r);
         SectionWriter duty(section("Režim rada i nosivost"), sep);
-        dutyAndCapacity(duty, *trace.duty, r, sep);
+        dutyAndCapacity(duty, *trace.duty, sep);
         SectionWriter stiff(section("Krutost"), sep);
-        stiffness(stiff, trace.duty->chosen, trace.duty->stiffness, r);
+        stiffness(stiff, trace.duty->chosen, trace.duty->stiffness);
     } else if (trace.existing) {
         SectionWriter inputs(section("Ulazni podaci"), sep);
         catalogueRow(inputs);
         auto typed = [&](InputEntry e) { return typedText(trace, e); };
-        inputs.entered("d0", "Nazivni prečnik vretena", typed(InputEntry::NominalDiameter), r.d0, "mm");
-        inputs.entered("hzv", "Korak vretena", typed(InputEntry::Lead), r.hzv, "mm");
-        inputs.entered("Qmax", "Maksimalna aksijalna sila", typed(InputEntry::AxialForce), r.Qmax, "daN");
-        inputs.entered("Ln", "Rastojanje između oslonaca", typed(InputEntry::SupportDistance), r.Ln, "mm");
-        inputs.exact("kFiks", "Faktor aksijalnog fiksiranja: 1 jedan, 4 oba ležaja", "izabrano", r.kFiks, "");
+        inputs.entered(Q::NominalDiameter, typed(InputEntry::NominalDiameter), r.d0);
+        inputs.entered(Q::Lead, typed(InputEntry::Lead), r.hzv);
+        inputs.entered(Q::AxialForce, typed(InputEntry::AxialForce), r.Qmax);
+        inputs.entered(Q::SupportDistance, typed(InputEntry::SupportDistance), r.Ln);
+        inputs.exact(Q::FixingFactor, r.kFiks);
         SectionWriter stiff(section("Krutost"), sep);
-        stiff.exact("dj", "Prečnik jezgra vretena", "iz kataloga (vretena)", trace.existing->screw.dj, "mm");
-        stiffness(stiff, trace.existing->screw, trace.existing->stiffness, r);
+        stiff.exact(Q::ExistingDj, trace.existing->screw.dj);
+        stiffness(stiff, trace.existing->screw, trace.existing->stiffness);
     }
     if (trace.bearing) {
         SectionWriter w(section("Ležajevi"), sep);
@@ -341,6 +297,11 @@ CalculationSheet buildCalculationSheet(const DesignTrace& trace, const DesignRec
     checks(section("Provere"), c, sep);
     if (trace.drive) sheet.sections.push_back(driveSheetSection(*trace.drive, sep));
     return sheet;
+}
+
+CalculationSheet buildCalculationSheet(const Calculation& calculation, const std::string& sep,
+                                       const std::string& catalogue) {
+    return buildCalculationSheet(calculation.trace(), calculation.record(), calculation.checks(), sep, catalogue);
 }
 
 std::string verdictText(Verdict verdict) {
@@ -376,6 +337,10 @@ std::string checksStatus(const DesignChecks& c, const std::vector<MotorCheck>& m
     if (ones == 1 && tens != 11) return "✘ " + n + " provera nije ispunjena";
     if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14)) return "✘ " + n + " provere nisu ispunjene";
     return "✘ " + n + " provera nije ispunjeno";
+}
+
+std::string checksStatus(const Calculation& calculation) {
+    return checksStatus(calculation.checks(), calculation.motorChecks());
 }
 
 Report buildCalculationSheetReport(const CalculationSheet& sheet) {

@@ -3,6 +3,7 @@
 // formats what the steps and the checks computed; it computes nothing itself.
 #pragma once
 
+#include "calculation/Calculation.h"
 #include "design/DesignChecks.h"
 #include "design/DesignTrace.h"
 #include "drive/ComputeDrive.h"
@@ -46,6 +47,9 @@ struct CalculationSheet {
 CalculationSheet buildCalculationSheet(const DesignTrace& trace, const DesignRecord& record,
                                        const DesignChecks& checks, const std::string& decimalSeparator,
                                        const std::string& catalogue = {});
+// The same of the calculation as it stands.
+CalculationSheet buildCalculationSheet(const Calculation& calculation, const std::string& decimalSeparator,
+                                       const std::string& catalogue = {});
 
 // The verdict as a word, and as a mark that reads without colour.
 std::string verdictText(Verdict verdict);
@@ -54,6 +58,7 @@ std::string verdictMark(Verdict verdict);
 // One line for the results screen: every check met, or how many are not,
 // the motor's checks counted with the design's.
 std::string checksStatus(const DesignChecks& checks, const std::vector<MotorCheck>& motorChecks = {});
+std::string checksStatus(const Calculation& calculation);
 
 // The printed sheet: plain lines, one quantity per line with symbol, value
 // and unit, then what it is and how it is obtained. A line longer than the

@@ -1,27 +1,22 @@
 // The drive and motor calculation's rows, checks and printed lines.
 #include "reports/DriveSheet.h"
 
+#include "calculation/Quantities.h"
 #include "common/NumberText.h"
-#include "design/Constants.h"
 #include "drive/DriveConstants.h"
 #include "reports/ReportHeader.h"
 
 namespace korvalis {
 namespace {
 
-constexpr const char* kEntered = "uneto";
-constexpr const char* kTorque = "N·m";
-constexpr const char* kInertia = "kg·m²";
-constexpr const char* kPerMinute = "o/min";
-
 class Rows {
   public:
     Rows(SheetSection& section, const std::string& separator) : section_(section), separator_(separator) {}
 
-    void add(std::string symbol, std::string description, std::string formula, double value,
-             std::string unit) {
-        section_.rows.push_back({std::move(symbol), std::move(description), std::move(formula),
-                                 formatSignificant(value, separator_), std::move(unit)});
+    void add(Quantity q, double value, int j = 0) { add(describe(q, separator_, j), value); }
+    void add(QuantityText t, double value) {
+        section_.rows.push_back({std::move(t.symbol), std::move(t.description), std::move(t.formula),
+                                 formatSignificant(value, separator_), std::move(t.unit)});
     }
 
   private:
@@ -29,14 +24,17 @@ class Rows {
     const std::string& separator_;
 };
 
+using Q = Quantity;
+
 void entries(Rows& w, const DriveTrace& t) {
     const DriveAxis& a = t.axis;
-    w.add("d0", "Nazivni prečnik vretena", "iz proračuna vretena", a.d0, "mm");
-    w.add("Ph", "Korak vretena", "hzv iz proračuna vretena", a.hzv, "mm");
-    w.add("Vs(bh)", "Brzina klizača u brzom hodu", kEntered, a.Vsbh, "mm/min");
-    w.add("Hmax", "Hod klizača", kEntered, a.Hmax, "mm");
-    w.add("ρ", "Gustina čelika vretena", "konstanta", t.density, "kg/m³");
-    w.add("g", "Ubrzanje Zemljine teže", "konstanta", kGravity, "m/s²");
+    w.add(Q::DriveDiameter, a.d0);
+    w.add(Q::DriveLead, a.hzv);
+    w.add(Q::DriveSpeed, a.Vsbh);
+    w.add(Q::DriveStroke, a.Hmax);
+    w.add(Q::Density, t.density);
+    w.add(Q::Gravity, kGravity);
+    // The entries are registered with their rules (drive/DriveEntries.h).
     for (const DriveEntryRule& rule : kDriveEntryRules) {
         double value = 0;
         if (rule.field) {
@@ -46,118 +44,70 @@ void entries(Rows& w, const DriveTrace& t) {
         } else {
             continue; // a motor figure not given
         }
-        w.add(rule.symbol, rule.description, rule.field ? kEntered : "podatak motora", value, rule.unit);
+        w.add({rule.symbol, rule.description, rule.field ? "uneto" : "podatak motora", rule.unit}, value);
     }
 }
 
 void inertias(Rows& w, const DriveTrace& t) {
-    w.add("JS", "Moment inercije vretena", "π · ρ · d0⁴ · Lv / 32", t.JS, kInertia);
-    w.add("JW", "Moment inercije pokretne mase na vretenu", "m · (Ph / 2π)²", t.JW, kInertia);
-    w.add("JL", "Moment inercije opterećenja na motoru", "(JS + JW) / i² + Jc", t.JL, kInertia);
-    if (t.inertiaRatio) w.add("JL/Jm", "Odnos inercija opterećenja i rotora", "JL / Jm", *t.inertiaRatio, "");
+    w.add(Q::ScrewInertia, t.JS);
+    w.add(Q::MassInertia, t.JW);
+    w.add(Q::LoadInertia, t.JL);
+    if (t.inertiaRatio) w.add(Q::InertiaRatio, *t.inertiaRatio);
 }
 
 void constantSpeed(Rows& w, const DriveTrace& t) {
-    w.add("F↑", "Aksijalna sila, hod napred (nagore)", "m · g · (μ · cos θ + sin θ) + f", t.forceForward,
-          "N");
-    w.add("F↓", "Aksijalna sila, hod nazad (nadole); negativna kada teret pokreće vreteno",
-          "m · g · (μ · cos θ − sin θ) + f", t.forceBack, "N");
-    w.add("T↑", "Moment na vretenu, hod napred", "F↑ · Ph / (2π · η) + Tp + Tf", t.torqueForward, kTorque);
-    w.add("T↓", "Moment na vretenu, hod nazad", "F↓ · Ph / (2π · η) + Tp + Tf", t.torqueBack, kTorque);
-    w.add("T↑/i", "Moment na motoru, hod napred", "T↑ / i", t.motorTorqueForward, kTorque);
-    w.add("T↓/i", "Moment na motoru, hod nazad", "T↓ / i", t.motorTorqueBack, kTorque);
-    w.add("Tz", "Moment držanja ose u mirovanju, na vretenu (bez kočnice)", "m · g · sin θ · Ph / (2π)",
-          t.holdingTorque, kTorque);
+    w.add(Q::ForceForward, t.forceForward);
+    w.add(Q::ForceBack, t.forceBack);
+    w.add(Q::TorqueForward, t.torqueForward);
+    w.add(Q::TorqueBack, t.torqueBack);
+    w.add(Q::MotorTorqueForward, t.motorTorqueForward);
+    w.add(Q::MotorTorqueBack, t.motorTorqueBack);
+    w.add(Q::HoldingTorque, t.holdingTorque);
 }
 
 void acceleration(Rows& w, const DriveTrace& t) {
-    w.add("n", "Broj obrtaja vretena u brzom hodu", "Vs(bh) / Ph", t.screwSpeed, kPerMinute);
-    w.add("nM", "Broj obrtaja motora u brzom hodu", "i · n", t.motorSpeed, kPerMinute);
-    w.add("ω′", "Ugaono ubrzanje motora", "2π · nM / (60 · ta)", t.angularAcceleration, "rad/s²");
-    w.add("Ta", "Moment ubrzanja", "(JL + Jm) · ω′; Jm = 0 bez podataka motora", t.accelerationTorque,
-          kTorque);
+    w.add(Q::ScrewSpeed, t.screwSpeed);
+    w.add(Q::MotorSpeed, t.motorSpeed);
+    w.add(Q::AngularAcceleration, t.angularAcceleration);
+    w.add(Q::AccelerationTorque, t.accelerationTorque);
 }
 
-struct PhaseText {
-    const char* description;
-    const char* formula;
-};
-
-constexpr PhaseText kPhaseTexts[8] = {
-    {"Faza 1: ubrzanje, hod napred, traje ta", "T↑ / i + Ta"},
-    {"Faza 2: stalna brzina, hod napred, traje tc", "T↑ / i"},
-    {"Faza 3: kočenje, hod napred, traje ta", "T↑ / i − Ta"},
-    {"Faza 4: mirovanje posle hoda napred, traje tz", "Tz / i"},
-    {"Faza 5: ubrzanje, hod nazad, traje ta", "T↓ / i + Ta"},
-    {"Faza 6: stalna brzina, hod nazad, traje tc", "T↓ / i"},
-    {"Faza 7: kočenje, hod nazad, traje ta", "T↓ / i − Ta"},
-    {"Faza 8: mirovanje posle hoda nazad, traje tz", "Tz / i"},
-};
-
 void cycle(Rows& w, const DriveTrace& t) {
-    w.add("v", "Brzina brzog hoda", "Vs(bh) / 60000", t.speed, "m/s");
-    w.add("sa", "Put ubrzanja i kočenja u jednom hodu", "v · ta", t.rampDistance / kMetresPerMillimetre,
-          "mm");
-    w.add("tc", "Vreme kretanja stalnom brzinom", "(Hmax − v · ta) / v", t.constantTime, "s");
-    w.add("th", "Trajanje jednog hoda", "60 / N", t.strokeTime, "s");
-    w.add("tz", "Vreme mirovanja posle hoda", "th − 2 · ta − tc", t.dwellTime, "s");
-    for (std::size_t k = 0; k < t.phases.size(); ++k)
-        w.add("T" + std::to_string(k + 1), kPhaseTexts[k].description, kPhaseTexts[k].formula,
-              t.phases[k].torque, kTorque);
-    w.add("Tvrš", "Vršni moment ciklusa", "najveći |T| faza 1 do 8", t.peakTorque, kTorque);
-    w.add("Trms", "Efektivni moment ciklusa", "√(Σ T² · t / Σ t), mirovanja uključena", t.rmsTorque, kTorque);
+    w.add(Q::Speed, t.speed);
+    w.add(Q::RampDistance, t.rampDistance / kMetresPerMillimetre);
+    w.add(Q::ConstantTime, t.constantTime);
+    w.add(Q::StrokeTime, t.strokeTime);
+    w.add(Q::DwellTime, t.dwellTime);
+    for (std::size_t k = 0; k < t.phases.size(); ++k) w.add(Q::PhaseTorque, t.phases[k].torque, int(k + 1));
+    w.add(Q::PeakTorque, t.peakTorque);
+    w.add(Q::RmsTorque, t.rmsTorque);
 }
 
 void regimes(Rows& w, const DriveTrace& t) {
     for (const RegimeDrive& g : t.regimes) {
-        const std::string j = std::to_string(g.row);
-        w.add("Fr" + j, "Aksijalna sila u režimu " + j, "F↑ + 10 · Q" + j, g.force, "N");
-        w.add("Tr" + j, "Moment na motoru u režimu " + j, "(Fr" + j + " · Ph / (2π · η) + Tp + Tf) / i",
-              g.torque, kTorque);
-        w.add("nr" + j, "Broj obrtaja motora u režimu " + j, "i · Vs" + j + " / Ph", g.speed, kPerMinute);
-        w.add("Pr" + j, "Snaga u režimu " + j, "2π · nr" + j + " · |Tr" + j + "| / 60",
-              g.power / kWattsPerKilowatt, "kW");
+        w.add(Q::RegimeForce, g.force, g.row);
+        w.add(Q::RegimeTorque, g.torque, g.row);
+        w.add(Q::RegimeMotorSpeed, g.speed, g.row);
+        w.add(Q::RegimePower, g.power / kWattsPerKilowatt, g.row);
     }
-    w.add("Trms,r", "Efektivni moment režima obrade", "√(Σ Trj² · qj / Σ qj)", t.regimesRmsTorque, kTorque);
+    w.add(Q::RegimesRmsTorque, t.regimesRmsTorque);
 }
 
 void requirements(Rows& w, const DriveTrace& t) {
     const MotorRequirements& r = t.required;
-    w.add("Tn,min", "Nazivni moment motora najmanje", "veći od Trms i Trms,r", r.ratedTorque, kTorque);
-    w.add("Tmax,min", "Maksimalni moment motora najmanje", "Tvrš", r.peakTorque, kTorque);
-    w.add("nmax,min", "Maksimalni broj obrtaja motora najmanje", "i · n", r.speed, kPerMinute);
-    w.add("Jm,min", "Moment inercije rotora najmanje", "JL / kJ", r.rotorInertia, kInertia);
-    w.add("P", "Snaga motora najmanje", "najveća 2π · n · |T| / 60 faza kretanja (nM) i režima (nrj)",
-          r.power / kWattsPerKilowatt, "kW");
-}
-
-struct CheckText {
-    const char* name;
-    const char* condition;
-    const char* formula;
-    const char* unit;
-};
-
-CheckText textOf(MotorCheckKind kind) {
-    switch (kind) {
-    case MotorCheckKind::RatedTorque:
-        return {"Nazivni moment motora", "Tn ≥ Tn,min", "Tn,min = veći od Trms i Trms,r", kTorque};
-    case MotorCheckKind::PeakTorque:
-        return {"Maksimalni moment motora", "Tmax ≥ Tvrš", "Tvrš = najveći |T| faza ciklusa", kTorque};
-    case MotorCheckKind::Speed:
-        return {"Maksimalni broj obrtaja motora", "nmax ≥ i · n", "n = Vs(bh) / Ph", kPerMinute};
-    case MotorCheckKind::RotorInertia:
-        return {"Moment inercije rotora", "Jm ≥ JL / kJ", "JL = (JS + JW) / i² + Jc", kInertia};
-    }
-    return {};
+    w.add(Q::RequiredRatedTorque, r.ratedTorque);
+    w.add(Q::RequiredPeakTorque, r.peakTorque);
+    w.add(Q::RequiredSpeed, r.speed);
+    w.add(Q::RequiredRotorInertia, r.rotorInertia);
+    w.add(Q::RequiredPower, r.power / kWattsPerKilowatt);
 }
 
 void checks(SheetSection& section, const DriveTrace& t, const std::string& sep) {
     for (const MotorCheck& c : t.checks) {
-        const CheckText text = textOf(c.kind);
+        const CheckText text = describe(c.kind, sep);
         section.checks.push_back({text.name, text.condition, text.formula, formatSignificant(c.value, sep),
                                   formatSignificant(c.limit, sep), formatSignificant(c.ratio, sep), text.unit,
-                                  c.verdict});
+                                  c.verdict, {}});
     }
 }
 

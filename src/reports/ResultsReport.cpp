@@ -2,6 +2,7 @@
 // bearings, each value printed as the results screen shows it.
 #include "reports/ResultsReport.h"
 
+#include "common/NumberText.h"
 #include "reports/ReportHeader.h"
 
 #include <cstddef>
@@ -32,6 +33,50 @@ private:
 };
 
 } // namespace
+
+ResultsTexts resultsTextsOf(const Calculation& calculation, const std::string& sep) {
+    const DesignRecord& r = calculation.record();
+    const DesignTrace& trace = calculation.trace();
+    auto typed = [&](InputEntry entry) {
+        const auto found = trace.typed.find(entry);
+        return found == trace.typed.end() ? std::string() : found->second;
+    };
+    auto number = [&](double value) { return formatNumber(value, sep); };
+
+    ResultsTexts t;
+    t.axialFixing = r.fiksniTekst;
+    if (trace.sizing) { // the existing screw's road leaves the input data empty
+        t.stroke = typed(InputEntry::Stroke);
+        t.rapidTraverseSpeed = typed(InputEntry::RapidTraverseSpeed);
+        t.axialForce = typed(InputEntry::AxialForce);
+        t.supportDistance = typed(InputEntry::SupportDistance);
+        t.life = typed(InputEntry::Life);
+        t.operatingConditions = typed(InputEntry::OperatingConditions);
+        t.mountingType = typed(InputEntry::MountingType);
+    }
+    if (trace.duty) {
+        for (std::size_t j = 0; j < t.load.size(); ++j) {
+            t.load[j] = trace.duty->rows[j].load;
+            t.speed[j] = trace.duty->rows[j].speed;
+            t.share[j] = trace.duty->rows[j].share;
+        }
+    }
+    if (trace.duty || trace.existing) {
+        t.nominalDiameter = number(r.d0);
+        t.lead = number(r.hzv);
+    }
+    if (trace.bearing) {
+        t.systemStiffness = number(r.Rsis);
+        t.designation = r.oznaka;
+        t.bore = number(r.d);
+        t.outerDiameter = number(r.De);
+        t.width = number(r.B);
+        t.limitingSpeed = number(r.ngr);
+        t.lubrication = r.podmazivanje;
+        t.package = typed(InputEntry::BearingPackage);
+    }
+    return t;
+}
 
 Report buildResultsReport(const ResultsTexts& t) {
     Lines out;

@@ -1,6 +1,7 @@
 // The printed results report, built from the texts of the results screen.
 #pragma once
 
+#include "calculation/Calculation.h"
 #include "reports/ReportLine.h"
 
 #include <array>
@@ -22,6 +23,12 @@ struct ResultsTexts {
     // Bearing: oznaka; d, De, B, ngr as numbers; the lubrication keyword; the package text chosen.
     std::string designation, bore, outerDiameter, width, limitingSpeed, lubrication, package;
 };
+
+// What the results screen shows of the calculation, as far as its road has
+// come: the entries as typed on the new-design road, the duty cycle once
+// computed, d0 and hzv once the screw is in force, the bearing and Rsis once
+// chosen; the record's numbers in the general number format.
+ResultsTexts resultsTextsOf(const Calculation& calculation, const std::string& decimalSeparator);
 
 Report buildResultsReport(const ResultsTexts& texts);
 

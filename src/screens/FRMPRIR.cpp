@@ -42,13 +42,12 @@ FRMPRIR::FRMPRIR(ScreenContext& context)
 
     QPushButton* again = makeButton(QStringLiteral("Command1"), QStringLiteral("&Novi proračun"),
                                     QStringLiteral("Novi proracun"));
-    QPushButton* print = makeButton(QStringLiteral("Command2"), QStringLiteral("&Print"),
-                                    QStringLiteral("Stampanje mera navrtke"));
     QPushButton* end = makeButton(QStringLiteral("Command3"), QStringLiteral("&Kraj"),
                                   QStringLiteral("Prekid rada programa"));
-    const auto [pdf, preview] =
-        makeReportButtons(QStringLiteral("Command4"), QStringLiteral("Command5"), QStringLiteral("navrtka"),
-                          [this] { return buildNutReport(frameCaption().toStdString(), nut()); });
+    const auto [print, pdf, preview] = makeReportButtons(
+        {QStringLiteral("Command2"), QStringLiteral("Stampanje mera navrtke"), QStringLiteral("Command4"),
+         QStringLiteral("Command5")},
+        QStringLiteral("navrtka"), [this] { return report(); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* button : {again, print, pdf, preview, end}) {
@@ -81,8 +80,6 @@ FRMPRIR::FRMPRIR(ScreenContext& context)
 
     connect(again, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("Command1")); });
     connect(end, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("Command3")); });
-    connect(print, &QPushButton::clicked, this,
-            [this] { printReport(buildNutReport(frameCaption().toStdString(), nut())); });
 
     withoutMaximizeButton();
     centreOnScreen();
@@ -121,5 +118,11 @@ QString FRMPRIR::frameCaption() const {
 }
 
 NutDimensions FRMPRIR::nut() const { return values_.shown(); }
+
+// The nut the calculation looked up, which this screen shows.
+Report FRMPRIR::report() const {
+    const std::optional<ScrewDimensions>& found = context().calculation.dimensions();
+    return found ? buildNutReport(found->nutCaption, found->nut) : buildNutReport({}, {});
+}
 
 } // namespace korvalis

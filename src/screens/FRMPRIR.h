@@ -25,6 +25,8 @@ public:
     void setNut(const QString& frameCaption, const NutDimensions& values);
     QString frameCaption() const;
     NutDimensions nut() const;
+    // The nut report of the nut shown.
+    Report report() const;
 
 private:
     QGroupBox* makeFrame();

@@ -7,9 +7,9 @@
 
 namespace korvalis {
 
-Navigator::Navigator(DesignRecord& record, CatalogueLocation catalogue, MessageBoxes& messages,
+Navigator::Navigator(Calculation& calculation, CatalogueLocation catalogue, MessageBoxes& messages,
                      ReportPrinter& printer, ReportDialogs& dialogs)
-    : context_{record, trace_, std::move(catalogue), messages, printer, dialogs, *this} {
+    : context_{calculation, std::move(catalogue), messages, printer, dialogs, *this} {
     registerDrawings();
 }
 

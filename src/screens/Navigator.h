@@ -18,7 +18,7 @@ namespace korvalis {
 class Navigator : public QObject, public PreparedScreens {
     Q_OBJECT
 public:
-    Navigator(DesignRecord& record, CatalogueLocation catalogue, MessageBoxes& messages,
+    Navigator(Calculation& calculation, CatalogueLocation catalogue, MessageBoxes& messages,
               ReportPrinter& printer, ReportDialogs& dialogs);
     ~Navigator() override;
 
@@ -42,7 +42,6 @@ private:
     void open(ScreenId id);
     void end();
 
-    DesignTrace trace_;
     ScreenContext context_;
     QPointer<Screen> current_;
     std::map<ScreenId, QPointer<Screen>> hidden_;

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 
@@ -48,6 +49,16 @@ QLabel* Screen::makeLabel(const QString& name, const QString& text) {
     return label;
 }
 
+bool Screen::accepted(const StepOutcome& outcome, QWidget* toCorrect) {
+    if (outcome.done()) return true;
+    if (outcome.message.empty()) return false;
+    context_.messages.show(warningMessage(QString::fromStdString(outcome.message)));
+    if (!toCorrect) return false;
+    toCorrect->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(toCorrect)) edit->selectAll();
+    return false;
+}
+
 void Screen::printReport(const Report& report) {
     if (context_.printer.print(report) != PrintResult::Printed)
         context_.messages.show(noticeMessage(QStringLiteral("Postoji problem sa štampacem.")));
@@ -70,19 +81,22 @@ void Screen::previewReport(const Report& report) {
 }
 
 QString Screen::reportFileName(const QString& kind) const {
-    return korvalis::reportFileName(kind, context_.record.d0, context_.record.hzv);
+    const DesignRecord& r = context_.calculation.record();
+    return korvalis::reportFileName(kind, r.d0, r.hzv);
 }
 
-Screen::ReportButtons Screen::makeReportButtons(const QString& pdfName, const QString& previewName,
-                                                const QString& kind, std::function<Report()> build) {
-    QPushButton* pdf = makeButton(pdfName, QStringLiteral("&Sačuvaj PDF"),
+Screen::ReportButtons Screen::makeReportButtons(const ReportButtonNames& names, const QString& kind,
+                                                std::function<Report()> build) {
+    QPushButton* print = makeButton(names.print, QStringLiteral("&Print"), names.printToolTip);
+    QPushButton* pdf = makeButton(names.pdf, QStringLiteral("&Sačuvaj PDF"),
                                   QStringLiteral("Sačuvaj izveštaj kao PDF datoteku"));
     QPushButton* preview =
-        makeButton(previewName, QStringLiteral("Pre&gled"), QStringLiteral("Pregled izveštaja pre štampe"));
+        makeButton(names.preview, QStringLiteral("Pre&gled"), QStringLiteral("Pregled izveštaja pre štampe"));
+    connect(print, &QPushButton::clicked, this, [this, build] { printReport(build()); });
     connect(pdf, &QPushButton::clicked, this,
             [this, kind, build] { saveReportAsPdf(build(), reportFileName(kind)); });
     connect(preview, &QPushButton::clicked, this, [this, build] { previewReport(build()); });
-    return {pdf, preview};
+    return {print, pdf, preview};
 }
 
 void Screen::closeEvent(QCloseEvent* event) {

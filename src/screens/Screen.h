@@ -44,6 +44,13 @@ protected:
     QPushButton* makeButton(const QString& name, const QString& caption, const QString& toolTip = {});
     QLabel* makeLabel(const QString& name, const QString& text);
 
+    // The outcome of a step: done, or its refusal told. The message is shown
+    // as a warning (none where an empty entry ends the step silently), then
+    // the focus goes to the control to correct, a line edit's text selected
+    // so that typing replaces it; what was typed stays. Returns whether the
+    // step was done.
+    bool accepted(const StepOutcome& outcome, QWidget* toCorrect);
+
     // Prints a report on the program's printer; on any failure tells the user
     // "Postoji problem sa štampacem." The screen stays as it is.
     void printReport(const Report& report);
@@ -60,15 +67,19 @@ protected:
     // design record, for example "KORVALIS-rezultati-40x10.pdf".
     QString reportFileName(const QString& kind) const;
 
-    // The buttons "&Sačuvaj PDF" and "Pre&gled" beside a screen's Print
-    // button, with their object names; a click saves or previews the report
-    // that build() makes from the screen's texts at that moment, saved under
-    // reportFileName(kind).
+    // The row of a report screen's buttons: "&Print" (its object name and
+    // tool tip given), "&Sačuvaj PDF" and "Pre&gled" (their object names
+    // given). A click prints, saves under reportFileName(kind) or previews the
+    // report that build() makes from what the screen shows at that moment.
+    struct ReportButtonNames {
+        QString print, printToolTip, pdf, preview;
+    };
     struct ReportButtons {
+        QPushButton* print;
         QPushButton* pdf;
         QPushButton* preview;
     };
-    ReportButtons makeReportButtons(const QString& pdfName, const QString& previewName, const QString& kind,
+    ReportButtons makeReportButtons(const ReportButtonNames& names, const QString& kind,
                                     std::function<Report()> build);
 
     void closeEvent(QCloseEvent* event) override;

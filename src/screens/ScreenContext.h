@@ -1,11 +1,10 @@
-// What every screen reaches: the design record and the trace of its last
-// calculation, the catalogue, the message boxes, the printer, the report
-// dialogs and the screens that are filled while hidden.
+// What every screen reaches: the calculation (the design record, the trace
+// of its last steps and its checks), the catalogue, the message boxes, the
+// printer, the report dialogs and the screens that are filled while hidden.
 #pragma once
 
+#include "calculation/Calculation.h"
 #include "catalogue/CatalogueLocation.h"
-#include "design/DesignTrace.h"
-#include "record/DesignRecord.h"
 #include "screens/ScreenId.h"
 
 #include <QString>
@@ -35,8 +34,7 @@ protected:
 };
 
 struct ScreenContext {
-    DesignRecord& record;
-    DesignTrace& trace; // what the steps of the last calculation handed back
+    Calculation& calculation; // screens read it and call its steps; nothing else writes it
     CatalogueLocation catalogue; // decimalSeparator is the user's locale's
     MessageBoxes& messages;
     ReportPrinter& printer;

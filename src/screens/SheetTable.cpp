@@ -1,6 +1,8 @@
 // A table of sheet sections.
 #include "screens/SheetTable.h"
 
+#include "screens/VerdictStyle.h"
+
 #include <QHeaderView>
 
 namespace korvalis {
@@ -17,20 +19,6 @@ enum Column {
     VerdictColumn,
     ColumnCount
 };
-
-// Met in green, not met in red, not possible in grey; the mark and the word
-// say the same without colour.
-QColor colourOf(Verdict v) {
-    switch (v) {
-    case Verdict::Met:
-        return QColor(0x1b, 0x7a, 0x2b);
-    case Verdict::NotMet:
-        return QColor(0xc0, 0x1c, 0x1c);
-    case Verdict::Unknown:
-        break;
-    }
-    return QColor(0x60, 0x60, 0x60);
-}
 
 QTableWidgetItem* cell(const std::string& text) {
     auto* item = new QTableWidgetItem(QString::fromStdString(text));
@@ -95,7 +83,7 @@ void SheetTable::addSection(const SheetSection& section) {
         QFont boldVerdict = verdict->font();
         boldVerdict.setBold(true);
         verdict->setFont(boldVerdict);
-        verdict->setForeground(colourOf(c.verdict));
+        verdict->setForeground(verdictColour(c.verdict));
         if (c.note.empty()) continue;
         const int note = addRow();
         setItem(note, DescriptionColumn, cell(c.note));

@@ -2,10 +2,7 @@
 #include "screens/frmdrugi.h"
 
 #include "design/InputRules.h"
-#include "existing/CheckExistingScrew.h"
 #include "screens/EditableChoice.h"
-#include "screens/MessageBoxes.h"
-#include "screens/NumberFields.h"
 #include "screens/frmizlaz1.h"
 
 #include <QComboBox>
@@ -90,21 +87,16 @@ void frmdrugi::showEvent(QShowEvent* event) {
 }
 
 void frmdrugi::confirm() {
-    DesignRecord& record = context().record;
     // Field by field: an empty one stops silently, a refused one with a warning;
     // the fields accepted before it keep their stored values.
-    if (!storeNumberFields(context(), kExistingScrewNumbers, fields_)) return;
-    chooseAxialFixing(record, fixing_->currentText().toStdString());
-
-    const ExistingScrewOutcome outcome = checkExistingScrew(record, context().catalogue);
-    if (!outcome.done()) {
-        context().messages.show(warningMessage(QString::fromStdString(outcome.message)));
-        if (QWidget* entry = entryOf(outcome.entry)) entry->setFocus();
-        return;
-    }
-    context().trace.beginExistingScrew(outcome.trace);
-    context().trace.typed = typedEntries(kExistingScrewNumbers, fields_);
-    prepareResults();
+    ExistingScrewEntries entries;
+    for (std::size_t k = 0; k < fields_.size(); ++k) entries.numbers[k] = fields_[k]->text().toStdString();
+    entries.fixing = fixing_->currentText().toStdString();
+    const ExistingScrewStepOutcome outcome =
+        context().calculation.enterExistingScrew(entries, context().catalogue);
+    if (!accepted(outcome, entryOf(outcome.entry))) return;
+    // No input texts and no duty cycle on this road.
+    context().screens.prepared<frmizlaz1>().showCalculation();
     emit transition(QStringLiteral("Command1"));
 }
 
@@ -113,13 +105,6 @@ QWidget* frmdrugi::entryOf(InputEntry entry) const {
     for (std::size_t k = 0; k < kExistingScrewNumbers.size(); ++k)
         if (kExistingScrewNumbers[k].entry == entry) return fields_[k];
     return nullptr;
-}
-
-// No input texts and no duty cycle on this road.
-void frmdrugi::prepareResults() {
-    frmizlaz1& results = context().screens.prepared<frmizlaz1>();
-    results.clearDesignInputs();
-    results.showScrew(context().record);
 }
 
 } // namespace korvalis

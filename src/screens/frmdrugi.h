@@ -23,8 +23,6 @@ protected:
 private:
     void confirm();
     QWidget* entryOf(InputEntry entry) const;
-    // Writes the results screen's labels of this road, leaving it hidden.
-    void prepareResults();
 
     std::array<QLineEdit*, 4> fields_{};
     QComboBox* fixing_ = nullptr;

@@ -1,10 +1,11 @@
 // The results screen.
 #include "screens/frmizlaz1.h"
 
-#include "dimensions/FindEndAndNutDimensions.h"
+#include "reports/CalculationSheet.h"
 #include "screens/FRMPRIR.h"
 #include "screens/MessageBoxes.h"
 #include "screens/SvgPicture.h"
+#include "screens/VerdictStyle.h"
 #include "screens/frmmere.h"
 #include "screens/frmproracun.h"
 
@@ -73,7 +74,10 @@ Screen* createScreen<frmizlaz1>(ScreenContext& context) {
 
 frmizlaz1::frmizlaz1(ScreenContext& context)
     : Screen(context, screenIdOf<frmizlaz1>, QStringLiteral("KORVALIS - izlazni podaci")) {
-    auto* print = makeButton(QStringLiteral("cmdprint"), QStringLiteral("&Print"), QStringLiteral("Stampanje izvestaja"));
+    const auto [print, pdf, preview] = makeReportButtons(
+        {QStringLiteral("cmdprint"), QStringLiteral("Stampanje izvestaja"), QStringLiteral("cmdpdf"),
+         QStringLiteral("cmdpregled")},
+        QStringLiteral("rezultati"), [this] { return report(); });
     auto* dimensions =
         makeButton(QStringLiteral("cmdmere"), QStringLiteral("&Mere"), QStringLiteral("Mere navrtke i kraja vretena"));
     auto* newData =
@@ -91,10 +95,6 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
     QFont statusFont = status_->font();
     statusFont.setBold(true);
     status_->setFont(statusFont);
-    const auto [pdf, preview] = makeReportButtons(QStringLiteral("cmdpdf"), QStringLiteral("cmdpregled"),
-                                                  QStringLiteral("rezultati"),
-                                                  [this] { return buildResultsReport(texts()); });
-    connect(print, &QPushButton::clicked, this, [this] { printReport(buildResultsReport(texts())); });
     connect(dimensions, &QPushButton::clicked, this, &frmizlaz1::showDimensions);
     connect(newData, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("CMDcancel")); });
     connect(finish, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdkraj")); });
@@ -127,7 +127,7 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
     setTabOrder(drive_, newData);
     setTabOrder(newData, finish);
 
-    set(&ResultsTexts::axialFixing, QString::fromStdString(context.record.fiksniTekst));
+    set(&ResultsTexts::axialFixing, QString::fromStdString(context.calculation.record().fiksniTekst));
 }
 
 QLabel* frmizlaz1::numbered(int number, const QString& text) {
@@ -248,57 +248,26 @@ void frmizlaz1::set(std::string ResultsTexts::*text, const QString& value) {
         if (b.text == text) labels_.at(b.label)->setText(value);
 }
 
-void frmizlaz1::showDesignInputs(const DesignInputTexts& typed) {
-    set(&ResultsTexts::stroke, typed.stroke);
-    set(&ResultsTexts::rapidTraverseSpeed, typed.rapidTraverseSpeed);
-    set(&ResultsTexts::axialForce, typed.axialForce);
-    set(&ResultsTexts::supportDistance, typed.supportDistance);
-    set(&ResultsTexts::life, typed.life);
-    set(&ResultsTexts::operatingConditions, typed.operatingConditions);
-    set(&ResultsTexts::mountingType, typed.mountingType);
-}
-
-void frmizlaz1::showDutyCycle(const DutyTexts& typed) {
-    for (int row = 0; row < 6; ++row)
+void frmizlaz1::showCalculation() {
+    const Calculation& calculation = context().calculation;
+    const ResultsTexts shown = resultsTextsOf(calculation, context().catalogue.decimalSeparator);
+    for (const Binding& b : kBindings) labels_.at(b.label)->setText(QString::fromStdString(shown.*b.text));
+    for (std::size_t row = 0; row < 6; ++row) {
+        const std::string* cells[] = {&shown.load[row], &shown.speed[row], &shown.share[row]};
         for (int column = 0; column < 3; ++column)
-            labels_.at(kDutyColumnLabel[column] + row)->setText(typed[std::size_t(row)][std::size_t(column)]);
+            labels_.at(kDutyColumnLabel[column] + int(row))->setText(QString::fromStdString(*cells[column]));
+    }
+    drive_->setVisible(calculation.trace().newDesign());
+    showChecks(calculation.checks());
 }
 
-void frmizlaz1::showScrew(const DesignRecord& r) {
-    set(&ResultsTexts::nominalDiameter, context().number(r.d0));
-    set(&ResultsTexts::lead, context().number(r.hzv));
-}
-
-void frmizlaz1::showBearing(const DesignRecord& r, const QString& package) {
-    set(&ResultsTexts::bore, context().number(r.d));
-    set(&ResultsTexts::outerDiameter, context().number(r.De));
-    set(&ResultsTexts::width, context().number(r.B));
-    set(&ResultsTexts::limitingSpeed, context().number(r.ngr));
-    set(&ResultsTexts::systemStiffness, context().number(r.Rsis));
-    set(&ResultsTexts::designation, QString::fromStdString(r.oznaka));
-    set(&ResultsTexts::lubrication, QString::fromStdString(r.podmazivanje));
-    set(&ResultsTexts::package, package);
-}
-
-void frmizlaz1::showChecks(DesignChecks checks) {
-    checks_ = std::move(checks);
-    drive_->setVisible(context().trace.newDesign());
-    showStatus();
-}
-
-void frmizlaz1::showMotorChecks(std::vector<MotorCheck> checks) {
-    motorChecks_ = std::move(checks);
-    showStatus();
-}
-
-void frmizlaz1::showStatus() {
-    status_->setText(QString::fromStdString(checksStatus(checks_, motorChecks_)));
-    QPalette palette = status_->palette();
-    const bool allMet = checks_.count(Verdict::NotMet) == 0 &&
-                        std::none_of(motorChecks_.begin(), motorChecks_.end(),
+void frmizlaz1::showChecks(const DesignChecks& checks) {
+    const std::vector<MotorCheck>& motorChecks = context().calculation.motorChecks();
+    status_->setText(QString::fromStdString(checksStatus(checks, motorChecks)));
+    const bool allMet = checks.count(Verdict::NotMet) == 0 &&
+                        std::none_of(motorChecks.begin(), motorChecks.end(),
                                      [](const MotorCheck& c) { return c.verdict == Verdict::NotMet; });
-    palette.setColor(QPalette::WindowText, allMet ? QColor(0x1b, 0x7a, 0x2b) : QColor(0xc0, 0x1c, 0x1c));
-    status_->setPalette(palette);
+    paintVerdict(status_, allMet ? Verdict::Met : Verdict::NotMet);
 }
 
 QString frmizlaz1::checksStatusText() const { return status_->text(); }
@@ -306,14 +275,12 @@ QString frmizlaz1::checksStatusText() const { return status_->text(); }
 // The sheet of the calculation this screen shows; this screen waits hidden.
 void frmizlaz1::showSheet() {
     context().screens.prepared<frmproracun>().setSheet(buildCalculationSheet(
-        context().trace, context().record, checks_, context().catalogue.decimalSeparator,
-        catalogueDescription(context().catalogue)));
+        context().calculation, context().catalogue.decimalSeparator, catalogueDescription(context().catalogue)));
     emit transition(QStringLiteral("cmdproracun"));
 }
 
-void frmizlaz1::clearDesignInputs() {
-    showDesignInputs({});
-    showDutyCycle({});
+Report frmizlaz1::report() const {
+    return buildResultsReport(resultsTextsOf(context().calculation, context().catalogue.decimalSeparator));
 }
 
 ResultsTexts frmizlaz1::texts() const {
@@ -330,18 +297,16 @@ ResultsTexts frmizlaz1::texts() const {
 // The recommended end and nut dimensions of the screw in force; the nut
 // screen is filled now and opened later from the end-dimension screen.
 void frmizlaz1::showDimensions() {
-    const DesignRecord& r = context().record;
-    const DimensionsLookup found = findEndAndNutDimensions(r.d0, r.hzv, context().catalogue);
+    const DimensionsStepOutcome found = context().calculation.lookUpDimensions(context().catalogue);
     if (!found.done()) {
         // No data for the screw is a plain notice; a catalogue that cannot be read is a warning.
         const QString text = QString::fromStdString(found.message);
-        context().messages.show(found.reason == DimensionsResult::CatalogueFault ? warningMessage(text)
-                                                                                 : noticeMessage(text));
+        context().messages.show(found.reason == DimensionsResult::NoData ? noticeMessage(text)
+                                                                         : warningMessage(text));
         return;
     }
     context().screens.prepared<frmmere>().setDimensions(found.ends);
-    context().screens.prepared<FRMPRIR>()
-        .setNut(QString::fromStdString(nutFrameCaption(r.d0, context().catalogue.decimalSeparator)), found.nut);
+    context().screens.prepared<FRMPRIR>().setNut(QString::fromStdString(found.nutCaption), found.nut);
     emit transition(QStringLiteral("cmdmere"));
 }
 

@@ -1,9 +1,6 @@
 // The duty-cycle screen.
 #include "screens/frmkrit.h"
 
-#include "design/ComputeDutyCycle.h"
-#include "screens/MessageBoxes.h"
-#include "screens/NumberFields.h"
 #include "screens/frmizlaz1.h"
 
 #include <QGridLayout>
@@ -127,27 +124,13 @@ void frmkrit::confirm() {
                                          texts_[cell(row, 1)]->text().toStdString(),
                                          texts_[cell(row, 2)]->text().toStdString()};
 
-    const DutyCycleOutcome outcome = computeDutyCycle(context().record, rows, context().catalogue);
-    if (!outcome.done()) {
-        // Every cell stays as typed; the focus goes to the cell to correct, if the refusal names one.
-        context().messages.show(warningMessage(QString::fromStdString(outcome.message)));
-        if (outcome.cell) focusToCorrect(texts_[cell(int(outcome.cell->row), int(outcome.cell->column))]);
-        return;
-    }
-    context().trace.duty = outcome.trace;
-    handOverToResults();
+    // A refusal keeps every cell as typed, with the focus on the cell to correct if it names one.
+    const DutyCycleStepOutcome outcome = context().calculation.enterDutyCycle(rows, context().catalogue);
+    QWidget* toCorrect = outcome.cell ? texts_[cell(int(outcome.cell->row), int(outcome.cell->column))] : nullptr;
+    if (!accepted(outcome, toCorrect)) return;
+    // The duty-cycle table exactly as typed, and the screw now in force.
+    context().screens.prepared<frmizlaz1>().showCalculation();
     emit transition(QStringLiteral("cmdok"));
-}
-
-// The duty-cycle table exactly as typed, and the screw now in force.
-void frmkrit::handOverToResults() {
-    DutyTexts typed;
-    for (int row = 0; row < kRows; ++row)
-        for (int column = 0; column < 3; ++column)
-            typed[std::size_t(row)][std::size_t(column)] = texts_[cell(row, column)]->text();
-    frmizlaz1& results = context().screens.prepared<frmizlaz1>();
-    results.showDutyCycle(typed);
-    results.showScrew(context().record);
 }
 
 } // namespace korvalis

@@ -21,7 +21,6 @@ protected:
 private:
     QWidget* buildFrame();
     void confirm();
-    void handOverToResults();
 
     std::array<QLineEdit*, 18> texts_{}; // Text1..Text18: loads, speeds, shares
 };

@@ -2,11 +2,7 @@
 #include "screens/frmlezaj.h"
 
 #include "design/InputRules.h"
-
-#include "design/DesignChecks.h"
-#include "design/SelectSupportBearing.h"
 #include "screens/EditableChoice.h"
-#include "screens/MessageBoxes.h"
 #include "screens/frmizlaz1.h"
 
 #include <QGridLayout>
@@ -72,31 +68,15 @@ void frmlezaj::showEvent(QShowEvent* event) {
 }
 
 void frmlezaj::confirm() {
-    const BearingOutcome outcome =
-        selectSupportBearing(context().record, lubrication_->currentText().toStdString(),
-                             package_->currentText().toStdString(), context().catalogue);
-    if (!outcome.done()) {
-        context().messages.show(warningMessage(QString::fromStdString(outcome.message)));
-        if (outcome.entry == InputEntry::Lubrication)
-            lubrication_->setFocus();
-        else if (outcome.entry == InputEntry::BearingPackage)
-            package_->setFocus();
-        return;
-    }
-    context().trace.bearing = outcome.trace;
-    handOverToResults();
+    const BearingStepOutcome outcome = context().calculation.enterBearings(
+        lubrication_->currentText().toStdString(), package_->currentText().toStdString(), context().catalogue);
+    QWidget* toCorrect = outcome.entry == InputEntry::Lubrication      ? lubrication_
+                         : outcome.entry == InputEntry::BearingPackage ? package_
+                                                                       : nullptr;
+    if (!accepted(outcome, toCorrect)) return;
+    // The chosen bearing, the system stiffness and the checks of the finished calculation.
+    context().screens.prepared<frmizlaz1>().showCalculation();
     emit transition(QStringLiteral("cmdok"));
-}
-
-// The chosen bearing and the system stiffness; the package as the text chosen.
-// The checks of the finished calculation go along for the status line and the sheet.
-void frmlezaj::handOverToResults() {
-    const DesignRecord& r = context().record;
-    frmizlaz1& results = context().screens.prepared<frmizlaz1>();
-    results.showBearing(r, package_->currentText());
-    const auto dnLimit = context().trace.newDesign() ? nutSpeedDiameterLimit(context().catalogue, r.d0, r.hzv)
-                                                     : std::nullopt;
-    results.showChecks(designChecks(context().trace, r, dnLimit));
 }
 
 } // namespace korvalis

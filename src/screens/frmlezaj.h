@@ -18,7 +18,6 @@ protected:
 
 private:
     void confirm();
-    void handOverToResults();
 
     QComboBox* lubrication_ = nullptr; // Combo1
     QComboBox* package_ = nullptr;     // Combo2

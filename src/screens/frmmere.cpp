@@ -55,11 +55,10 @@ frmmere::frmmere(ScreenContext& context)
                                     QStringLiteral("Novi proracun"));
     QPushButton* nut = makeButton(QStringLiteral("Command1"), QStringLiteral("&Izgled  i mere navrtke"),
                                   QStringLiteral("Izgled i mere navrtke"));
-    QPushButton* print = makeButton(QStringLiteral("CMDPRINT"), QStringLiteral("&Print"),
-                                    QStringLiteral("Stampanje mere kraja vretena"));
-    const auto [pdf, preview] = makeReportButtons(QStringLiteral("CMDPDF"), QStringLiteral("CMDPREGLED"),
-                                                  QStringLiteral("mere-kraja"),
-                                                  [this] { return buildEndDimensionsReport(dimensions()); });
+    const auto [print, pdf, preview] = makeReportButtons(
+        {QStringLiteral("CMDPRINT"), QStringLiteral("Stampanje mere kraja vretena"), QStringLiteral("CMDPDF"),
+         QStringLiteral("CMDPREGLED")},
+        QStringLiteral("mere-kraja"), [this] { return report(); });
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {end, again, nut, print, pdf, preview}) {
         button->setMinimumWidth(button->sizeHint().width() + 16);
@@ -80,8 +79,6 @@ frmmere::frmmere(ScreenContext& context)
     connect(end, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdcancel")); });
     connect(again, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdnovi")); });
     connect(nut, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("Command1")); });
-    connect(print, &QPushButton::clicked, this,
-            [this] { printReport(buildEndDimensionsReport(dimensions())); });
 
     withoutMaximizeButton();
     centreOnScreen();
@@ -144,5 +141,11 @@ QWidget* frmmere::makeDrawings() {
 void frmmere::setDimensions(const EndDimensions& values) { values_.show(values); }
 
 EndDimensions frmmere::dimensions() const { return values_.shown(); }
+
+// The dimensions the calculation looked up, which this screen shows.
+Report frmmere::report() const {
+    const std::optional<ScrewDimensions>& found = context().calculation.dimensions();
+    return buildEndDimensionsReport(found ? found->ends : EndDimensions{});
+}
 
 } // namespace korvalis

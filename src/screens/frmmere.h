@@ -22,6 +22,8 @@ public:
     void setDimensions(const EndDimensions& values);
     // The values as the screen shows them now.
     EndDimensions dimensions() const;
+    // The screw-end report of the dimensions shown.
+    Report report() const;
 
 private:
     QWidget* makeFrame();

@@ -2,8 +2,8 @@
 #include "screens/frmpogon.h"
 
 #include "reports/DriveSheet.h"
-#include "screens/MessageBoxes.h"
 #include "screens/SheetTable.h"
+#include "screens/VerdictStyle.h"
 #include "screens/frmizlaz1.h"
 
 #include <QGridLayout>
@@ -34,7 +34,6 @@ constexpr EntryFrame kFrames[] = {
 };
 
 const QString kNotComputed = QStringLiteral("Uneti podatke i pritisnuti „Izračunaj“.");
-const QColor kMet(0x1b, 0x7a, 0x2b), kNotMet(0xc0, 0x1c, 0x1c);
 
 } // namespace
 
@@ -44,7 +43,7 @@ template <> Screen* createScreen<frmpogon>(ScreenContext& context) {
 
 frmpogon::frmpogon(ScreenContext& context)
     : Screen(context, screenIdOf<frmpogon>, QStringLiteral("KORVALIS - pogon i motor")) {
-    const DesignRecord& r = context.record;
+    const DesignRecord& r = context.calculation.record();
     const std::string& sep = context.catalogue.decimalSeparator;
     QLabel* screw =
         makeLabel(QStringLiteral("lblVreteno"),
@@ -63,14 +62,13 @@ frmpogon::frmpogon(ScreenContext& context)
 
     auto* compute = makeButton(QStringLiteral("cmdizracunaj"), QStringLiteral("&Izračunaj"),
                                QStringLiteral("Moment, brzina, snaga i inercija pogona; provere motora"));
-    auto* print = makeButton(QStringLiteral("cmdprint"), QStringLiteral("&Print"),
-                             QStringLiteral("Štampanje proračuna pogona i motora"));
-    const auto [pdf, preview] = makeReportButtons(QStringLiteral("cmdpdf"), QStringLiteral("cmdpregled"),
-                                                  QStringLiteral("pogon"), [this] { return report(); });
+    const auto [print, pdf, preview] = makeReportButtons(
+        {QStringLiteral("cmdprint"), QStringLiteral("Štampanje proračuna pogona i motora"),
+         QStringLiteral("cmdpdf"), QStringLiteral("cmdpregled")},
+        QStringLiteral("pogon"), [this] { return report(); });
     auto* close = makeButton(QStringLiteral("cmdzatvori"), QStringLiteral("&Zatvori"),
                              QStringLiteral("Povratak na izlazne podatke"));
     connect(compute, &QPushButton::clicked, this, &frmpogon::compute);
-    connect(print, &QPushButton::clicked, this, [this] { printReport(report()); });
     connect(close, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdzatvori")); });
     paper_ = {print, pdf, preview};
 
@@ -100,7 +98,7 @@ frmpogon::frmpogon(ScreenContext& context)
     }
 
     // The entries and results of the last computation, or the defaults.
-    const DesignTrace& trace = context.trace;
+    const DesignTrace& trace = context.calculation.trace();
     const DriveEntryTexts typed = trace.drive ? trace.driveTexts : defaultDriveEntryTexts(r.Ln, sep);
     for (std::size_t k = 0; k < texts_.size(); ++k)
         texts_[k]->setText(QString::fromStdString(typed[k]));
@@ -154,35 +152,22 @@ void frmpogon::showEvent(QShowEvent* event) {
     texts_[0]->setFocus();
 }
 
-DriveAxis frmpogon::axis() const {
-    const DesignTrace& trace = context().trace;
-    return driveAxisOf(context().record, trace.duty ? trace.duty->regimes : Regimes{});
-}
-
 void frmpogon::compute() {
     DriveEntryTexts typed;
     for (std::size_t k = 0; k < texts_.size(); ++k)
         typed[k] = texts_[k]->text().toStdString();
-    const std::string& sep = context().catalogue.decimalSeparator;
-    const DriveEntriesOutcome entries = readDriveEntries(typed, sep);
-    if (!accepted(entries)) return;
-    const DriveOutcome drive = computeDrive(axis(), entries.values, kSteelDensity, sep);
-    if (!accepted(drive)) return;
-
-    DesignTrace& trace = context().trace;
-    trace.drive = drive.trace;
-    trace.driveTexts = typed;
-    showResults(drive.trace);
+    Calculation& calculation = context().calculation;
+    const DriveStepOutcome outcome = calculation.enterDrive(typed, context().catalogue);
+    if (!accepted(outcome, entryOf(outcome.entry))) return;
+    showResults(*calculation.trace().drive);
     // The results screen waits hidden; its status line counts the motor's checks.
-    context().screens.prepared<frmizlaz1>().showMotorChecks(drive.trace.checks);
+    context().screens.prepared<frmizlaz1>().showCalculation();
 }
 
-template <typename Reason> bool frmpogon::accepted(const Outcome<Reason>& outcome) {
-    if (outcome.done()) return true;
-    context().messages.show(warningMessage(QString::fromStdString(outcome.message)));
+QWidget* frmpogon::entryOf(InputEntry entry) const {
     for (std::size_t k = 0; k < kDriveEntryRules.size(); ++k)
-        if (kDriveEntryRules[k].entry == outcome.entry) texts_[k]->setFocus();
-    return false;
+        if (kDriveEntryRules[k].entry == entry) return texts_[k];
+    return nullptr;
 }
 
 void frmpogon::showResults(const DriveTrace& trace) {
@@ -204,9 +189,8 @@ void frmpogon::showResults(const DriveTrace& trace) {
         text =
             QStringLiteral("✘ Motor ne zadovoljava: %1 od %2 provera").arg(notMet).arg(trace.checks.size());
     status_->setText(text);
-    QPalette colours = palette();
-    if (!trace.checks.empty()) colours.setColor(QPalette::WindowText, notMet > 0 ? kNotMet : kMet);
-    status_->setPalette(colours);
+    status_->setPalette(palette());
+    if (!trace.checks.empty()) paintVerdict(status_, notMet > 0 ? Verdict::NotMet : Verdict::Met);
     for (QPushButton* button : paper_)
         button->setEnabled(true);
     showing_ = true;
@@ -222,7 +206,7 @@ void frmpogon::forgetResults() {
 }
 
 Report frmpogon::report() const {
-    const DesignTrace& trace = context().trace;
+    const DesignTrace& trace = context().calculation.trace();
     if (!showing_ || !trace.drive) return {};
     const std::string& sep = context().catalogue.decimalSeparator;
     return buildDriveReport(driveSections(*trace.drive, sep), driveScrewText(*trace.drive, sep));

@@ -3,7 +3,6 @@
 // which waits hidden; its entries and results stay with the calculation.
 #pragma once
 
-#include "common/Outcome.h"
 #include "drive/ComputeDrive.h"
 #include "reports/ReportLine.h"
 #include "screens/Screen.h"
@@ -32,12 +31,10 @@ class frmpogon : public Screen {
   private:
     QWidget* buildEntries();
     void compute();
-    // Done, or warned with the focus on the entry the refusal names; what was typed stays.
-    template <typename Reason> bool accepted(const Outcome<Reason>& outcome);
+    QWidget* entryOf(InputEntry entry) const;
     void showResults(const DriveTrace& trace);
     // An entry changed after the results were computed: they no longer hold.
     void forgetResults();
-    DriveAxis axis() const;
 
     std::array<QLineEdit*, kDriveEntryCount> texts_{}; // Text1..Text17
     SheetTable* table_ = nullptr;

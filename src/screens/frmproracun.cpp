@@ -18,14 +18,12 @@ frmproracun::frmproracun(ScreenContext& context)
     : Screen(context, screenIdOf<frmproracun>, QStringLiteral("KORVALIS - detaljan proračun")) {
     table_ = new SheetTable(QStringLiteral("tblProracun"), this);
 
-    auto* print = makeButton(QStringLiteral("cmdprint"), QStringLiteral("&Print"),
-                             QStringLiteral("Štampanje detaljnog proračuna"));
     auto* close = makeButton(QStringLiteral("cmdzatvori"), QStringLiteral("&Zatvori"),
                              QStringLiteral("Povratak na izlazne podatke"));
-    const auto [pdf, preview] = makeReportButtons(QStringLiteral("cmdpdf"), QStringLiteral("cmdpregled"),
-                                                  QStringLiteral("proracun"),
-                                                  [this] { return buildCalculationSheetReport(sheet_); });
-    connect(print, &QPushButton::clicked, this, [this] { printReport(buildCalculationSheetReport(sheet_)); });
+    const auto [print, pdf, preview] = makeReportButtons(
+        {QStringLiteral("cmdprint"), QStringLiteral("Štampanje detaljnog proračuna"), QStringLiteral("cmdpdf"),
+         QStringLiteral("cmdpregled")},
+        QStringLiteral("proracun"), [this] { return buildCalculationSheetReport(sheet_); });
     connect(close, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdzatvori")); });
     buttons_ = new QHBoxLayout;
     buttons_->addStretch(1);

@@ -2,10 +2,7 @@
 #include "screens/frmulaz.h"
 
 #include "design/InputRules.h"
-#include "design/SizeNewScrew.h"
 #include "screens/EditableChoice.h"
-#include "screens/MessageBoxes.h"
-#include "screens/NumberFields.h"
 #include "screens/SvgPicture.h"
 #include "screens/frmizlaz1.h"
 
@@ -153,30 +150,16 @@ void frmulaz::showEvent(QShowEvent* event) {
 }
 
 void frmulaz::confirm() {
-    DesignRecord& r = context().record;
-    if (!storeNumberFields(context(), kNewDesignNumbers, texts_)) return;
-
-    // A text that is none of the items leaves its record fields as they are.
-    chooseOperatingConditions(r, conditions_->currentText().toStdString());
-    chooseMountingType(r, mounting_->currentText().toStdString());
-    chooseAxialFixing(r, fixing_->currentText().toStdString());
-    // A choice never made in this run would size a screw on a missing factor or code.
-    if (!accepted(requireNewDesignChoices(r))) return;
-
-    const SizingOutcome sizing = sizeNewScrew(r, context().catalogue);
-    if (!accepted(sizing)) return;
-    context().trace.beginNewDesign(sizing.trace);
-    context().trace.typed = typedEntries(kNewDesignNumbers, texts_);
-    handOverToResults();
+    NewDesignEntries entries;
+    for (std::size_t k = 0; k < texts_.size(); ++k) entries.numbers[k] = texts_[k]->text().toStdString();
+    entries.conditions = conditions_->currentText().toStdString();
+    entries.mounting = mounting_->currentText().toStdString();
+    entries.fixing = fixing_->currentText().toStdString();
+    const NewDesignOutcome outcome = context().calculation.enterNewDesign(entries, context().catalogue);
+    if (!accepted(outcome, entryOf(outcome.entry))) return;
+    // The results screen, loaded hidden, shows the input texts exactly as typed.
+    context().screens.prepared<frmizlaz1>().showCalculation();
     emit transition(QStringLiteral("cmdok"));
-}
-
-template <typename Reason>
-bool frmulaz::accepted(const Outcome<Reason>& outcome) {
-    if (outcome.done()) return true;
-    context().messages.show(warningMessage(QString::fromStdString(outcome.message)));
-    if (QWidget* entry = entryOf(outcome.entry)) entry->setFocus();
-    return false;
 }
 
 QWidget* frmulaz::entryOf(InputEntry entry) const {
@@ -189,13 +172,6 @@ QWidget* frmulaz::entryOf(InputEntry entry) const {
     for (std::size_t k = 0; k < kNewDesignNumbers.size(); ++k)
         if (kNewDesignNumbers[k].entry == entry) return texts_[k];
     return nullptr;
-}
-
-// The results screen, loaded hidden, receives the input texts exactly as typed.
-void frmulaz::handOverToResults() {
-    context().screens.prepared<frmizlaz1>().showDesignInputs(
-        {texts_[0]->text(), texts_[1]->text(), texts_[2]->text(), texts_[4]->text(), texts_[5]->text(),
-         conditions_->currentText(), mounting_->currentText()});
 }
 
 } // namespace korvalis

@@ -2,7 +2,6 @@
 // checked and stored in the design record, then the first sizing of the screw.
 #pragma once
 
-#include "common/Outcome.h"
 #include "screens/Screen.h"
 
 #include <array>
@@ -24,11 +23,7 @@ private:
     QWidget* buildFrame();
     QWidget* sketch(const QString& name, const QString& resource, const QString& caption);
     void confirm();
-    // Done, or warned with the focus on the entry the refusal names.
-    template <typename Reason>
-    bool accepted(const Outcome<Reason>& outcome);
     QWidget* entryOf(InputEntry entry) const;
-    void handOverToResults();
 
     std::array<QLineEdit*, 7> texts_{}; // Text1..Text7
     QComboBox* conditions_ = nullptr;   // Combo1

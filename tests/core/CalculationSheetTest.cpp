@@ -1,5 +1,6 @@
 // The intermediate values the steps hand back, the checks of a finished
 // design and the calculation sheet built from them, on the shipped catalogue.
+#include "calculation/Calculation.h"
 #include "design/DesignChecks.h"
 #include "reports/CalculationSheet.h"
 
@@ -31,20 +32,15 @@ struct Finished {
 // The whole new-design road on the shipped catalogue: both bearings fixed,
 // oil, three bearings in a package.
 Finished run(const Design& d, const CatalogueLocation& catalogue = testing::shippedCatalogue()) {
-    Finished f;
-    DesignRecord& r = f.record;
-    r = testing::inputsOf(d);
-    const SizingOutcome sizing = sizeNewScrew(r, catalogue);
+    Calculation c;
+    const NewDesignEntries entries = testing::entriesOf(d, catalogue.decimalSeparator);
+    const NewDesignOutcome sizing = c.enterNewDesign(entries, catalogue);
     EXPECT_TRUE(sizing.done()) << sizing.message;
-    f.trace.beginNewDesign(sizing.trace);
-    const DutyCycleOutcome duty = computeDutyCycle(r, d.duty, catalogue);
+    const DutyCycleStepOutcome duty = c.enterDutyCycle(d.duty, catalogue);
     EXPECT_TRUE(duty.done()) << duty.message;
-    f.trace.duty = duty.trace;
-    const BearingOutcome bearing = selectSupportBearing(r, "Podmazivanje uljem", "Tri lezaja u paketu", catalogue);
+    const BearingStepOutcome bearing = c.enterBearings("Podmazivanje uljem", "Tri lezaja u paketu", catalogue);
     EXPECT_TRUE(bearing.done()) << bearing.message;
-    f.trace.bearing = bearing.trace;
-    f.checks = designChecks(f.trace, r, nutSpeedDiameterLimit(catalogue, r.d0, r.hzv));
-    return f;
+    return {c.record(), c.trace(), c.checks()};
 }
 
 const Design& kHandChecked = testing::kHandCheckedDesign;

@@ -123,8 +123,8 @@ TEST_F(DriveScreenTest, ComputesAndReturnsToTheResultsAsTheyWere) {
     enter(driveEntries());
     click(QStringLiteral("cmdizracunaj"));
     EXPECT_TRUE(messages.shown.empty());
-    ASSERT_TRUE(nav().context().trace.drive);
-    const DriveTrace& drive = *nav().context().trace.drive;
+    ASSERT_TRUE(calculation.trace().drive);
+    const DriveTrace& drive = *calculation.trace().drive;
     EXPECT_EQ(drive.entries.mass, 400);
     EXPECT_EQ(drive.axis.d0, record.d0);
     EXPECT_EQ(drive.regimes.size(), 3u) << "the duty cycle's three regimes";
@@ -197,7 +197,7 @@ TEST_F(DriveScreenTest, RefusesAnEntryKeepingWhatWasTyped) {
         EXPECT_EQ(focusName(), field);
         EXPECT_EQ(currentName(), "frmpogon");
         EXPECT_EQ(tableRows(), 0);
-        EXPECT_FALSE(nav().context().trace.drive);
+        EXPECT_FALSE(calculation.trace().drive);
         setField(field, kept);
     }
 }

@@ -40,7 +40,7 @@ void GuiTest::checkForModalDialog() {
 }
 
 Navigator& GuiTest::nav() {
-    if (!navigator_) navigator_ = std::make_unique<Navigator>(record, catalogue_, messages,
+    if (!navigator_) navigator_ = std::make_unique<Navigator>(calculation, catalogue_, messages,
                                                                 printerInUse_ ? *printerInUse_ : printer,
                                                                 reportDialogs);
     return *navigator_;

@@ -4,6 +4,7 @@
 // that fails the test (instead of hanging) when a real modal dialog opens.
 #pragma once
 
+#include "calculation/Calculation.h"
 #include "record/DesignRecord.h"
 #include "reports/ResultsReport.h"
 #include "reports/printing/ReportPrinter.h"
@@ -110,7 +111,9 @@ protected:
     // Lets queued events (deferred deletes, queued signals) run.
     static void settle();
 
-    DesignRecord record;
+    Calculation calculation;
+    // The calculation's record, which a test may set up as an earlier calculation would have left it.
+    DesignRecord& record = calculation.recordForSetUp();
     RecordingMessages messages;
     RecordingPrinter printer;
     RecordingReportDialogs reportDialogs;

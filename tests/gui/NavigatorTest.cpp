@@ -16,6 +16,7 @@
 #include "screens/frmulaz.h"
 #include "screens/frmvret.h"
 
+#include <QAbstractButton>
 #include <QTest>
 
 namespace korvalis::testing {
@@ -49,12 +50,47 @@ protected:
         EXPECT_EQ(screen.objectName(), name);
         EXPECT_NE(qobject_cast<S*>(&screen), nullptr) << name;
     }
+
+    Screen& preparedById(ScreenId id) {
+        switch (id) {
+#define KORVALIS_PREPARED(id, type) \
+    case ScreenId::id: return nav().prepared<type>();
+            KORVALIS_SCREENS(KORVALIS_PREPARED)
+#undef KORVALIS_PREPARED
+        case ScreenId::None: break;
+        }
+        throw std::logic_error("no screen");
+    }
 };
 
 TEST_F(ScreenRegistryTest, EveryScreenIsCreatedAsItsClass) {
 #define KORVALIS_EXPECT_REGISTERED(id, type) expectRegistered<type>(#type);
     KORVALIS_SCREENS(KORVALIS_EXPECT_REGISTERED)
 #undef KORVALIS_EXPECT_REGISTERED
+}
+
+// Every row of the transition table names a control its screen has: a button
+// by its object name, or one of the table's own controls (the splash screen's
+// key and margin, the chooser's items behind its Command1, a window's close).
+TEST_F(ScreenRegistryTest, EveryTransitionsControlExistsOnItsScreen) {
+    for (const Transition& t : transitionTable()) {
+        SCOPED_TRACE(std::string(screenName(t.from)) + " " + t.control.toStdString());
+        Screen& screen = preparedById(t.from);
+        if (t.control == kWindowClose) {
+            EXPECT_NE(t.from, ScreenId::Splash) << "the splash screen has no close button";
+            continue;
+        }
+        if (t.control == kSplashKey || t.control == kSplashMargin) {
+            EXPECT_EQ(t.from, ScreenId::Splash);
+            continue;
+        }
+        QString button = t.control;
+        if (t.control == kChooseExisting || t.control == kChooseList) {
+            EXPECT_EQ(t.from, ScreenId::Chooser);
+            button = t.control.section(QLatin1Char(':'), 0, 0);
+        }
+        EXPECT_NE(screen.findChild<QAbstractButton*>(button), nullptr);
+    }
 }
 
 } // namespace

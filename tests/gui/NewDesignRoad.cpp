@@ -1,8 +1,7 @@
 // The new-design road fixture.
 #include "NewDesignRoad.h"
 
-#include "design/SelectSupportBearing.h"
-#include "design/SizeNewScrew.h"
+#include "calculation/Calculation.h"
 #include "screens/Screen.h"
 
 #include <QApplication>
@@ -76,21 +75,19 @@ void NewDesignRoad::toResultsFromInput(const Entries& input) {
 
 DesignRecord NewDesignRoad::expectedAfterRoad(DesignRecord r) {
     const CatalogueLocation catalogue = nav().context().catalogue;
-    r.Hmax = 1500;
-    r.Vsbh = 10000;
-    r.Qmax = 1000;
-    r.Lf = 1000;
-    r.Ln = 1200;
-    r.Lh = 20000;
-    r.stepenSig = 3;
-    r.fw = 1.5;
-    r.tipOslonca = "uo";
-    r.kFiks = 4;
-    r.fiksniTekst = "oba";
-    EXPECT_TRUE(sizeNewScrew(r, catalogue).done());
-    EXPECT_TRUE(computeDutyCycle(r, defaultDutyCycle(), catalogue).done());
-    EXPECT_TRUE(selectSupportBearing(r, kLubrication.toStdString(), kPackage.toStdString(), catalogue).done());
-    return r;
+    const Entries typed = defaultEntries();
+    NewDesignEntries entries;
+    for (std::size_t k = 0; k < entries.numbers.size(); ++k)
+        entries.numbers[k] = typed.at(QStringLiteral("Text%1").arg(k + 1)).toStdString();
+    entries.conditions = typed.at(QStringLiteral("Combo1")).toStdString();
+    entries.mounting = typed.at(QStringLiteral("Combo2")).toStdString();
+    entries.fixing = typed.at(QStringLiteral("Combo3")).toStdString();
+    Calculation steps;
+    steps.recordForSetUp() = r;
+    EXPECT_TRUE(steps.enterNewDesign(entries, catalogue).done());
+    EXPECT_TRUE(steps.enterDutyCycle(defaultDutyCycle(), catalogue).done());
+    EXPECT_TRUE(steps.enterBearings(kLubrication.toStdString(), kPackage.toStdString(), catalogue).done());
+    return steps.record();
 }
 
 QString NewDesignRoad::focusName() const {

@@ -28,7 +28,7 @@ protected:
     void toResultsFromInput(const Entries& input);
 
     // What the record holds after the three steps ran on `start` with the
-    // default entries (the steps themselves, not the screens).
+    // default entries (the calculation's steps themselves, not the screens).
     DesignRecord expectedAfterRoad(DesignRecord start);
 
     // A valid design on the shipped catalogue; the stroke (1.5E3) and a share

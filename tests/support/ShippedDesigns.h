@@ -1,7 +1,12 @@
 // New designs on the shipped catalogue that tests and benchmarks share.
 #pragma once
 
+#include "calculation/Calculation.h"
+#include "catalogue/CatalogueNames.h"
+#include "common/NumberText.h"
+#include "design/Constants.h"
 #include "design/DutyLoad.h"
+#include "design/InputRules.h"
 #include "record/DesignRecord.h"
 
 #include <cstdint>
@@ -33,6 +38,21 @@ inline DesignRecord inputsOf(const NewDesign& d) {
     r.fiksniTekst = d.kFiks == 4 ? "oba" : "jedan";
     r.stepenSig = d.S;
     return r;
+}
+
+// The design as typed on the input screen, with the stroke 1500 mm; its
+// numbers in the decimal separator given.
+inline NewDesignEntries entriesOf(const NewDesign& d, std::string_view separator = ".") {
+    auto typed = [&](double value) { return formatNumber(value, separator); };
+    NewDesignEntries e{
+        {typed(1500), typed(d.Vsbh), typed(d.Qmax), typed(d.Lf), typed(d.Ln), typed(d.Lh), typed(d.S)}};
+    const double factors[] = {kFwSmoothRunning, kFwUsualConditions, kFwWithImpacts};
+    for (std::size_t k = 0; k < kOperatingConditions.size(); ++k)
+        if (d.fw == factors[k]) e.conditions = kOperatingConditions[k];
+    for (std::size_t k = 0; k < kMountingTypes.size(); ++k)
+        if (d.mounting == tables::tiposlon::codes[k]) e.mounting = kMountingTypes[k];
+    e.fixing = d.kFiks == kBothBearingsFixed ? "oba" : "jedan";
+    return e;
 }
 
 inline DutyCycle oneRegime(const char* load, const char* speed) {

@@ -1,0 +1,171 @@
+// The steps of a calculation, in the order of its roads.
+#include "calculation/Calculation.h"
+
+#include <span>
+
+namespace korvalis {
+namespace {
+
+// The number entries as typed, by entry.
+void keepTyped(DesignTrace& trace, std::span<const NumberField> fields, std::span<const std::string> texts) {
+    for (std::size_t k = 0; k < fields.size() && k < texts.size(); ++k)
+        trace.typed[fields[k].entry] = texts[k];
+}
+
+} // namespace
+
+NewDesignOutcome Calculation::enterNewDesign(const NewDesignEntries& e, const CatalogueLocation& catalogue) {
+    NewDesignOutcome out;
+    const auto stored = storeNumberEntries(record_, kNewDesignNumbers, e.numbers, catalogue.decimalSeparator);
+    if (!stored.done()) {
+        out.entries = stored.reason;
+        out.refuse(stored);
+        return out;
+    }
+    // A text that is none of the items leaves its record fields as they are.
+    chooseOperatingConditions(record_, e.conditions);
+    chooseMountingType(record_, e.mounting);
+    chooseAxialFixing(record_, e.fixing);
+    // A choice never made in this run would size a screw on a missing factor or code.
+    const auto choices = requireNewDesignChoices(record_);
+    if (!choices.done()) {
+        out.choices = choices.reason;
+        out.refuse(choices);
+        return out;
+    }
+    const SizingOutcome sizing = sizeNewScrew(record_, catalogue);
+    if (!sizing.done()) {
+        out.sizing = sizing.reason;
+        out.refuse(sizing);
+        return out;
+    }
+    trace_.beginNewDesign(sizing.trace);
+    keepTyped(trace_, kNewDesignNumbers, e.numbers);
+    trace_.typed[InputEntry::OperatingConditions] = e.conditions;
+    trace_.typed[InputEntry::MountingType] = e.mounting;
+    trace_.typed[InputEntry::AxialFixing] = e.fixing;
+    checks_ = {};
+    dimensions_.reset();
+    stage_ = Stage::Sized;
+    return out;
+}
+
+DutyCycleStepOutcome Calculation::enterDutyCycle(const DutyCycle& rows, const CatalogueLocation& catalogue) {
+    DutyCycleStepOutcome out;
+    if (stage_ != Stage::Sized) {
+        out.refuseOutOfTurn();
+        return out;
+    }
+    const DutyCycleOutcome duty = computeDutyCycle(record_, rows, catalogue);
+    if (!duty.done()) {
+        out.reason = duty.reason;
+        out.refuse(duty);
+        out.cell = duty.cell;
+        return out;
+    }
+    trace_.duty = duty.trace;
+    stage_ = Stage::DutyCycle;
+    return out;
+}
+
+ExistingScrewStepOutcome Calculation::enterExistingScrew(const ExistingScrewEntries& e,
+                                                         const CatalogueLocation& catalogue) {
+    ExistingScrewStepOutcome out;
+    const auto stored =
+        storeNumberEntries(record_, kExistingScrewNumbers, e.numbers, catalogue.decimalSeparator);
+    if (!stored.done()) {
+        out.entries = stored.reason;
+        out.refuse(stored);
+        return out;
+    }
+    chooseAxialFixing(record_, e.fixing);
+    const ExistingScrewOutcome check = checkExistingScrew(record_, catalogue);
+    if (!check.done()) {
+        out.check = check.reason;
+        out.refuse(check);
+        return out;
+    }
+    trace_.beginExistingScrew(check.trace);
+    keepTyped(trace_, kExistingScrewNumbers, e.numbers);
+    trace_.typed[InputEntry::AxialFixing] = e.fixing;
+    checks_ = {};
+    dimensions_.reset();
+    stage_ = Stage::ExistingScrew;
+    return out;
+}
+
+BearingStepOutcome Calculation::enterBearings(std::string_view lubrication, std::string_view package,
+                                              const CatalogueLocation& catalogue) {
+    BearingStepOutcome out;
+    if (stage_ != Stage::DutyCycle && stage_ != Stage::ExistingScrew) {
+        out.refuseOutOfTurn();
+        return out;
+    }
+    const BearingOutcome bearing = selectSupportBearing(record_, lubrication, package, catalogue);
+    if (!bearing.done()) {
+        out.reason = bearing.reason;
+        out.refuse(bearing);
+        return out;
+    }
+    trace_.bearing = bearing.trace;
+    trace_.typed[InputEntry::Lubrication] = lubrication;
+    trace_.typed[InputEntry::BearingPackage] = package;
+    // The DN limit belongs to the nut of a new design's screw; the existing
+    // screw's check has no checks of its own.
+    const auto dnLimit =
+        trace_.newDesign() ? nutSpeedDiameterLimit(catalogue, record_.d0, record_.hzv) : std::nullopt;
+    checks_ = designChecks(trace_, record_, dnLimit);
+    stage_ = Stage::Finished;
+    return out;
+}
+
+DimensionsStepOutcome Calculation::lookUpDimensions(const CatalogueLocation& catalogue) {
+    DimensionsStepOutcome out;
+    if (stage_ != Stage::Finished) {
+        out.refuseOutOfTurn();
+        return out;
+    }
+    const DimensionsLookup found = findEndAndNutDimensions(record_.d0, record_.hzv, catalogue);
+    if (!found.done()) {
+        out.reason = found.reason;
+        out.refuse(found);
+        return out;
+    }
+    out.ends = found.ends;
+    out.nut = found.nut;
+    out.nutCaption = nutFrameCaption(record_.d0, catalogue.decimalSeparator);
+    dimensions_ = static_cast<const ScrewDimensions&>(out);
+    return out;
+}
+
+DriveStepOutcome Calculation::enterDrive(const DriveEntryTexts& texts, const CatalogueLocation& catalogue) {
+    DriveStepOutcome out;
+    if (stage_ != Stage::Finished || !trace_.newDesign()) {
+        out.refuseOutOfTurn();
+        return out;
+    }
+    const std::string& separator = catalogue.decimalSeparator;
+    const DriveEntriesOutcome entries = readDriveEntries(texts, separator);
+    if (!entries.done()) {
+        out.entries = entries.reason;
+        out.refuse(entries);
+        return out;
+    }
+    const DriveOutcome drive =
+        computeDrive(driveAxisOf(record_, trace_.duty->regimes), entries.values, kSteelDensity, separator);
+    if (!drive.done()) {
+        out.drive = drive.reason;
+        out.refuse(drive);
+        return out;
+    }
+    trace_.drive = drive.trace;
+    trace_.driveTexts = texts;
+    return out;
+}
+
+const std::vector<MotorCheck>& Calculation::motorChecks() const {
+    static const std::vector<MotorCheck> none;
+    return trace_.drive ? trace_.drive->checks : none;
+}
+
+} // namespace korvalis
