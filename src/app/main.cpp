@@ -1,5 +1,6 @@
 // KORVALIS: start-up. Creates the calculation with its design record, shows
-// the splash screen and ends when the last screen closes with no other opened.
+// the splash screen (or the results of a design file named on the command
+// line) and ends when the last screen closes with no other opened.
 #include "calculation/Calculation.h"
 #include "catalogue/CatalogueLocation.h"
 #include "reports/printing/DefaultPrinter.h"
@@ -52,6 +53,11 @@ int main(int argc, char** argv) {
     korvalis::Navigator navigator(calculation, catalogue, messages, printer, dialogs);
     QObject::connect(&navigator, &korvalis::Navigator::ended, &app, &QApplication::quit, Qt::QueuedConnection);
     if (fonts.joinable()) fonts.join();
-    navigator.start();
+    // "korvalis FILE.korvalis": the saved design's results, as the desktop opens it.
+    const QStringList arguments = app.arguments();
+    if (arguments.size() > 1)
+        navigator.startWithDesign(arguments.at(1));
+    else
+        navigator.start();
     return app.exec();
 }

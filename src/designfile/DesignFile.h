@@ -4,6 +4,7 @@
 // main results it was saved with.
 #pragma once
 
+#include "calculation/Calculation.h"
 #include "common/InputEntry.h"
 #include "design/DutyLoad.h"
 #include "drive/DriveEntries.h"
@@ -28,37 +29,11 @@ enum class DesignRoad {
     ExistingScrew, // frmdrugi, frmlezaj
 };
 
-// frmulaz as typed: Text1..Text7 in the order of kNewDesignNumbers, then the drop-downs.
-struct NewDesignEntries {
-    std::array<std::string, 7> numbers;
-    std::string conditions, mounting, fixing; // Combo1..Combo3
-
-    bool operator==(const NewDesignEntries&) const = default;
-};
-
-// frmdrugi as typed: Text1..Text4 in the order of kExistingScrewNumbers, then Combo1.
-struct ExistingScrewEntries {
-    std::array<std::string, 4> numbers;
-    std::string fixing;
-
-    bool operator==(const ExistingScrewEntries&) const = default;
-};
-
 // frmlezaj as typed.
 struct BearingEntries {
     std::string lubrication, package; // Combo1, Combo2
 
     bool operator==(const BearingEntries&) const = default;
-};
-
-// The drop-down items in force when the calculation ended, an empty text for
-// a choice never made. A drop-down typed over keeps the choice of an earlier
-// calculation of the same run; opening the file starts from these, so that it
-// gives the same design wherever it is opened.
-struct ChoicesInForce {
-    std::string operatingConditions, mountingType, axialFixing, lubrication, package;
-
-    bool operator==(const ChoicesInForce&) const = default;
 };
 
 // A screw of the catalogue by its nominal diameter and lead [mm].
@@ -95,7 +70,7 @@ struct DesignFile {
     DutyCycle dutyCycle;                // new design only
     ExistingScrewEntries existingScrew; // existing screw only
     BearingEntries bearings;            // both roads
-    std::optional<ChoicesInForce> choicesInForce;
+    std::optional<ChoicesInForce> choicesInForce; // Calculation::choicesInForce when saved
     std::optional<DriveEntryTexts> drive; // new design, when the drive was computed
     std::optional<ScrewSize> ownScrew;    // new design, when the engineer chose the screw
     DesignSummary summary;

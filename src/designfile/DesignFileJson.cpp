@@ -119,7 +119,7 @@ struct Refusal {
     throw Refusal{reason, std::move(message)};
 }
 
-std::string quoted(std::string_view text) {
+std::string inQuotes(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
@@ -277,7 +277,7 @@ void readFormat(const Fields& top) {
     if (!format.isString() || format.toString() != q(kDesignFileFormat))
         refuse(DesignFileResult::OtherFormat,
                other + "\"format\" treba da bude \"" + kDesignFileFormat + "\", a u datoteci je " +
-                   (format.isString() ? quoted(format.toString().toStdString()) : kindOf(format)) + ".");
+                   (format.isString() ? inQuotes(format.toString().toStdString()) : kindOf(format)) + ".");
 
     const double version = top.number(key::version);
     if (!(version >= 1) || version != std::floor(version))
@@ -351,7 +351,7 @@ std::string readItem(const Fields& f, InputEntry entry, const std::array<const c
     std::string text = f.text(name);
     if (!text.empty() &&
         std::none_of(items.begin(), items.end(), [&](const char* item) { return text == item; }))
-        f.badValue(name, "ima vrednost " + quoted(text) + ", koja nije stavka svoje liste.");
+        f.badValue(name, "ima vrednost " + inQuotes(text) + ", koja nije stavka svoje liste.");
     return text;
 }
 
@@ -399,8 +399,8 @@ DesignFile readFile(const Fields& top) {
     else if (road == kRoadNames[1])
         file.road = DesignRoad::ExistingScrew;
     else
-        top.badValue(key::road, "ima vrednost " + quoted(road) + "; treba da bude " + quoted(kRoadNames[0]) +
-                                    " ili " + quoted(kRoadNames[1]) + ".");
+        top.badValue(key::road, "ima vrednost " + inQuotes(road) + "; treba da bude " + inQuotes(kRoadNames[0]) +
+                                    " ili " + inQuotes(kRoadNames[1]) + ".");
 
     if (file.road == DesignRoad::NewDesign) {
         file.newDesign = readNewDesign(top.object(key::newDesign));
@@ -492,11 +492,11 @@ const char* designFileKey(InputEntry entry) {
 }
 
 std::string keyPhrase(std::string_view path) {
-    return "ključ " + quoted(path);
+    return "ključ " + inQuotes(path);
 }
 
 std::string rowKeyPhrase(std::string_view array, std::size_t row, std::string_view key) {
-    return "ključ " + quoted(key) + " u " + std::to_string(row) + ". redu niza " + quoted(array);
+    return "ključ " + inQuotes(key) + " u " + std::to_string(row) + ". redu niza " + inQuotes(array);
 }
 
 std::string designFileJson(const DesignFile& file) {

@@ -1,6 +1,7 @@
 // The chain of screens.
 #include "screens/Navigator.h"
 
+#include "screens/DesignFiles.h"
 #include "screens/Drawings.h"
 #include "screens/MessageBoxes.h"
 #include "screens/TransitionTable.h"
@@ -20,6 +21,11 @@ Navigator::~Navigator() {
 }
 
 void Navigator::start() { open(ScreenId::Splash); }
+
+void Navigator::startWithDesign(const QString& path) {
+    if (openDesign(context_, path)) open(ScreenId::Results);
+    else start();
+}
 
 Screen& Navigator::preparedScreen(ScreenId id) {
     QPointer<Screen>& slot = hidden_[id];

@@ -24,6 +24,9 @@ public:
 
     // Shows the splash screen.
     void start();
+    // Opens the design file and shows its results; a file that cannot be
+    // opened is told, then the splash screen shows as at any start.
+    void startWithDesign(const QString& path);
 
     Screen* current() const { return current_; }
     bool hasEnded() const { return ended_; }

@@ -1,7 +1,8 @@
-// The chooser of the kind of calculation.
+// The chooser of the kind of calculation, or of a saved one.
 #include "screens/frmprvi.h"
 
 #include "dimensions/CatalogueListings.h"
+#include "screens/DesignFiles.h"
 #include "screens/EditableChoice.h"
 #include "screens/MessageBoxes.h"
 #include "screens/TransitionTable.h"
@@ -17,6 +18,7 @@ namespace {
 const QString kNewScrew = QStringLiteral("PRORAČUN NOVOG VRETENA");
 const QString kExistingScrew = QStringLiteral("PRORAČUN KRUTOSTI POSTOJEĆEG VRETENA");
 const QString kScrewList = QStringLiteral("PRIKAZ DIMENZIJA POSTOJEĆIH VRETENA");
+const QString kSavedDesign = QStringLiteral("Otvori sačuvani proračun");
 
 } // namespace
 
@@ -37,7 +39,7 @@ frmprvi::frmprvi(ScreenContext& context)
     heading->setPalette(palette);
     heading->setAlignment(Qt::AlignHCenter);
 
-    choice_ = new EditableChoice(QStringLiteral("Combo1"), {kNewScrew, kExistingScrew, kScrewList}, this);
+    choice_ = new EditableChoice(QStringLiteral("Combo1"), {kNewScrew, kExistingScrew, kScrewList, kSavedDesign}, this);
     choice_->setCurrentIndex(0);
     choice_->setMinimumWidth(380);
 
@@ -76,6 +78,13 @@ void frmprvi::confirm() {
         }
         context().screens.prepared<frmvret>().setListing(listing);
         emit transition(kChooseList);
+        return;
+    }
+    if (text == kSavedDesign) {
+        // The file's road through its steps; a bad file leaves the chooser as it was.
+        const QString path = chooseDesignToOpen(this, context());
+        if (path.isEmpty() || !openDesign(context(), path)) return;
+        emit transition(kChooseSaved);
         return;
     }
     // The new design, and any other text, an empty one included.
