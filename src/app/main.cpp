@@ -54,10 +54,6 @@ int main(int argc, char** argv) {
     QObject::connect(&navigator, &korvalis::Navigator::ended, &app, &QApplication::quit, Qt::QueuedConnection);
     if (fonts.joinable()) fonts.join();
     // "korvalis FILE.korvalis": the saved design's results, as the desktop opens it.
-    const QStringList arguments = app.arguments();
-    if (arguments.size() > 1)
-        navigator.startWithDesign(arguments.at(1));
-    else
-        navigator.start();
+    navigator.start(app.arguments());
     return app.exec();
 }

@@ -22,8 +22,8 @@ Navigator::~Navigator() {
 
 void Navigator::start() { open(ScreenId::Splash); }
 
-void Navigator::startWithDesign(const QString& path) {
-    if (openDesign(context_, path)) open(ScreenId::Results);
+void Navigator::start(const QStringList& arguments) {
+    if (arguments.size() > 1 && openDesign(context_, arguments.at(1))) open(ScreenId::Results);
     else start();
 }
 

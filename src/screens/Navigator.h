@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 #include <map>
 
@@ -24,9 +25,11 @@ public:
 
     // Shows the splash screen.
     void start();
-    // Opens the design file and shows its results; a file that cannot be
-    // opened is told, then the splash screen shows as at any start.
-    void startWithDesign(const QString& path);
+    // The program's start with its command line (the program's name first):
+    // a design file named after it is opened and its results shown; a file
+    // that cannot be opened is told, then the splash screen shows as at any
+    // start, and so it does without a file.
+    void start(const QStringList& arguments);
 
     Screen* current() const { return current_; }
     bool hasEnded() const { return ended_; }
