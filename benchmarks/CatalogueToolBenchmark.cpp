@@ -1,8 +1,8 @@
 // Cost of the catalogue tool's work on the shipped catalogue: the check of
 // every rule, and the import of its exported CSV files with the writing of a
 // new catalogue file.
-#include "catalogue/CatalogueImport.h"
-#include "catalogue/CatalogueRules.h"
+#include "catalogue/tool/CatalogueImport.h"
+#include "catalogue/tool/CatalogueRules.h"
 
 #include "support/CatalogueFiles.h"
 #include "support/FixtureCatalogue.h"

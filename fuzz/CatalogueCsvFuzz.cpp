@@ -9,9 +9,9 @@
 #include "FuzzCheck.h"
 #include "ReadOnlyCatalogueCopy.h"
 
-#include "catalogue/CatalogueImport.h"
+#include "catalogue/tool/CatalogueImport.h"
 #include "catalogue/CatalogueNames.h"
-#include "catalogue/Csv.h"
+#include "catalogue/tool/Csv.h"
 #include "catalogue/StoredOrder.h"
 
 #include <cstdint>

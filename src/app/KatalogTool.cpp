@@ -1,9 +1,9 @@
 // korvalis-katalog: export, check and import of the catalogue from the
 // command line. The desktop program itself takes no command line.
-#include "catalogue/CatalogueExport.h"
-#include "catalogue/CatalogueImport.h"
+#include "catalogue/tool/CatalogueExport.h"
+#include "catalogue/tool/CatalogueImport.h"
 #include "catalogue/CatalogueLocation.h"
-#include "catalogue/CatalogueRules.h"
+#include "catalogue/tool/CatalogueRules.h"
 #include "common/Version.h"
 
 #include <exception>

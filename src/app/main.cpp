@@ -3,11 +3,12 @@
 // line) and ends when the last screen closes with no other opened.
 #include "calculation/Calculation.h"
 #include "catalogue/CatalogueLocation.h"
-#include "reports/printing/DefaultPrinter.h"
-#include "screens/Navigator.h"
-#include "screens/QtMessageBoxes.h"
-#include "screens/QtReportDialogs.h"
-#include "screens/QtTranslation.h"
+#include "printing/DefaultPrinter.h"
+#include "screens/navigation/Navigator.h"
+#include "screens/dialogs/QtMessageBoxes.h"
+#include "screens/dialogs/QtReportDialogs.h"
+#include "screens/dialogs/QtTranslation.h"
+#include "screens/forms/DesignFiles.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -54,6 +55,6 @@ int main(int argc, char** argv) {
     QObject::connect(&navigator, &korvalis::Navigator::ended, &app, &QApplication::quit, Qt::QueuedConnection);
     if (fonts.joinable()) fonts.join();
     // "korvalis FILE.korvalis": the saved design's results, as the desktop opens it.
-    navigator.start(app.arguments());
+    korvalis::startProgram(navigator, app.arguments());
     return app.exec();
 }

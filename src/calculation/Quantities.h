@@ -5,7 +5,7 @@
 // decimal separator of the values beside it; the checks' texts likewise.
 #pragma once
 
-#include "design/DesignChecks.h"
+#include "checks/DesignChecks.h"
 #include "drive/ComputeDrive.h"
 
 #include <optional>

@@ -24,7 +24,7 @@
 
 #include "common/Outcome.h"
 #include "design/DutyLoad.h"
-#include "design/Verdict.h"
+#include "common/Verdict.h"
 #include "drive/DriveConstants.h"
 #include "drive/DriveEntries.h"
 #include "drive/DriveFormulas.h"

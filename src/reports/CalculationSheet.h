@@ -4,8 +4,8 @@
 #pragma once
 
 #include "calculation/Calculation.h"
-#include "design/DesignChecks.h"
-#include "design/DesignTrace.h"
+#include "checks/DesignChecks.h"
+#include "checks/DesignTrace.h"
 #include "drive/ComputeDrive.h"
 #include "record/DesignRecord.h"
 #include "reports/ReportLine.h"

@@ -1,7 +1,7 @@
 // The intermediate values the steps hand back, the checks of a finished
 // design and the calculation sheet built from them, on the shipped catalogue.
 #include "calculation/Calculation.h"
-#include "design/DesignChecks.h"
+#include "checks/DesignChecks.h"
 #include "reports/CalculationSheet.h"
 
 #include "support/FixtureCatalogue.h"

@@ -1,7 +1,7 @@
 // The catalogue's export into a folder that may hold CSV files already: the
 // user's edited files are replaced only when asked to, each file whole or not
 // at all.
-#include "catalogue/CatalogueExport.h"
+#include "catalogue/tool/CatalogueExport.h"
 #include "catalogue/CatalogueNames.h"
 
 #include "support/CatalogueFiles.h"

@@ -1,8 +1,8 @@
 // Import of a catalogue from CSV: the shipped catalogue's round trip, the
 // dialect of mdb-export, the order the import makes, and broken files that
 // are listed problem by problem while the target stays as it was.
-#include "catalogue/CatalogueImport.h"
-#include "catalogue/CatalogueExport.h"
+#include "catalogue/tool/CatalogueImport.h"
+#include "catalogue/tool/CatalogueExport.h"
 #include "catalogue/CatalogueNames.h"
 
 #include "support/CatalogueFiles.h"

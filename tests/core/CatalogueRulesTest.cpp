@@ -1,6 +1,6 @@
 // The catalogue's rules on catalogue files, as the tool's check reads them:
 // a catalogue edited directly, and files that cannot be checked at all.
-#include "catalogue/CatalogueRules.h"
+#include "catalogue/tool/CatalogueRules.h"
 #include "catalogue/CatalogueNames.h"
 #include "design/InputRules.h"
 

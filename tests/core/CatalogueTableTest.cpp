@@ -1,6 +1,6 @@
 // The catalogue reader and its forward scans, on small fixture catalogues.
 #include "catalogue/CatalogueTable.h"
-#include "catalogue/CatalogueRules.h"
+#include "catalogue/tool/CatalogueRules.h"
 #include "support/CatalogueFiles.h"
 
 #include "support/FixtureCatalogue.h"

@@ -1,5 +1,5 @@
 // The CSV reader and writer of the catalogue's import and export.
-#include "catalogue/Csv.h"
+#include "catalogue/tool/Csv.h"
 
 #include <gtest/gtest.h>
 

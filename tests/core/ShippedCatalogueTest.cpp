@@ -1,6 +1,6 @@
 // Invariants of the catalogue that ships with the program: every rule of the
 // catalogue (the tool's check), and what this catalogue keeps beyond them.
-#include "catalogue/CatalogueRules.h"
+#include "catalogue/tool/CatalogueRules.h"
 #include "catalogue/CatalogueTable.h"
 #include "common/NumberText.h"
 

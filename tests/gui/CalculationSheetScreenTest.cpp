@@ -5,11 +5,11 @@
 #include "NewDesignRoad.h"
 #include "PdfText.h"
 
-#include "design/DesignChecks.h"
-#include "reports/printing/PdfPrinter.h"
-#include "reports/printing/ReportPainter.h"
-#include "screens/frmizlaz1.h"
-#include "screens/frmproracun.h"
+#include "checks/DesignChecks.h"
+#include "printing/PdfPrinter.h"
+#include "printing/ReportPainter.h"
+#include "screens/forms/frmizlaz1.h"
+#include "screens/forms/frmproracun.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -6,7 +6,7 @@
 #include "PdfText.h"
 #include "SampleReports.h"
 
-#include "reports/printing/DefaultPrinter.h"
+#include "printing/DefaultPrinter.h"
 
 #include <QCoreApplication>
 #include <QPrinterInfo>

@@ -7,6 +7,7 @@
 
 #include "designfile/DesignFileStorage.h"
 #include "designfile/DesignReplay.h"
+#include "screens/forms/DesignFiles.h"
 #include "support/FixtureCatalogue.h"
 #include "support/ShippedDesigns.h"
 
@@ -88,7 +89,7 @@ TEST_F(DesignFilesTest, TheCommandLineOpensTheFileOnItsResults) {
                                designFileOf(typed, programName(), identity, "."))
                     .done());
 
-    nav().start(QStringList{QStringLiteral("korvalis"), path});
+    startProgram(nav(), QStringList{QStringLiteral("korvalis"), path});
     ASSERT_EQ(currentName(), "frmizlaz1");
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text.toStdString();
     EXPECT_EQ(printedResults(), buildResultsReport(resultsTextsOf(typed, ".")));
@@ -120,7 +121,8 @@ TEST_F(DesignFilesTest, ABadFileIsToldWhereTheProgramIs) {
 }
 
 TEST_F(DesignFilesTest, ABadFileOnTheCommandLineIsToldThenTheProgramStarts) {
-    nav().start(QStringList{QStringLiteral("korvalis"), home.filePath(QStringLiteral("nema.korvalis"))});
+    startProgram(nav(),
+                 QStringList{QStringLiteral("korvalis"), home.filePath(QStringLiteral("nema.korvalis"))});
     EXPECT_EQ(currentName(), "frmSplash");
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_NE(messages.shown[0].text.indexOf(QStringLiteral("ne može da se pročita")), -1)

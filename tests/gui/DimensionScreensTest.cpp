@@ -4,8 +4,8 @@
 
 #include "reports/EndDimensionsReport.h"
 #include "reports/NutReport.h"
-#include "screens/FRMPRIR.h"
-#include "screens/frmmere.h"
+#include "screens/forms/FRMPRIR.h"
+#include "screens/forms/frmmere.h"
 #include "support/FixtureCatalogue.h"
 
 #include <QGroupBox>

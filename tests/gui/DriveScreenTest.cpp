@@ -9,9 +9,9 @@
 #include "TemporaryHome.h"
 
 #include "common/NumberText.h"
-#include "reports/printing/PdfPrinter.h"
-#include "screens/frmizlaz1.h"
-#include "screens/frmpogon.h"
+#include "printing/PdfPrinter.h"
+#include "screens/forms/frmizlaz1.h"
+#include "screens/forms/frmpogon.h"
 
 #include <QKeySequence>
 #include <QPointer>

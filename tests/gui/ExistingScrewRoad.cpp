@@ -1,7 +1,7 @@
 // The existing-screw road for GUI tests.
 #include "ExistingScrewRoad.h"
 
-#include "screens/Screen.h"
+#include "screens/navigation/Screen.h"
 
 #include <QApplication>
 

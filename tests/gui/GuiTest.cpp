@@ -1,9 +1,9 @@
 // The GUI-test fixture.
 #include "GuiTest.h"
 
-#include "screens/frmizlaz1.h"
+#include "screens/forms/frmizlaz1.h"
 
-#include "screens/Screen.h"
+#include "screens/navigation/Screen.h"
 
 #include <QApplication>
 #include <QCoreApplication>

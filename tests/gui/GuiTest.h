@@ -7,10 +7,10 @@
 #include "calculation/Calculation.h"
 #include "record/DesignRecord.h"
 #include "reports/ResultsReport.h"
-#include "reports/printing/ReportPrinter.h"
-#include "screens/MessageBoxes.h"
-#include "screens/Navigator.h"
-#include "screens/ReportDialogs.h"
+#include "printing/ReportPrinter.h"
+#include "screens/dialogs/MessageBoxes.h"
+#include "screens/navigation/Navigator.h"
+#include "screens/dialogs/ReportDialogs.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "NewDesignRoad.h"
 
 #include "design/SizeNewScrew.h"
-#include "screens/frmizlaz1.h"
+#include "screens/forms/frmizlaz1.h"
 
 #include <QComboBox>
 #include <QLineEdit>

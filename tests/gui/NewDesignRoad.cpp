@@ -2,7 +2,7 @@
 #include "NewDesignRoad.h"
 
 #include "calculation/Calculation.h"
-#include "screens/Screen.h"
+#include "screens/navigation/Screen.h"
 
 #include <QApplication>
 

@@ -6,10 +6,10 @@
 #include "design/SelectSupportBearing.h"
 #include "dimensions/FindEndAndNutDimensions.h"
 #include "reports/ResultsReport.h"
-#include "screens/FRMPRIR.h"
-#include "screens/PreparedPicture.h"
-#include "screens/frmizlaz1.h"
-#include "screens/frmmere.h"
+#include "screens/forms/FRMPRIR.h"
+#include "screens/drawings/PreparedPicture.h"
+#include "screens/forms/frmizlaz1.h"
+#include "screens/forms/frmmere.h"
 
 #include <QLineEdit>
 #include <QPointer>

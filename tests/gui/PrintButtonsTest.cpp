@@ -7,8 +7,8 @@
 #include "PdfText.h"
 #include "SampleReports.h"
 
-#include "reports/printing/DefaultPrinter.h"
-#include "screens/Screen.h"
+#include "printing/DefaultPrinter.h"
+#include "screens/navigation/Screen.h"
 
 #include <QLabel>
 #include <QTemporaryDir>

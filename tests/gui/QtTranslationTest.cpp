@@ -8,9 +8,9 @@
 #include "SampleReports.h"
 #include "TemporaryHome.h"
 
-#include "screens/LatinFileTypes.h"
-#include "screens/QtReportDialogs.h"
-#include "screens/QtTranslation.h"
+#include "screens/dialogs/LatinFileTypes.h"
+#include "screens/dialogs/QtReportDialogs.h"
+#include "screens/dialogs/QtTranslation.h"
 
 #include <QAbstractButton>
 #include <QAction>

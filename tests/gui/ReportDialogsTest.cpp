@@ -10,7 +10,7 @@
 #include "SampleReports.h"
 #include "TemporaryHome.h"
 
-#include "screens/QtReportDialogs.h"
+#include "screens/dialogs/QtReportDialogs.h"
 
 #include <QAction>
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "SampleReports.h"
 #include "TemporaryHome.h"
 
-#include "screens/Screen.h"
+#include "screens/navigation/Screen.h"
 #include "support/FileSizeLimit.h"
 #include "support/Unprivileged.h"
 

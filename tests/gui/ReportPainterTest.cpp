@@ -3,8 +3,8 @@
 #include "PdfText.h"
 #include "SampleReports.h"
 
-#include "reports/printing/PdfPrinter.h"
-#include "reports/printing/ReportPainter.h"
+#include "printing/PdfPrinter.h"
+#include "printing/ReportPainter.h"
 
 #include <QDir>
 #include <QTemporaryDir>

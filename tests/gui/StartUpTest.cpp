@@ -1,10 +1,10 @@
 // Start-up: the splash screen's keys and clicks, and the chooser.
 #include "GuiTest.h"
 
-#include "screens/BakedDrawing.h"
-#include "screens/DrawingRaster.h"
-#include "screens/PreparedPicture.h"
-#include "screens/frmSplash.h"
+#include "screens/drawings/BakedDrawing.h"
+#include "screens/drawings/DrawingRaster.h"
+#include "screens/drawings/PreparedPicture.h"
+#include "screens/forms/frmSplash.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 #include "CatalogueFiles.h"
 
 #include "FixtureCatalogue.h"
-#include "catalogue/CatalogueExport.h"
+#include "catalogue/tool/CatalogueExport.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -6,7 +6,7 @@
 //   catalogue FILE TABLE  reads a catalogue table: whether SQLite was loaded
 //                         before the catalogue was opened, and the row count
 #include "catalogue/CatalogueTable.h"
-#include "reports/printing/DefaultPrinter.h"
+#include "printing/DefaultPrinter.h"
 
 #include <QGuiApplication>
 

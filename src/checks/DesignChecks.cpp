@@ -1,0 +1,99 @@
+// The engineering checks of a finished calculation.
+#include "checks/DesignChecks.h"
+
+#include "catalogue/CatalogueNames.h"
+#include "catalogue/CatalogueTable.h"
+#include "design/Constants.h"
+#include "design/DutyLoad.h"
+#include "design/ScrewCriteria.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace korvalis {
+namespace {
+
+// A limit met to the last few bits counts as met: the checks solve the
+// criteria for the other quantity, and a screw chosen exactly at its limit
+// must not fail by a rounding.
+constexpr double kRoundingMargin = 1e-9;
+
+DesignCheck atMost(CheckKind kind, double value, double limit) {
+    DesignCheck c{kind, value, limit, value / limit, Verdict::Unknown};
+    if (std::isfinite(value) && std::isfinite(limit) && limit > 0)
+        c.verdict = value <= limit * (1 + kRoundingMargin) ? Verdict::Met : Verdict::NotMet;
+    return c;
+}
+
+DesignCheck atLeast(CheckKind kind, double value, double limit) {
+    DesignCheck c{kind, value, limit, value / limit, Verdict::Unknown};
+    if (!std::isnan(value) && std::isfinite(limit) && limit > 0)
+        c.verdict = value >= limit * (1 - kRoundingMargin) ? Verdict::Met : Verdict::NotMet;
+    return c;
+}
+
+// The bore of the bearing must be the journal's diameter, neither larger nor smaller.
+DesignCheck equal(CheckKind kind, double value, double limit) {
+    DesignCheck c = atMost(kind, value, limit);
+    if (c.verdict == Verdict::Met && value < limit * (1 - kRoundingMargin)) c.verdict = Verdict::NotMet;
+    return c;
+}
+
+// The largest of Qj / Qmax and Vsj / Vsbh over the duty cycle.
+double largestEntryRatio(const Regimes& regimes, double Qmax, double Vsbh) {
+    double largest = 0;
+    for (const Regime& g : regimes) largest = std::max({largest, g.Q / Qmax, g.Vs / Vsbh});
+    return largest;
+}
+
+} // namespace
+
+int DesignChecks::count(Verdict v) const {
+    int n = 0;
+    for (const DesignCheck& c : checks) n += c.verdict == v ? 1 : 0;
+    return n;
+}
+
+std::optional<double> nutSpeedDiameterLimit(const CatalogueLocation& catalogue, double d0, double hzv) {
+    try {
+        auto navrtke = openCatalogueTable(catalogue, tables::navrtke::name);
+        if (!navrtke.findD0Hzv(d0, hzv)) return std::nullopt;
+        const double limit = navrtke.readNumber(tables::navrtke::DNmax);
+        if (!(limit > 0)) return std::nullopt;
+        return limit;
+    } catch (const CatalogueError&) {
+        return std::nullopt; // an older catalogue without the column: the check is not possible
+    }
+}
+
+DesignChecks designChecks(const DesignTrace& trace, const DesignRecord& r, std::optional<double> dnLimit) {
+    DesignChecks out;
+    if (trace.newDesign()) {
+        const ScrewRow& screw = trace.duty->chosen;
+        const CriteriaAtLead& own = trace.duty->chosenCriteria;
+        const SizingTrace& sizing = *trace.sizing;
+        const double Fdop = permissibleAxialForce(screw.dj, r.Lf, sizing.lambdaf, sizing.S);
+        out.checks.push_back(atMost(CheckKind::Buckling, r.Qmax, Fdop));
+        const double Fk = eulerBucklingForce(screw.dj, r.Lf, sizing.lambdaf);
+        out.bucklingMargin = BucklingMargin{Fk, Fk / (kNewtonsPerDecanewton * Fdop), sizing.S};
+        out.checks.push_back(
+            atMost(CheckKind::CriticalSpeed, own.n, permissibleScrewSpeed(screw.dj, r.Ln, sizing.lambdan)));
+        out.checks.push_back(atLeast(CheckKind::Life, nominalLife(screw.C, own.Cp, r.Lh), r.Lh));
+        out.checks.push_back(atMost(CheckKind::SpeedDiameter, screw.d0 * own.n, dnLimit.value_or(NAN)));
+        out.checks.push_back(atLeast(CheckKind::StaticSafety, own.fs, staticSafetyGuide(r.fw)));
+        out.checks.push_back(atMost(CheckKind::ShaftYield, own.Fmax, own.shaftLimit));
+        if (trace.bearing) {
+            out.checks.push_back(atMost(CheckKind::BearingSpeed, own.n, r.ngr));
+            out.checks.push_back(equal(CheckKind::JournalBore, r.d, screw.d));
+        }
+        const double entries = largestEntryRatio(trace.duty->regimes, r.Qmax, r.Vsbh);
+        out.checks.push_back(atMost(CheckKind::Entries, entries, 1));
+    }
+    if (trace.bearing && trace.bearing->compliance > 0) {
+        const double c = trace.bearing->compliance;
+        out.shares = StiffnessShares{(1 / r.Rs) / c, (1 / r.Rn) / c, (1 / r.Rl) / c};
+    }
+    return out;
+}
+
+} // namespace korvalis

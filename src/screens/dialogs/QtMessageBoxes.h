@@ -1,0 +1,13 @@
+// The real message boxes: modal QMessageBox windows.
+#pragma once
+
+#include "screens/dialogs/MessageBoxes.h"
+
+namespace korvalis {
+
+class QtMessageBoxes : public MessageBoxes {
+public:
+    void show(const Message& message) override;
+};
+
+} // namespace korvalis

@@ -1,0 +1,215 @@
+// The drive and motor screen.
+#include "screens/forms/frmpogon.h"
+
+#include "reports/DriveSheet.h"
+#include "screens/forms/SheetTable.h"
+#include "screens/forms/VerdictStyle.h"
+#include "screens/forms/frmizlaz1.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace korvalis {
+namespace {
+
+// The frames of the entries, each with the entries Text(first+1)..Text(first+count).
+struct EntryFrame {
+    const char* name;
+    const char* title;
+    std::size_t first, count;
+};
+
+constexpr EntryFrame kFrames[] = {
+    {"Frame1", "Osa i opterećenje", 0, 4},
+    {"Frame2", "Vreteno i prenos", 4, 6},
+    {"Frame3", "Ciklus pozicioniranja po hodu Hmax", 10, 2},
+    {"Frame4", "Motor (podaci nisu obavezni)", 12, 5},
+};
+
+const QString kNotComputed = QStringLiteral("Uneti podatke i pritisnuti „Izračunaj“.");
+
+} // namespace
+
+template <> Screen* createScreen<frmpogon>(ScreenContext& context) {
+    return new frmpogon(context);
+}
+
+frmpogon::frmpogon(ScreenContext& context)
+    : Screen(context, screenIdOf<frmpogon>, QStringLiteral("KORVALIS - pogon i motor")) {
+    const DesignRecord& r = context.calculation.record();
+    const std::string& sep = context.catalogue.decimalSeparator;
+    QLabel* screw =
+        makeLabel(QStringLiteral("lblVreteno"),
+                  QStringLiteral("Vreteno d0 x Ph = %1x%2 mm;  hod Hmax = %3 mm;  Vs(bh) = %4 mm/min")
+                      .arg(context.number(r.d0), context.number(r.hzv), context.number(r.Hmax),
+                           context.number(r.Vsbh)));
+    QFont bold = screw->font();
+    bold.setBold(true);
+    screw->setFont(bold);
+
+    QWidget* entries = buildEntries();
+    table_ = new SheetTable(QStringLiteral("tblPogon"), this);
+    status_ = makeLabel(QStringLiteral("lblProvere"), kNotComputed);
+    status_->setTextFormat(Qt::PlainText);
+    status_->setFont(bold);
+
+    auto* compute = makeButton(QStringLiteral("cmdizracunaj"), QStringLiteral("&Izračunaj"),
+                               QStringLiteral("Moment, brzina, snaga i inercija pogona; provere motora"));
+    const auto [print, pdf, preview] = makeReportButtons(
+        {QStringLiteral("cmdprint"), QStringLiteral("Štampanje proračuna pogona i motora"),
+         QStringLiteral("cmdpdf"), QStringLiteral("cmdpregled")},
+        QStringLiteral("pogon"), [this] { return report(); });
+    auto* close = makeButton(QStringLiteral("cmdzatvori"), QStringLiteral("&Zatvori"),
+                             QStringLiteral("Povratak na izlazne podatke"));
+    connect(compute, &QPushButton::clicked, this, &frmpogon::compute);
+    connect(close, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdzatvori")); });
+    paper_ = {print, pdf, preview};
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(status_, 1);
+    for (QPushButton* button : {compute, print, pdf, preview, close}) {
+        button->setMinimumWidth(110);
+        buttons->addWidget(button);
+    }
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setHorizontalSpacing(14);
+    layout->setVerticalSpacing(10);
+    layout->addWidget(screw, 0, 0, 1, 2);
+    layout->addWidget(entries, 1, 0);
+    layout->addWidget(table_, 1, 1);
+    layout->addLayout(buttons, 2, 0, 1, 2);
+    layout->setColumnStretch(1, 1);
+
+    QWidget* previous = texts_.back();
+    for (QWidget* next :
+         {static_cast<QWidget*>(compute), static_cast<QWidget*>(print), static_cast<QWidget*>(pdf),
+          static_cast<QWidget*>(preview), static_cast<QWidget*>(close), static_cast<QWidget*>(table_)}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+
+    // The entries and results of the last computation, or the defaults.
+    const DesignTrace& trace = context.calculation.trace();
+    const DriveEntryTexts typed = trace.drive ? trace.driveTexts : defaultDriveEntryTexts(r.Ln, sep);
+    for (std::size_t k = 0; k < texts_.size(); ++k)
+        texts_[k]->setText(QString::fromStdString(typed[k]));
+    if (trace.drive)
+        showResults(*trace.drive);
+    else
+        forgetResults();
+    for (QLineEdit* text : texts_)
+        connect(text, &QLineEdit::textChanged, this, &frmpogon::forgetResults);
+
+    resize(1280, 800);
+    centreOnScreen();
+}
+
+QWidget* frmpogon::buildEntries() {
+    auto* column = new QWidget(this);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    const std::string& sep = context().catalogue.decimalSeparator;
+    for (const EntryFrame& f : kFrames) {
+        auto* frame = new QGroupBox(QString::fromUtf8(f.title), column);
+        frame->setObjectName(QString::fromLatin1(f.name));
+        auto* grid = new QGridLayout(frame);
+        grid->setVerticalSpacing(4);
+        grid->setColumnStretch(0, 1);
+        for (std::size_t k = f.first; k < f.first + f.count; ++k) {
+            const DriveEntryRule& rule = kDriveEntryRules[k];
+            auto* edit = new QLineEdit(frame);
+            edit->setObjectName(QStringLiteral("Text%1").arg(k + 1));
+            edit->setFixedWidth(110);
+            const QString hint = QString::fromStdString(driveEntryHint(rule.entry, sep));
+            edit->setToolTip(hint);
+            QLabel* caption = makeLabel(QStringLiteral("Label%1").arg(k + 1),
+                                        QString::fromStdString(driveEntryCaption(rule)));
+            caption->setToolTip(hint);
+            caption->setBuddy(edit);
+            const int row = int(k - f.first);
+            grid->addWidget(caption, row, 0);
+            grid->addWidget(edit, row, 1);
+            texts_[k] = edit;
+        }
+        layout->addWidget(frame);
+    }
+    layout->addStretch(1);
+    return column;
+}
+
+void frmpogon::showEvent(QShowEvent* event) {
+    Screen::showEvent(event);
+    texts_[0]->setFocus();
+}
+
+void frmpogon::compute() {
+    DriveEntryTexts typed;
+    for (std::size_t k = 0; k < texts_.size(); ++k)
+        typed[k] = texts_[k]->text().toStdString();
+    Calculation& calculation = context().calculation;
+    const DriveStepOutcome outcome = calculation.enterDrive(typed, context().catalogue);
+    if (!accepted(outcome, entryOf(outcome.entry))) return;
+    showResults(*calculation.trace().drive);
+    // The results screen waits hidden; its status line counts the motor's checks.
+    context().screens.prepared<frmizlaz1>().showCalculation();
+}
+
+QWidget* frmpogon::entryOf(InputEntry entry) const {
+    for (std::size_t k = 0; k < kDriveEntryRules.size(); ++k)
+        if (kDriveEntryRules[k].entry == entry) return texts_[k];
+    return nullptr;
+}
+
+void frmpogon::showResults(const DriveTrace& trace) {
+    // The answer first: the requirements and the motor's checks, then how they came about.
+    std::vector<SheetSection> sections = driveSections(trace, context().catalogue.decimalSeparator);
+    std::rotate(sections.begin(),
+                std::find_if(sections.begin(), sections.end(),
+                             [](const SheetSection& s) { return s.title == kMotorRequirementsTitle; }),
+                sections.end());
+    table_->setSections(sections);
+    const int notMet = int(std::count_if(trace.checks.begin(), trace.checks.end(),
+                                         [](const MotorCheck& c) { return c.verdict == Verdict::NotMet; }));
+    QString text;
+    if (trace.checks.empty())
+        text = QStringLiteral("Bez podataka motora: prikazani su zahtevi za motor.");
+    else if (notMet == 0)
+        text = QStringLiteral("✔ Motor zadovoljava sve provere");
+    else
+        text =
+            QStringLiteral("✘ Motor ne zadovoljava: %1 od %2 provera").arg(notMet).arg(trace.checks.size());
+    status_->setText(text);
+    status_->setPalette(palette());
+    if (!trace.checks.empty()) paintVerdict(status_, notMet > 0 ? Verdict::NotMet : Verdict::Met);
+    for (QPushButton* button : paper_)
+        button->setEnabled(true);
+    showing_ = true;
+}
+
+void frmpogon::forgetResults() {
+    showing_ = false;
+    table_->setSections({});
+    status_->setText(kNotComputed);
+    status_->setPalette(palette());
+    for (QPushButton* button : paper_)
+        button->setEnabled(false);
+}
+
+Report frmpogon::report() const {
+    const DesignTrace& trace = context().calculation.trace();
+    if (!showing_ || !trace.drive) return {};
+    const std::string& sep = context().catalogue.decimalSeparator;
+    return buildDriveReport(driveSections(*trace.drive, sep), driveScrewText(*trace.drive, sep));
+}
+
+} // namespace korvalis
