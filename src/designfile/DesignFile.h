@@ -66,13 +66,13 @@ struct DesignFile {
     CatalogueIdentity catalogue;
     std::string decimalSeparator = "."; // of the typed numbers, "." or ","
     DesignRoad road = DesignRoad::NewDesign;
-    NewDesignEntries newDesign;         // new design only
-    DutyCycle dutyCycle;                // new design only
-    ExistingScrewEntries existingScrew; // existing screw only
-    BearingEntries bearings;            // both roads
+    NewDesignEntries newDesign;                   // new design only
+    DutyCycle dutyCycle;                          // new design only
+    ExistingScrewEntries existingScrew;           // existing screw only
+    BearingEntries bearings;                      // both roads
     std::optional<ChoicesInForce> choicesInForce; // Calculation::choicesInForce when saved
-    std::optional<DriveEntryTexts> drive; // new design, when the drive was computed
-    std::optional<ScrewSize> ownScrew;    // new design, when the engineer chose the screw
+    std::optional<DriveEntryTexts> drive;         // new design, when the drive was computed
+    std::optional<ScrewSize> ownScrew;            // new design, when the engineer chose the screw
     DesignSummary summary;
 
     bool operator==(const DesignFile&) const = default;

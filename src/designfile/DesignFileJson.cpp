@@ -399,8 +399,8 @@ DesignFile readFile(const Fields& top) {
     else if (road == kRoadNames[1])
         file.road = DesignRoad::ExistingScrew;
     else
-        top.badValue(key::road, "ima vrednost " + inQuotes(road) + "; treba da bude " + inQuotes(kRoadNames[0]) +
-                                    " ili " + inQuotes(kRoadNames[1]) + ".");
+        top.badValue(key::road, "ima vrednost " + inQuotes(road) + "; treba da bude " +
+                                    inQuotes(kRoadNames[0]) + " ili " + inQuotes(kRoadNames[1]) + ".");
 
     if (file.road == DesignRoad::NewDesign) {
         file.newDesign = readNewDesign(top.object(key::newDesign));

@@ -96,6 +96,32 @@ TEST_F(DesignFilesTest, TheCommandLineOpensTheFileOnItsResults) {
     EXPECT_EQ(visibleScreenCount(), 1);
 }
 
+// A file saved against another catalogue: the warning comes over the results.
+TEST_F(DesignFilesTest, AChangedCatalogueIsToldOverTheResults) {
+    const CatalogueLocation catalogue = shippedCatalogue();
+    Calculation typed;
+    ASSERT_TRUE(typed.enterNewDesign(entriesOf(kHandCheckedDesign), catalogue).done());
+    ASSERT_TRUE(typed.enterDutyCycle(kHandCheckedDesign.duty, catalogue).done());
+    ASSERT_TRUE(typed.enterBearings("Podmazivanje uljem", "Tri lezaja u paketu", catalogue).done());
+    const QString path = home.filePath(QStringLiteral("druga.korvalis"));
+    const CatalogueIdentity other{"vretena.sqlite", std::string(64, 'a')};
+    ASSERT_TRUE(
+        saveDesignFile(QFile::encodeName(path).toStdString(), designFileOf(typed, programName(), other, "."))
+            .done());
+    QString shownOver;
+    messages.onShow = [&](const Message&) { shownOver = currentName(); };
+
+    startToChooser();
+    reportDialogs.designAnswer = path;
+    choose(kOpenSaved);
+    EXPECT_EQ(currentName(), "frmizlaz1");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(shownOver, "frmizlaz1");
+    EXPECT_EQ(messages.shown[0].text.toStdString(),
+              "Katalog se promenio od kada je proračun sačuvan: rezultati su ponovo izračunati sa sadašnjim "
+              "katalogom. Glavni rezultati su isti kao sačuvani.");
+}
+
 // A bad file is told and changes nothing: the chooser stays, and so does the calculation.
 TEST_F(DesignFilesTest, ABadFileIsToldWhereTheProgramIs) {
     const QString path = home.filePath(QStringLiteral("pokvaren.korvalis"));

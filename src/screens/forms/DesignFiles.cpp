@@ -59,7 +59,8 @@ QString chooseDesignToOpen(QWidget* parent, ScreenContext& context) {
     return context.dialogs.designOpenPath(parent, reportFolder());
 }
 
-bool openDesign(ScreenContext& context, const QString& path) {
+bool openDesign(ScreenContext& context, const QString& path, QString& warning) {
+    warning.clear();
     const DesignFileOutcome read = openDesignFile(pathOf(path));
     if (!read.done()) {
         warn(context, read.message);
@@ -79,15 +80,22 @@ bool openDesign(ScreenContext& context, const QString& path) {
     if (replay.ownScrewPassedOver)
         note += std::string(note.empty() ? "" : " ") +
                 "Sopstveni izbor vretena iz datoteke ovde nije primenjen: vreteno je izabrano proračunom.";
-    if (!note.empty()) warn(context, note);
+    warning = QString::fromStdString(note);
     return true;
 }
 
+void showOpeningWarning(ScreenContext& context, const QString& warning) {
+    if (!warning.isEmpty()) context.messages.show(warningMessage(warning));
+}
+
 void startProgram(Navigator& navigator, const QStringList& arguments) {
-    if (arguments.size() > 1 && openDesign(navigator.context(), arguments.at(1)))
+    QString warning;
+    if (arguments.size() > 1 && openDesign(navigator.context(), arguments.at(1), warning)) {
         navigator.startOn(ScreenId::Results);
-    else
+        showOpeningWarning(navigator.context(), warning);
+    } else {
         navigator.start();
+    }
 }
 
 } // namespace korvalis

@@ -22,10 +22,14 @@ QString chooseDesignToOpen(QWidget* parent, ScreenContext& context);
 
 // Reads the file and takes its entries through the steps of its road. Done:
 // the calculation becomes the file's, the results screen is shown it (not
-// opened), a changed catalogue or results that differ from the saved summary
-// are told, and true comes back. A bad file or a refused entry is told with
-// its message and the calculation stays as it was.
-bool openDesign(ScreenContext& context, const QString& path);
+// opened), and true comes back with `warning` set to what a changed catalogue
+// or results that differ from the saved summary call for (empty when
+// nothing), to be shown once the results are. A bad file or a refused entry
+// is told with its message and the calculation stays as it was.
+bool openDesign(ScreenContext& context, const QString& path, QString& warning);
+
+// Shows openDesign's warning, if it has one.
+void showOpeningWarning(ScreenContext& context, const QString& warning);
 
 // The program's start with its command line (the program's name first): a
 // design file named after it is opened and its results shown; a file that

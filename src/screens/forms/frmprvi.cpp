@@ -82,9 +82,13 @@ void frmprvi::confirm() {
     }
     if (text == kSavedDesign) {
         // The file's road through its steps; a bad file leaves the chooser as it was.
-        const QString path = chooseDesignToOpen(this, context());
-        if (path.isEmpty() || !openDesign(context(), path)) return;
+        ScreenContext& shared = context();
+        const QString path = chooseDesignToOpen(this, shared);
+        QString warning;
+        if (path.isEmpty() || !openDesign(shared, path, warning)) return;
         emit transition(kChooseSaved);
+        // Over the results, which this screen may no longer be there to see.
+        showOpeningWarning(shared, warning);
         return;
     }
     // The new design, and any other text, an empty one included.
