@@ -1,6 +1,7 @@
 // Saving a calculation's entries and taking them through its steps again.
 #include "designfile/DesignReplay.h"
 
+#include "checks/Candidates.h"
 #include "common/Version.h"
 
 #include <span>
@@ -27,6 +28,7 @@ constexpr const char* kDutyScreen = "režim rada mašine";
 constexpr const char* kBearingScreen = "izbor uležištenja";
 constexpr const char* kExistingScreen = "parametri postojećeg vretena";
 constexpr const char* kDriveScreen = "pogon i motor";
+constexpr const char* kCandidatesScreen = "izbor vretena";
 
 // The message of a step that refused an entry of the file: the screen, the
 // key in the file when the refusal names one, and what the step says.
@@ -46,6 +48,26 @@ std::string sectionKey(const char* section, InputEntry entry) {
 std::string dutyKey(const DutyCycleStepOutcome& step) {
     if (!step.cell) return keyPhrase("dutyCycle");
     return rowKeyPhrase("dutyCycle", step.cell->row + 1, kDutyRowKeys[step.cell->column]);
+}
+
+// The engineer's screw of the file put in force as "Izaberi" of the
+// candidates screen puts it: the first catalogue row of that d0 and lead.
+StepOutcome chooseOwnScrew(Calculation& calculation, const ScrewSize& own, const CatalogueLocation& catalogue) {
+    StepOutcome refused;
+    refused.refused = true;
+    const CandidatesOutcome candidates = calculation.weighCandidates(catalogue);
+    if (!candidates.done()) {
+        refused.message = candidates.message;
+        return refused;
+    }
+    for (const ScrewDesign& row : candidates.trace.rows)
+        if (row.screw.d0 == own.d0 && row.screw.hzv == own.hzv) return calculation.chooseScrew(row.screw, catalogue);
+    ScrewRow named;
+    named.d0 = own.d0;
+    named.hzv = own.hzv;
+    refused.message =
+        "vreteno " + screwName(named, catalogue.decimalSeparator) + " nije u katalogu. Izabrati drugo vreteno !";
+    return refused;
 }
 
 } // namespace
@@ -74,6 +96,7 @@ DesignFile designFileOf(const Calculation& calculation, std::string program, Cat
         file.newDesign.mounting = typedText(trace, InputEntry::MountingType);
         file.newDesign.fixing = typedText(trace, InputEntry::AxialFixing);
         file.dutyCycle = trace.duty->rows;
+        if (trace.duty->proposed) file.ownScrew = ScrewSize{trace.duty->chosen.d0, trace.duty->chosen.hzv};
         if (trace.drive) file.drive = trace.driveTexts;
     } else {
         file.road = DesignRoad::ExistingScrew;
@@ -106,6 +129,10 @@ ReplayOutcome replayDesignFile(const DesignFile& file, const CatalogueLocation& 
     const BearingStepOutcome bearings =
         calculation.enterBearings(file.bearings.lubrication, file.bearings.package, catalogue);
     if (!bearings.done()) return refusal(bearings, kBearingScreen, sectionKey("bearings", bearings.entry));
+    if (file.ownScrew && file.road == DesignRoad::NewDesign) {
+        const StepOutcome chosen = chooseOwnScrew(calculation, *file.ownScrew, catalogue);
+        if (!chosen.done()) return refusal(chosen, kCandidatesScreen, keyPhrase("ownScrew"));
+    }
     if (file.drive) {
         const DriveStepOutcome drive = calculation.enterDrive(*file.drive, catalogue);
         if (!drive.done()) return refusal(drive, kDriveScreen, sectionKey("drive", drive.entry));
@@ -113,7 +140,6 @@ ReplayOutcome replayDesignFile(const DesignFile& file, const CatalogueLocation& 
 
     ReplayOutcome out;
     out.calculation = std::move(calculation);
-    out.ownScrewPassedOver = file.ownScrew.has_value();
     return out;
 }
 

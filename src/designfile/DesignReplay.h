@@ -19,7 +19,7 @@ DesignSummary summaryOf(const Calculation& calculation);
 
 // The file of a finished calculation: its entries as typed (read with the
 // decimal separator given), the choices in force, the drive's entries when
-// the drive was computed, the program and catalogue it was done with, and
+// the drive was computed, the engineer's own screw when one is in force, the program and catalogue it was done with, and
 // its summary.
 DesignFile designFileOf(const Calculation& calculation, std::string program, CatalogueIdentity catalogue,
                         std::string_view decimalSeparator);
@@ -34,16 +34,13 @@ enum class ReplayResult {
 
 struct ReplayOutcome : Outcome<ReplayResult> {
     Calculation calculation; // finished when done
-    // The engineer's own screw choice of the file was not taken: the screw
-    // is the one the calculation chose.
-    bool ownScrewPassedOver = false;
 
     ReplayOutcome(Outcome<ReplayResult> outcome = {}) : Outcome(std::move(outcome)) {}
 };
 
 // The file's road on a calculation of its own, started on the file's choices
-// in force: each screen's entries through its step, then the drive when the
-// file holds its entries. The numbers are read with the file's decimal
+// in force: each screen's entries through its step, the engineer's own screw
+// when the file names one, then the drive when the file holds its entries. The numbers are read with the file's decimal
 // separator. The first step that refuses ends it; its message, or for an
 // entry left empty a message of its own, names the screen and the key.
 ReplayOutcome replayDesignFile(const DesignFile& file, const CatalogueLocation& catalogue);

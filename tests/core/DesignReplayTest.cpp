@@ -7,6 +7,7 @@
 #include "designfile/DesignFileJson.h"
 #include "designfile/DesignFileStorage.h"
 #include "designfile/SavedSummary.h"
+#include "checks/Candidates.h"
 #include "reports/ResultsReport.h"
 
 #include "support/CatalogueFiles.h"
@@ -53,6 +54,16 @@ DriveEntryTexts driveTexts(const std::string& separator) {
     return texts;
 }
 
+// The catalogue's row of that screw among the candidates of a finished design.
+ScrewRow screwOf(const Calculation& c, const CatalogueLocation& catalogue, double d0, double hzv) {
+    const CandidatesOutcome candidates = c.weighCandidates(catalogue);
+    EXPECT_TRUE(candidates.done()) << candidates.message;
+    for (const ScrewDesign& row : candidates.trace.rows)
+        if (row.screw.d0 == d0 && row.screw.hzv == hzv) return row.screw;
+    ADD_FAILURE() << "no screw " << d0 << "x" << hzv;
+    return {};
+}
+
 struct RoundTrip {
     const char* name;
     std::function<void(Calculation&, const CatalogueLocation&)> road;
@@ -88,7 +99,6 @@ TEST_P(RoundTripTest, SavedAndOpenedGivesTheSameRecordReportAndFile) {
     EXPECT_EQ(opened.calculation.motorChecks().size(), typed.motorChecks().size());
     EXPECT_EQ(designFileJson(designFileOf(opened.calculation, programName(), kIdentity, c.separator)), text)
         << "saved again, the same file";
-    EXPECT_FALSE(opened.ownScrewPassedOver);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,6 +111,20 @@ INSTANTIATE_TEST_SUITE_P(
                       expectDone(c.enterDrive(driveTexts(catalogue.decimalSeparator), catalogue));
                   },
                   ","},
+        // The engineer's own screw, chosen before the drive and after it.
+        RoundTrip{"WithTheEngineersScrewAndTheDrive",
+                  [](Calculation& c, const CatalogueLocation& catalogue) {
+                      handChecked(c, catalogue);
+                      expectDone(c.enterDrive(driveTexts(catalogue.decimalSeparator), catalogue));
+                      expectDone(c.chooseScrew(screwOf(c, catalogue, 25, 20), catalogue));
+                  },
+                  ","},
+        RoundTrip{"WithTheEngineersScrew",
+                  [](Calculation& c, const CatalogueLocation& catalogue) {
+                      handChecked(c, catalogue);
+                      expectDone(c.chooseScrew(screwOf(c, catalogue, 50, 10), catalogue));
+                  },
+                  "."},
         RoundTrip{"ExistingScrew",
                   [](Calculation& c, const CatalogueLocation& catalogue) {
                       expectDone(c.enterExistingScrew({{"40", "10", "1500", "1000"}, "oba"}, catalogue));
@@ -196,13 +220,22 @@ INSTANTIATE_TEST_SUITE_P(
                 "podatak. Ponoviti upis !"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DesignReplayTest, TheOwnScrewChoiceIsPassedOverAndSaid) {
+TEST(DesignReplayTest, TheOwnScrewIsPutInForceAndAScrewNotInTheCatalogueRefused) {
     DesignFile file = handCheckedFile();
     file.ownScrew = ScrewSize{32, 10};
     const ReplayOutcome opened = replayDesignFile(file, kCatalogue);
     ASSERT_TRUE(opened.done()) << opened.message;
-    EXPECT_TRUE(opened.ownScrewPassedOver);
-    EXPECT_EQ(summaryOf(opened.calculation), file.summary);
+    EXPECT_EQ(opened.calculation.record().d0, 32);
+    EXPECT_EQ(opened.calculation.record().hzv, 10);
+    EXPECT_EQ(engineersChoiceLine(opened.calculation.trace(), "."),
+              "Vreteno izabrao konstruktor; program je predložio " +
+                  std::to_string(int(file.summary.screw.d0)) + "x" + std::to_string(int(file.summary.screw.hzv)));
+
+    file.ownScrew = ScrewSize{33, 7};
+    const ReplayOutcome refused = replayDesignFile(file, kCatalogue);
+    ASSERT_FALSE(refused.done());
+    EXPECT_EQ(refused.message, "Sačuvani proračun ne može da se ponovi: ekran \"izbor vretena\", ključ \"ownScrew\": "
+                               "vreteno 33x7 nije u katalogu. Izabrati drugo vreteno !");
 }
 
 // Saved with the shipped catalogue, opened where the three-bearing package

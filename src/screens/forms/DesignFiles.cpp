@@ -77,9 +77,6 @@ bool openDesign(ScreenContext& context, const QString& path, QString& warning) {
     const std::string& sep = context.catalogue.decimalSeparator;
     std::string note = savedSummaryWarning(read.file, summaryOf(context.calculation),
                                            fileSha256(context.catalogue.file), sep);
-    if (replay.ownScrewPassedOver)
-        note += std::string(note.empty() ? "" : " ") +
-                "Sopstveni izbor vretena iz datoteke ovde nije primenjen: vreteno je izabrano proračunom.";
     warning = QString::fromStdString(note);
     return true;
 }
