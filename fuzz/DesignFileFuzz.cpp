@@ -16,6 +16,7 @@
 #include "ScreenSteps.h"
 
 #include "designfile/DesignFileJson.h"
+#include "checks/Candidates.h"
 #include "designfile/DesignReplay.h"
 
 #include <cstdint>
@@ -59,6 +60,15 @@ fuzz::StepEnd typeThrough(Calculation& c, const DesignFile& file, const Catalogu
     if (fuzz::runBearing(c, file.bearings.lubrication, file.bearings.package, catalogue, shipped) ==
         StepEnd::Refused)
         return StepEnd::Refused;
+    if (file.ownScrew && file.road == DesignRoad::NewDesign) {
+        // The candidates screen: the row of that screw, then "Izaberi".
+        const CandidatesOutcome candidates = c.weighCandidates(catalogue);
+        if (!candidates.done()) return StepEnd::Refused;
+        const ScrewDesign* row = nullptr;
+        for (const ScrewDesign& r : candidates.trace.rows)
+            if (!row && r.screw.d0 == file.ownScrew->d0 && r.screw.hzv == file.ownScrew->hzv) row = &r;
+        if (!row || !c.chooseScrew(row->screw, catalogue).done()) return StepEnd::Refused;
+    }
     if (file.drive && fuzz::runDrive(c, *file.drive, catalogue) == StepEnd::Refused) return StepEnd::Refused;
     return StepEnd::Completed;
 }
