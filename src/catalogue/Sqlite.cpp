@@ -13,28 +13,28 @@ namespace korvalis::sqlite {
 namespace {
 
 // Each function called below, named once: sqlite3_NAME.
-#define KORVALIS_SQLITE_FUNCTIONS(X)                                                                               \
-    X(open_v2)                                                                                                     \
-    X(close)                                                                                                       \
-    X(close_v2)                                                                                                    \
-    X(busy_timeout)                                                                                                \
-    X(exec)                                                                                                        \
-    X(errmsg)                                                                                                      \
-    X(prepare_v2)                                                                                                  \
-    X(step)                                                                                                        \
-    X(reset)                                                                                                       \
-    X(finalize)                                                                                                    \
-    X(bind_double)                                                                                                 \
-    X(bind_text)                                                                                                   \
-    X(bind_blob)                                                                                                   \
-    X(bind_null)                                                                                                   \
-    X(column_count)                                                                                                \
-    X(column_name)                                                                                                 \
-    X(column_type)                                                                                                 \
-    X(column_int64)                                                                                                \
-    X(column_double)                                                                                               \
-    X(column_text)                                                                                                 \
-    X(column_bytes)                                                                                                \
+#define KORVALIS_SQLITE_FUNCTIONS(X)                                                                         \
+    X(open_v2)                                                                                               \
+    X(close)                                                                                                 \
+    X(close_v2)                                                                                              \
+    X(busy_timeout)                                                                                          \
+    X(exec)                                                                                                  \
+    X(errmsg)                                                                                                \
+    X(prepare_v2)                                                                                            \
+    X(step)                                                                                                  \
+    X(reset)                                                                                                 \
+    X(finalize)                                                                                              \
+    X(bind_double)                                                                                           \
+    X(bind_text)                                                                                             \
+    X(bind_blob)                                                                                             \
+    X(bind_null)                                                                                             \
+    X(column_count)                                                                                          \
+    X(column_name)                                                                                           \
+    X(column_type)                                                                                           \
+    X(column_int64)                                                                                          \
+    X(column_double)                                                                                         \
+    X(column_text)                                                                                           \
+    X(column_bytes)                                                                                          \
     X(column_blob)
 
 struct Library {
@@ -43,8 +43,7 @@ struct Library {
 #undef KORVALIS_SQLITE_MEMBER
 };
 
-template <typename Function>
-bool find(void* handle, Function& function, const char* name) {
+template <typename Function> bool find(void* handle, Function& function, const char* name) {
     function = reinterpret_cast<Function>(dlsym(handle, name));
     return function != nullptr;
 }
@@ -65,24 +64,34 @@ const Library* load() {
 }
 
 // For a call on an open database or one of its statements: the table is filled.
-const Library& lib() { return *load(); }
+const Library& lib() {
+    return *load();
+}
 
 } // namespace
 
 std::string quoteIdentifier(std::string_view name) {
     std::string q = "\"";
     for (char c : name) {
-        if (c == '"') q += "\"\"";
-        else q.push_back(c);
+        if (c == '"')
+            q += "\"\"";
+        else
+            q.push_back(c);
     }
     q += '"';
     return q;
 }
 
-void Statement::Finalize::operator()(sqlite3_stmt* statement) const { lib().finalize(statement); }
+void Statement::Finalize::operator()(sqlite3_stmt* statement) const {
+    lib().finalize(statement);
+}
 
-int Statement::step() { return statement_ ? lib().step(statement_.get()) : SQLITE_MISUSE; }
-int Statement::reset() { return statement_ ? lib().reset(statement_.get()) : SQLITE_MISUSE; }
+int Statement::step() {
+    return statement_ ? lib().step(statement_.get()) : SQLITE_MISUSE;
+}
+int Statement::reset() {
+    return statement_ ? lib().reset(statement_.get()) : SQLITE_MISUSE;
+}
 
 int Statement::bind(int at, double value) {
     return statement_ ? lib().bind_double(statement_.get(), at, value) : SQLITE_MISUSE;
@@ -95,9 +104,13 @@ int Statement::bind(int at, const std::vector<unsigned char>& data) {
     return statement_ ? lib().bind_blob(statement_.get(), at, data.data(), int(data.size()), SQLITE_TRANSIENT)
                       : SQLITE_MISUSE;
 }
-int Statement::bindNull(int at) { return statement_ ? lib().bind_null(statement_.get(), at) : SQLITE_MISUSE; }
+int Statement::bindNull(int at) {
+    return statement_ ? lib().bind_null(statement_.get(), at) : SQLITE_MISUSE;
+}
 
-int Statement::columnCount() const { return statement_ ? lib().column_count(statement_.get()) : 0; }
+int Statement::columnCount() const {
+    return statement_ ? lib().column_count(statement_.get()) : 0;
+}
 
 std::string Statement::columnName(int column) const {
     const char* name = statement_ ? lib().column_name(statement_.get(), column) : nullptr;
@@ -131,7 +144,9 @@ std::vector<unsigned char> Statement::columnData(int column) const {
     return data ? std::vector<unsigned char>(data, data + bytes) : std::vector<unsigned char>();
 }
 
-void Database::Close::operator()(sqlite3* db) const { lib().close_v2(db); }
+void Database::Close::operator()(sqlite3* db) const {
+    lib().close_v2(db);
+}
 
 int Database::open(const std::string& name, int flags) {
     db_.reset();
@@ -167,6 +182,8 @@ int Database::close() {
     return rc;
 }
 
-std::string Database::errorText() const { return db_ ? lib().errmsg(db_.get()) : "SQLite nije otvoren"; }
+std::string Database::errorText() const {
+    return db_ ? lib().errmsg(db_.get()) : "SQLite nije otvoren";
+}
 
 } // namespace korvalis::sqlite

@@ -10,11 +10,15 @@ PluralForm pluralForm(std::uint64_t count) {
     return PluralForm::Many;
 }
 
-std::string_view plural(std::uint64_t count, std::string_view one, std::string_view few, std::string_view many) {
+std::string_view plural(std::uint64_t count, std::string_view one, std::string_view few,
+                        std::string_view many) {
     switch (pluralForm(count)) {
-    case PluralForm::One: return one;
-    case PluralForm::Few: return few;
-    case PluralForm::Many: break;
+    case PluralForm::One:
+        return one;
+    case PluralForm::Few:
+        return few;
+    case PluralForm::Many:
+        break;
     }
     return many;
 }

@@ -16,6 +16,7 @@ enum class PluralForm {
 PluralForm pluralForm(std::uint64_t count);
 
 // The one of the three that goes with the count.
-std::string_view plural(std::uint64_t count, std::string_view one, std::string_view few, std::string_view many);
+std::string_view plural(std::uint64_t count, std::string_view one, std::string_view few,
+                        std::string_view many);
 
 } // namespace korvalis

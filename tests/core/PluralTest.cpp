@@ -14,13 +14,14 @@ TEST(Plural, FormOfEachCount) {
         std::uint64_t count;
         PluralForm form;
     } cases[] = {
-        {0, PluralForm::Many},    {1, PluralForm::One},     {2, PluralForm::Few},    {4, PluralForm::Few},
-        {5, PluralForm::Many},    {10, PluralForm::Many},   {11, PluralForm::Many},  {12, PluralForm::Many},
-        {14, PluralForm::Many},   {15, PluralForm::Many},   {21, PluralForm::One},   {22, PluralForm::Few},
-        {24, PluralForm::Few},    {25, PluralForm::Many},   {101, PluralForm::One},  {111, PluralForm::Many},
-        {112, PluralForm::Many},  {122, PluralForm::Few},   {1001, PluralForm::One}, {1013, PluralForm::Many},
+        {0, PluralForm::Many},   {1, PluralForm::One},   {2, PluralForm::Few},    {4, PluralForm::Few},
+        {5, PluralForm::Many},   {10, PluralForm::Many}, {11, PluralForm::Many},  {12, PluralForm::Many},
+        {14, PluralForm::Many},  {15, PluralForm::Many}, {21, PluralForm::One},   {22, PluralForm::Few},
+        {24, PluralForm::Few},   {25, PluralForm::Many}, {101, PluralForm::One},  {111, PluralForm::Many},
+        {112, PluralForm::Many}, {122, PluralForm::Few}, {1001, PluralForm::One}, {1013, PluralForm::Many},
     };
-    for (const auto& c : cases) EXPECT_EQ(pluralForm(c.count), c.form) << c.count;
+    for (const auto& c : cases)
+        EXPECT_EQ(pluralForm(c.count), c.form) << c.count;
 }
 
 TEST(Plural, PicksTheWordOfTheForm) {
