@@ -1,5 +1,6 @@
 // KORVALIS: start-up. Creates the calculation with its design record, shows
-// the splash screen and ends when the last screen closes with no other opened.
+// the splash screen (or the results of a design file named on the command
+// line) and ends when the last screen closes with no other opened.
 #include "calculation/Calculation.h"
 #include "catalogue/CatalogueLocation.h"
 #include "printing/DefaultPrinter.h"
@@ -7,6 +8,7 @@
 #include "screens/dialogs/QtMessageBoxes.h"
 #include "screens/dialogs/QtReportDialogs.h"
 #include "screens/dialogs/QtTranslation.h"
+#include "screens/forms/DesignFiles.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -52,6 +54,7 @@ int main(int argc, char** argv) {
     korvalis::Navigator navigator(calculation, catalogue, messages, printer, dialogs);
     QObject::connect(&navigator, &korvalis::Navigator::ended, &app, &QApplication::quit, Qt::QueuedConnection);
     if (fonts.joinable()) fonts.join();
-    navigator.start();
+    // "korvalis FILE.korvalis": the saved design's results, as the desktop opens it.
+    korvalis::startProgram(navigator, app.arguments());
     return app.exec();
 }

@@ -12,7 +12,53 @@ void keepTyped(DesignTrace& trace, std::span<const NumberField> fields, std::spa
         trace.typed[fields[k].entry] = texts[k];
 }
 
+// The record's codes of the bearing drop-downs' items, as the bearing step sets them.
+constexpr std::array<const char*, kLubrications.size()> kLubricationCodes = {"ulje", "mast"};
+constexpr std::array<const char*, kBearingPackages.size()> kPackageCodes = {"dva", "tri", "cetiri"};
+
+// The item whose choice gives the record's field as it is now, or "".
+template <std::size_t N, typename Field>
+std::string itemInForce(const DesignRecord& record, const std::array<const char*, N>& items,
+                        bool (*choose)(DesignRecord&, std::string_view), Field DesignRecord::*field) {
+    for (const char* item : items) {
+        DesignRecord probe;
+        if (choose(probe, item) && probe.*field == record.*field) return item;
+    }
+    return {};
+}
+
+template <std::size_t N>
+std::string codeInForce(const std::string& code, const std::array<const char*, N>& items,
+                        const std::array<const char*, N>& codes) {
+    for (std::size_t k = 0; k < N; ++k)
+        if (code == codes[k]) return items[k];
+    return {};
+}
+
+template <std::size_t N>
+void keepCode(std::string& code, std::string_view text, const std::array<const char*, N>& items,
+              const std::array<const char*, N>& codes) {
+    for (std::size_t k = 0; k < N; ++k)
+        if (text == items[k]) code = codes[k];
+}
+
 } // namespace
+
+ChoicesInForce Calculation::choicesInForce() const {
+    return {itemInForce(record_, kOperatingConditions, chooseOperatingConditions, &DesignRecord::fw),
+            itemInForce(record_, kMountingTypes, chooseMountingType, &DesignRecord::tipOslonca),
+            itemInForce(record_, kAxialFixings, chooseAxialFixing, &DesignRecord::kFiks),
+            codeInForce(record_.podmazivanje, kLubrications, kLubricationCodes),
+            codeInForce(record_.brojLezaja, kBearingPackages, kPackageCodes)};
+}
+
+void Calculation::keepChoices(const ChoicesInForce& c) {
+    chooseOperatingConditions(record_, c.operatingConditions);
+    chooseMountingType(record_, c.mountingType);
+    chooseAxialFixing(record_, c.axialFixing);
+    keepCode(record_.podmazivanje, c.lubrication, kLubrications, kLubricationCodes);
+    keepCode(record_.brojLezaja, c.package, kBearingPackages, kPackageCodes);
+}
 
 NewDesignOutcome Calculation::enterNewDesign(const NewDesignEntries& e, const CatalogueLocation& catalogue) {
     NewDesignOutcome out;

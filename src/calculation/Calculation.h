@@ -43,12 +43,25 @@ namespace korvalis {
 struct NewDesignEntries {
     std::array<std::string, kNewDesignNumbers.size()> numbers;
     std::string conditions, mounting, fixing;
+
+    bool operator==(const NewDesignEntries&) const = default;
 };
 
 // frmdrugi as typed: Text1..Text4 (in kExistingScrewNumbers' order) and Combo1.
 struct ExistingScrewEntries {
     std::array<std::string, kExistingScrewNumbers.size()> numbers;
     std::string fixing;
+
+    bool operator==(const ExistingScrewEntries&) const = default;
+};
+
+// The drop-downs' items in force, an empty text for a choice never made in
+// the run. A drop-down typed over keeps the item an earlier calculation of
+// the run chose.
+struct ChoicesInForce {
+    std::string operatingConditions, mountingType, axialFixing, lubrication, package;
+
+    bool operator==(const ChoicesInForce&) const = default;
 };
 
 // The last step done, which decides the steps now in turn.
@@ -123,6 +136,13 @@ class Calculation {
     // "Izračunaj" of the drive screen on a finished new design: its entries
     // as typed, then the drive. Writes nothing into the record.
     DriveStepOutcome enterDrive(const DriveEntryTexts& texts, const CatalogueLocation& catalogue);
+
+    // The drop-downs' choices in force now.
+    ChoicesInForce choicesInForce() const;
+    // Before the first step: the choices an earlier calculation of the run
+    // would have left in force (a design opened from a file). A text that is
+    // none of its drop-down's items leaves that choice unmade.
+    void keepChoices(const ChoicesInForce& choices);
 
     const DesignRecord& record() const { return record_; }
     // Every step's intermediate values and the entries as typed, by entry.

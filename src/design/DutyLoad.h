@@ -15,6 +15,8 @@ struct DutyRow {
     std::string load;  // Qj [daN]
     std::string speed; // Vsj [mm/min]
     std::string share; // qj [%]
+
+    bool operator==(const DutyRow&) const = default;
 };
 
 using DutyCycle = std::array<DutyRow, 6>;

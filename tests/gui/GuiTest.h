@@ -47,7 +47,8 @@ public:
 };
 
 // Answers the save dialog with a path set beforehand (empty: the user
-// cancels) and closes each preview with a set outcome.
+// cancels) and closes each preview with a set outcome; the design files'
+// save and open dialogs likewise.
 class RecordingReportDialogs : public ReportDialogs {
 public:
     QString pdfPath(QWidget*, const QString& proposed) override {
@@ -58,8 +59,18 @@ public:
         previewed.push_back(report);
         return outcome;
     }
+    QString designSavePath(QWidget*, const QString& proposed) override {
+        designProposals.push_back(proposed);
+        return designAnswer;
+    }
+    QString designOpenPath(QWidget*, const QString& folder) override {
+        designProposals.push_back(folder);
+        return designAnswer;
+    }
     std::vector<QString> proposals; // the paths each dialog started at
     QString answer;
+    std::vector<QString> designProposals; // the same for the design files' dialogs
+    QString designAnswer;
     std::vector<Report> previewed;
     PreviewOutcome outcome = PreviewOutcome::Closed;
 };

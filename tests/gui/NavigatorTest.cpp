@@ -85,7 +85,7 @@ TEST_F(ScreenRegistryTest, EveryTransitionsControlExistsOnItsScreen) {
             continue;
         }
         QString button = t.control;
-        if (t.control == kChooseExisting || t.control == kChooseList) {
+        if (t.control == kChooseExisting || t.control == kChooseList || t.control == kChooseSaved) {
             EXPECT_EQ(t.from, ScreenId::Chooser);
             button = t.control.section(QLatin1Char(':'), 0, 0);
         }

@@ -274,6 +274,7 @@ TEST(LatinFileTypes, NamesTypesInLatinScriptInASerbianLocale) {
         bool folder;
     } cases[] = {{"izvestaj.pdf", false},
                  {"IZVESTAJ.PDF", false},
+                 {"osa-x.korvalis", false},
                  {"napomena.txt", false},
                  {"slika.png", false},
                  {"Arhiva", true}};
@@ -296,6 +297,8 @@ TEST(LatinFileTypes, NamesTypesInLatinScriptInASerbianLocale) {
         EXPECT_FALSE(hasCyrillic(type)) << type.toStdString();
         if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0)
             EXPECT_EQ(type, QStringLiteral("PDF dokument"));
+        else if (QFileInfo(path).suffix() == QStringLiteral("korvalis"))
+            EXPECT_EQ(type, QStringLiteral("KORVALIS proračun"));
         else
             EXPECT_EQ(type, latinScript(system.type(info)));
     }

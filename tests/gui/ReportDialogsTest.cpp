@@ -1,8 +1,8 @@
 // The real report dialogs on the offscreen platform, driven from their own
 // event loops: the print preview shows the report's pages and prints them on
 // the printer chosen in its print dialog; the save dialog starts at the
-// proposed file and gives a name without a suffix ".pdf". Also the proposed
-// file names and folders.
+// proposed file and gives a name without a suffix ".pdf"; the design files'
+// save and open dialogs. Also the proposed file names and folders.
 #include "CupsClientEnvironment.h"
 #include "CupsTestQueue.h"
 #include "OnDialog.h"
@@ -230,6 +230,80 @@ TEST(SaveDialog, StartsAtTheProposedFileAndGivesTheChosenPath) {
     }
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{})
         << "the dialog only chooses a path";
+}
+
+// ---- the design files' dialogs --------------------------------------------------
+
+const QString kDesignFilter = QStringLiteral("KORVALIS proračun (*.korvalis)");
+
+TEST(DesignSaveDialog, StartsAtTheProposedFileAndAddsTheSuffix) {
+    TemporaryHome home;
+    const QString folder = home.makeFolder(QStringLiteral("Documents"));
+    const QString proposed = folder + QStringLiteral("/KORVALIS-40x10.korvalis");
+    const struct {
+        const char* name;
+        const char* typed;
+        bool accept;
+        QString chosen;
+    } cases[] = {
+        {"ProposedName", nullptr, true, proposed},
+        {"TypedWithoutSuffix", "osa-x", true, folder + QStringLiteral("/osa-x.korvalis")},
+        {"Cancelled", "osa-x", false, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OnDialog<QFileDialog> answer([&](QFileDialog* dialog) {
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Sačuvaj proračun"));
+            EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+            EXPECT_EQ(dialog->nameFilters(), QStringList{kDesignFilter});
+            EXPECT_EQ(dialog->selectedFiles(), QStringList{proposed});
+            if (c.typed) {
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(name, nullptr);
+                name->selectAll();
+                QTest::keyClicks(name, QString::fromLatin1(c.typed));
+            }
+            if (c.accept) static_cast<QDialog*>(dialog)->accept();
+            else dialog->reject();
+        });
+        EXPECT_EQ(QtReportDialogs().designSavePath(nullptr, proposed).toStdString(), c.chosen.toStdString());
+        EXPECT_TRUE(answer.acted());
+    }
+}
+
+TEST(DesignOpenDialog, ChoosesAnExistingFileInTheFolder) {
+    TemporaryHome home;
+    const QString folder = home.makeFolder(QStringLiteral("Documents"));
+    const QString saved = folder + QStringLiteral("/osa-x.korvalis");
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const struct {
+        const char* name;
+        const char* typed;
+        bool accept;
+        QString chosen;
+    } cases[] = {
+        {"SavedFile", "osa-x.korvalis", true, saved},
+        {"Cancelled", "osa-x.korvalis", false, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OnDialog<QFileDialog> answer([&](QFileDialog* dialog) {
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Otvori sačuvani proračun"));
+            EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
+            EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+            EXPECT_EQ(dialog->nameFilters(), QStringList{kDesignFilter});
+            EXPECT_EQ(dialog->directory().canonicalPath(), QDir(folder).canonicalPath());
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            QTest::keyClicks(name, QString::fromLatin1(c.typed));
+            if (c.accept) static_cast<QDialog*>(dialog)->accept();
+            else dialog->reject();
+        });
+        EXPECT_EQ(QtReportDialogs().designOpenPath(nullptr, folder).toStdString(), c.chosen.toStdString());
+        EXPECT_TRUE(answer.acted());
+    }
 }
 
 } // namespace

@@ -217,16 +217,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 class ChooserTest : public GuiTest {};
 
-TEST_F(ChooserTest, OpensShowingTheNewDesignWithTheThreeItems) {
+TEST_F(ChooserTest, OpensShowingTheNewDesignWithTheFourItems) {
     startToChooser();
     EXPECT_EQ(current()->windowTitle(), "KORVALIS");
     auto* combo = child<QComboBox>("Combo1");
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(combo->currentText(), "PRORAČUN NOVOG VRETENA");
-    ASSERT_EQ(combo->count(), 3);
+    ASSERT_EQ(combo->count(), 4);
     EXPECT_EQ(combo->itemText(0), "PRORAČUN NOVOG VRETENA");
     EXPECT_EQ(combo->itemText(1), "PRORAČUN KRUTOSTI POSTOJEĆEG VRETENA");
     EXPECT_EQ(combo->itemText(2), "PRIKAZ DIMENZIJA POSTOJEĆIH VRETENA");
+    EXPECT_EQ(combo->itemText(3), "Otvori sačuvani proračun");
     EXPECT_TRUE(combo->isEditable());
     QWidget* focus = current()->focusWidget();
     EXPECT_TRUE(focus == combo || focus == combo->lineEdit()) << (focus ? focus->metaObject()->className() : "none");

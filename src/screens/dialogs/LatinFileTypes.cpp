@@ -56,6 +56,8 @@ QString latinScript(const QString& text) {
 QString LatinFileTypes::type(const QFileInfo& info) const {
     if (info.isFile() && info.suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("PDF dokument");
+    if (info.isFile() && info.suffix().compare(QStringLiteral("korvalis"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("KORVALIS proračun");
     return latinScript(QFileIconProvider::type(info));
 }
 

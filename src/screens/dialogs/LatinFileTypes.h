@@ -13,7 +13,8 @@ namespace korvalis {
 QString latinScript(const QString& text);
 
 // The icons of the file dialog with its type names in Latin script: PDF files
-// are "PDF dokument" in any locale, folders take Qt's translated name, other
+// are "PDF dokument" and design files "KORVALIS proračun" in any locale,
+// folders take Qt's translated name, other
 // files the system's name written in Latin letters.
 class LatinFileTypes : public QFileIconProvider {
   public:

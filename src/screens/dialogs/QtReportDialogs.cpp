@@ -14,21 +14,49 @@
 
 namespace korvalis {
 
-QString QtReportDialogs::pdfPath(QWidget* parent, const QString& proposed) {
+namespace {
+
+const QString kDesignFilter = QStringLiteral("KORVALIS proračun (*.korvalis)");
+
+// The file dialog, modal; the path chosen or an empty text. A save dialog
+// starts at the proposed file, an open dialog in the proposed folder.
+QString chooseFile(QWidget* parent, const QString& title, QFileDialog::AcceptMode mode, const QString& filter,
+                   const QString& suffix, const QString& proposed) {
     // Outlives the dialog, which only refers to it.
     LatinFileTypes types;
-    QFileDialog dialog(parent, QStringLiteral("Sačuvaj izveštaj kao PDF"));
+    QFileDialog dialog(parent, title);
     dialog.setIconProvider(&types);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    const QFileInfo start(proposed);
-    dialog.setDirectory(start.absolutePath());
-    dialog.selectFile(start.fileName());
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilter(filter);
+    if (mode == QFileDialog::AcceptSave) {
+        dialog.setDefaultSuffix(suffix);
+        const QFileInfo start(proposed);
+        dialog.setDirectory(start.absolutePath());
+        dialog.selectFile(start.fileName());
+    } else {
+        dialog.setDirectory(proposed);
+    }
     if (dialog.exec() != QDialog::Accepted) return {};
     const QStringList chosen = dialog.selectedFiles();
     return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+} // namespace
+
+QString QtReportDialogs::pdfPath(QWidget* parent, const QString& proposed) {
+    return chooseFile(parent, QStringLiteral("Sačuvaj izveštaj kao PDF"), QFileDialog::AcceptSave,
+                      QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"), proposed);
+}
+
+QString QtReportDialogs::designSavePath(QWidget* parent, const QString& proposed) {
+    return chooseFile(parent, QStringLiteral("Sačuvaj proračun"), QFileDialog::AcceptSave, kDesignFilter,
+                      QStringLiteral("korvalis"), proposed);
+}
+
+QString QtReportDialogs::designOpenPath(QWidget* parent, const QString& folder) {
+    return chooseFile(parent, QStringLiteral("Otvori sačuvani proračun"), QFileDialog::AcceptOpen, kDesignFilter,
+                      {}, folder);
 }
 
 PreviewOutcome QtReportDialogs::preview(QWidget* parent, const Report& report) {

@@ -15,6 +15,11 @@ public:
     // none), laid out as the Print button prints; its own print dialog lets
     // the user print on any printer.
     PreviewOutcome preview(QWidget* parent, const Report& report) override;
+    // The standard save and open dialogs with the filter
+    // "KORVALIS proračun (*.korvalis)"; a name typed without a suffix gets
+    // ".korvalis" when saved.
+    QString designSavePath(QWidget* parent, const QString& proposed) override;
+    QString designOpenPath(QWidget* parent, const QString& folder) override;
 };
 
 } // namespace korvalis

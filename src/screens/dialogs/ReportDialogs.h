@@ -1,5 +1,6 @@
 // The dialogs around a report that the user answers: where to save it as a PDF
-// file, and its print preview. They go through this interface, so that the
+// file, and its print preview; and where to save a design file and which to
+// open. They go through this interface, so that the
 // tests can answer them without windows.
 #pragma once
 
@@ -25,6 +26,12 @@ public:
     virtual QString pdfPath(QWidget* parent, const QString& proposed) = 0;
     // Shows the report in a print preview; returns when the preview is closed.
     virtual PreviewOutcome preview(QWidget* parent, const Report& report) = 0;
+    // Asks where to save a design file, starting at the proposed path; the
+    // path chosen, or an empty text when the user cancels.
+    virtual QString designSavePath(QWidget* parent, const QString& proposed) = 0;
+    // Asks which design file to open, starting in the folder given; the path
+    // chosen, or an empty text when the user cancels.
+    virtual QString designOpenPath(QWidget* parent, const QString& folder) = 0;
 };
 
 // The file name a report's PDF is proposed under: "KORVALIS-<kind>-<d0>x<hzv>.pdf",

@@ -2,6 +2,7 @@
 #include "screens/forms/frmizlaz1.h"
 
 #include "reports/CalculationSheet.h"
+#include "screens/forms/DesignFiles.h"
 #include "screens/forms/FRMPRIR.h"
 #include "screens/dialogs/MessageBoxes.h"
 #include "screens/drawings/SvgPicture.h"
@@ -86,6 +87,9 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
     auto* sheet = makeButton(QStringLiteral("cmdproracun"), QStringLiteral("&Detaljan proračun"),
                              QStringLiteral("Svi međurezultati, formule i provere proračuna"));
     connect(sheet, &QPushButton::clicked, this, &frmizlaz1::showSheet);
+    auto* save = makeButton(QStringLiteral("cmdsacuvaj"), QStringLiteral("Sačuvaj pr&oračun"),
+                            QStringLiteral("Ulazni podaci proračuna u datoteku, da se kasnije ponovo otvori"));
+    connect(save, &QPushButton::clicked, this, [this] { saveDesign(this, this->context()); });
     // "Pogon &i": the P belongs to "&Print".
     drive_ = makeButton(QStringLiteral("cmdpogon"), QStringLiteral("Pogon &i motor"),
                         QStringLiteral("Moment, snaga i izbor motora za izabrano vreteno"));
@@ -102,7 +106,7 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(10);
     buttons->addWidget(status_);
-    for (QPushButton* button : {print, pdf, preview, dimensions, sheet, drive_, newData, finish}) {
+    for (QPushButton* button : {print, pdf, preview, dimensions, sheet, drive_, save, newData, finish}) {
         button->setMinimumWidth(110);
         buttons->addWidget(button);
     }
@@ -124,7 +128,8 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
     setTabOrder(preview, dimensions);
     setTabOrder(dimensions, sheet);
     setTabOrder(sheet, drive_);
-    setTabOrder(drive_, newData);
+    setTabOrder(drive_, save);
+    setTabOrder(save, newData);
     setTabOrder(newData, finish);
 
     set(&ResultsTexts::axialFixing, QString::fromStdString(context.calculation.record().fiksniTekst));

@@ -1,7 +1,8 @@
-// The chooser of the kind of calculation.
+// The chooser of the kind of calculation, or of a saved one.
 #include "screens/forms/frmprvi.h"
 
 #include "dimensions/CatalogueListings.h"
+#include "screens/forms/DesignFiles.h"
 #include "screens/forms/EditableChoice.h"
 #include "screens/dialogs/MessageBoxes.h"
 #include "screens/navigation/TransitionTable.h"
@@ -17,6 +18,7 @@ namespace {
 const QString kNewScrew = QStringLiteral("PRORAČUN NOVOG VRETENA");
 const QString kExistingScrew = QStringLiteral("PRORAČUN KRUTOSTI POSTOJEĆEG VRETENA");
 const QString kScrewList = QStringLiteral("PRIKAZ DIMENZIJA POSTOJEĆIH VRETENA");
+const QString kSavedDesign = QStringLiteral("Otvori sačuvani proračun");
 
 } // namespace
 
@@ -37,7 +39,7 @@ frmprvi::frmprvi(ScreenContext& context)
     heading->setPalette(palette);
     heading->setAlignment(Qt::AlignHCenter);
 
-    choice_ = new EditableChoice(QStringLiteral("Combo1"), {kNewScrew, kExistingScrew, kScrewList}, this);
+    choice_ = new EditableChoice(QStringLiteral("Combo1"), {kNewScrew, kExistingScrew, kScrewList, kSavedDesign}, this);
     choice_->setCurrentIndex(0);
     choice_->setMinimumWidth(380);
 
@@ -76,6 +78,17 @@ void frmprvi::confirm() {
         }
         context().screens.prepared<frmvret>().setListing(listing);
         emit transition(kChooseList);
+        return;
+    }
+    if (text == kSavedDesign) {
+        // The file's road through its steps; a bad file leaves the chooser as it was.
+        ScreenContext& shared = context();
+        const QString path = chooseDesignToOpen(this, shared);
+        QString warning;
+        if (path.isEmpty() || !openDesign(shared, path, warning)) return;
+        emit transition(kChooseSaved);
+        // Over the results, which this screen may no longer be there to see.
+        showOpeningWarning(shared, warning);
         return;
     }
     // The new design, and any other text, an empty one included.

@@ -1,5 +1,5 @@
-// The chooser: new design, stiffness check of an existing screw, or the
-// catalogue's list of screws.
+// The chooser: new design, stiffness check of an existing screw, the
+// catalogue's list of screws, or a calculation saved in a design file.
 #pragma once
 
 #include "screens/navigation/Screen.h"

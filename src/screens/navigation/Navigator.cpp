@@ -21,6 +21,8 @@ Navigator::~Navigator() {
 
 void Navigator::start() { open(ScreenId::Splash); }
 
+void Navigator::startOn(ScreenId first) { open(first); }
+
 Screen& Navigator::preparedScreen(ScreenId id) {
     QPointer<Screen>& slot = hidden_[id];
     if (!slot) slot = create(id);

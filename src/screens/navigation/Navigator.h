@@ -24,6 +24,9 @@ public:
 
     // Shows the splash screen.
     void start();
+    // Shows the given screen first, prepared before (the results of a design
+    // file opened from the command line).
+    void startOn(ScreenId first);
 
     Screen* current() const { return current_; }
     bool hasEnded() const { return ended_; }

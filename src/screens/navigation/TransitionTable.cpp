@@ -13,6 +13,7 @@ const std::vector<Transition>& transitionTable() {
         {S::Chooser, QStringLiteral("Command1"), std::nullopt, S::Input},
         {S::Chooser, kChooseExisting, std::nullopt, S::Existing},
         {S::Chooser, kChooseList, std::nullopt, S::ScrewList},
+        {S::Chooser, kChooseSaved, std::nullopt, S::Results},
         {S::Input, QStringLiteral("cmdok"), std::nullopt, S::DutyCycle},
         {S::Input, QStringLiteral("cndcancel"), userEnd, S::None},
         {S::DutyCycle, QStringLiteral("cmdok"), std::nullopt, S::Bearings},

@@ -34,6 +34,8 @@ inline const QString kSplashKey = QStringLiteral("key");
 inline const QString kSplashMargin = QStringLiteral("margin");
 inline const QString kChooseExisting = QStringLiteral("Command1:existing");
 inline const QString kChooseList = QStringLiteral("Command1:list");
+// A design file opened and its road taken: straight to its results.
+inline const QString kChooseSaved = QStringLiteral("Command1:saved");
 // The window's own close button, for a screen whose close does not end the program.
 inline const QString kWindowClose = QStringLiteral("close");
 

@@ -1,0 +1,122 @@
+// Design files on any bytes, most of them changed as JSON (JsonMutator) from
+// files the program wrote, the rest byte by byte. Each file is either refused
+// with a message that names its problem (and the key, where it is one key's)
+// and nothing taken from it, or read; a file read is written again into a
+// text that reads back the same design and is written again to the same text.
+// A file read is then opened as the program opens it, its road taken through
+// the calculation's steps, and the same entries are typed through the screens'
+// steps with their checks: the opening is refused with a message naming the
+// screen where the typed road is refused, and completes where it completes,
+// with the same record.
+#include "FuzzCheck.h"
+#include "JsonMutator.h"
+
+#include "ReadOnlyCatalogueCopy.h"
+#include "SameRecord.h"
+#include "ScreenSteps.h"
+
+#include "designfile/DesignFileJson.h"
+#include "designfile/DesignReplay.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+using namespace korvalis;
+using korvalis::fuzz::require;
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+namespace {
+
+bool namesAKey(const std::string& message) {
+    return message.find("ključ \"") != std::string::npos || message.find("Ključ \"") != std::string::npos;
+}
+
+void checkRefusal(const DesignFileOutcome& read) {
+    require(!read.message.empty(), "a design file refused without a message");
+    require(read.file == DesignFile{}, "a refused design file was taken in part: " + read.message);
+    const bool oneKey = read.reason == DesignFileResult::MissingKey ||
+                        read.reason == DesignFileResult::WrongType ||
+                        read.reason == DesignFileResult::BadValue;
+    require(!oneKey || namesAKey(read.message), "a refusal of a key without its name: " + read.message);
+}
+
+// The file's entries typed through the screens' steps, each checked by its rule.
+fuzz::StepEnd typeThrough(Calculation& c, const DesignFile& file, const CatalogueLocation& catalogue) {
+    using fuzz::StepEnd;
+    constexpr auto shipped = fuzz::CatalogueKind::Shipped;
+    if (file.choicesInForce) c.keepChoices(*file.choicesInForce);
+    if (file.road == DesignRoad::NewDesign) {
+        if (fuzz::runNewDesign(c, file.newDesign, catalogue, shipped) == StepEnd::Refused)
+            return StepEnd::Refused;
+        if (fuzz::runDutyCycle(c, file.dutyCycle, catalogue, shipped) == StepEnd::Refused)
+            return StepEnd::Refused;
+    } else if (fuzz::runExistingScrew(c, file.existingScrew, catalogue, shipped) == StepEnd::Refused) {
+        return StepEnd::Refused;
+    }
+    if (fuzz::runBearing(c, file.bearings.lubrication, file.bearings.package, catalogue, shipped) ==
+        StepEnd::Refused)
+        return StepEnd::Refused;
+    if (file.drive && fuzz::runDrive(c, *file.drive, catalogue) == StepEnd::Refused) return StepEnd::Refused;
+    return StepEnd::Completed;
+}
+
+void checkOpening(const DesignFile& file) {
+    CatalogueLocation catalogue = fuzz::ReadOnlyCatalogueCopy::instance().location();
+    const ReplayOutcome opened = replayDesignFile(file, catalogue);
+    catalogue.decimalSeparator = file.decimalSeparator;
+    Calculation typed;
+    const bool completed = typeThrough(typed, file, catalogue) == fuzz::StepEnd::Completed;
+    if (!opened.done()) {
+        require(!completed, "an opening refused where the typed road completes: " + opened.message);
+        require(opened.message.rfind("Sačuvani proračun ne može da se ponovi: ekran \"", 0) == 0,
+                "an opening refused without naming its screen: " + opened.message);
+        return;
+    }
+    require(completed, "an opening completed where the typed road is refused");
+    require(opened.calculation.stage() == Stage::Finished, "an opening completed before the bearings");
+    require(fuzz::sameRecord(opened.calculation.record(), typed.record()),
+            "an opening leaves another record than the typed road:\n" +
+                fuzz::describe(opened.calculation.record()) + "\ntyped:\n" + fuzz::describe(typed.record()));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::reportStepTallyAtExit();
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const DesignFileOutcome read = readDesignFile(bytes);
+    if (!read.done()) {
+        checkRefusal(read);
+        return 0;
+    }
+    require(read.message.empty(), "a design file read with a message: " + read.message);
+    const std::string text = designFileJson(read.file);
+    const DesignFileOutcome again = readDesignFile(text);
+    require(again.done(), "a design file written again is refused: " + again.message + "\n" + text);
+    require(again.file == read.file, "a design file written again reads back otherwise:\n" + text);
+    require(designFileJson(again.file) == text, "a design file read back is written otherwise:\n" + text);
+    checkOpening(read.file);
+    return 0;
+}
+
+// Three changes in four are JSON changes of a file that reads as JSON.
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned int seed) {
+    if (seed % 4 != 0) {
+        fuzz::JsonMutator mutator(seed, [](std::string text, std::size_t max) {
+            const std::size_t used = text.size();
+            text.resize(std::max(used, max));
+            text.resize(LLVMFuzzerMutate(reinterpret_cast<std::uint8_t*>(text.data()), used, max));
+            return text;
+        });
+        if (const auto changed =
+                mutator.mutate(std::string(reinterpret_cast<const char*>(data), size), maxSize)) {
+            std::memcpy(data, changed->data(), changed->size());
+            return changed->size();
+        }
+    }
+    return LLVMFuzzerMutate(data, size, maxSize);
+}

@@ -1,0 +1,31 @@
+// Design files on disk: opened with a size limit, saved whole or not at
+// all, and the SHA-256 that identifies the catalogue a design was saved with.
+#pragma once
+
+#include "common/Outcome.h"
+#include "designfile/DesignFileJson.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace korvalis {
+
+// Reads and checks the file (readDesignFile); a file that cannot be read, or
+// that is larger than kDesignFileMaxBytes, is refused without reading it all.
+DesignFileOutcome openDesignFile(const std::filesystem::path& path);
+
+enum class SaveDesignResult {
+    Done,
+    NotWritten, // the file could not be written; whatever stood there before stays
+};
+
+// Writes the file in one step: the text goes to a temporary file beside it,
+// which replaces the file only when everything was written.
+Outcome<SaveDesignResult> saveDesignFile(const std::filesystem::path& path, const DesignFile& file);
+
+// The SHA-256 of a file's bytes in 64 lower-case hexadecimal digits, or
+// nothing when it cannot be read.
+std::optional<std::string> fileSha256(const std::filesystem::path& path);
+
+} // namespace korvalis

@@ -1,0 +1,120 @@
+// Saving a calculation's entries and taking them through its steps again.
+#include "designfile/DesignReplay.h"
+
+#include "common/Version.h"
+
+#include <span>
+
+namespace korvalis {
+namespace {
+
+std::string typedText(const DesignTrace& trace, InputEntry entry) {
+    const auto found = trace.typed.find(entry);
+    return found == trace.typed.end() ? std::string() : found->second;
+}
+
+template <std::size_t N>
+std::array<std::string, N> typedNumbers(const DesignTrace& trace, const std::array<NumberField, N>& fields) {
+    std::array<std::string, N> texts;
+    for (std::size_t k = 0; k < N; ++k)
+        texts[k] = typedText(trace, fields[k].entry);
+    return texts;
+}
+
+// The screens whose steps a file's entries go through, as their titles name them.
+constexpr const char* kInputScreen = "ulazni podaci";
+constexpr const char* kDutyScreen = "režim rada mašine";
+constexpr const char* kBearingScreen = "izbor uležištenja";
+constexpr const char* kExistingScreen = "parametri postojećeg vretena";
+constexpr const char* kDriveScreen = "pogon i motor";
+
+// The message of a step that refused an entry of the file: the screen, the
+// key in the file when the refusal names one, and what the step says.
+ReplayOutcome refusal(const StepOutcome& step, const char* screen, const std::string& key) {
+    std::string text = "Sačuvani proračun ne može da se ponovi: ekran \"" + std::string(screen) + "\"";
+    if (!key.empty()) text += ", " + key;
+    text += ": ";
+    text += step.message.empty() ? "vrednost nije upisana. Datoteka je nepotpuna !" : step.message;
+    return Outcome<ReplayResult>::refused(ReplayResult::Refused, text, step.entry);
+}
+
+std::string sectionKey(const char* section, InputEntry entry) {
+    const char* name = designFileKey(entry);
+    return name ? keyPhrase(std::string(section) + "." + name) : keyPhrase(section);
+}
+
+std::string dutyKey(const DutyCycleStepOutcome& step) {
+    if (!step.cell) return keyPhrase("dutyCycle");
+    return rowKeyPhrase("dutyCycle", step.cell->row + 1, kDutyRowKeys[step.cell->column]);
+}
+
+} // namespace
+
+std::string programName() {
+    return "KORVALIS " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
+           std::to_string(kVersionRevision);
+}
+
+DesignSummary summaryOf(const Calculation& calculation) {
+    const DesignRecord& r = calculation.record();
+    return {{r.d0, r.hzv}, r.oznaka, r.Rsis};
+}
+
+DesignFile designFileOf(const Calculation& calculation, std::string program, CatalogueIdentity catalogue,
+                        std::string_view decimalSeparator) {
+    const DesignTrace& trace = calculation.trace();
+    DesignFile file;
+    file.program = std::move(program);
+    file.catalogue = std::move(catalogue);
+    file.decimalSeparator = std::string(decimalSeparator);
+    if (trace.newDesign()) {
+        file.road = DesignRoad::NewDesign;
+        file.newDesign.numbers = typedNumbers(trace, kNewDesignNumbers);
+        file.newDesign.conditions = typedText(trace, InputEntry::OperatingConditions);
+        file.newDesign.mounting = typedText(trace, InputEntry::MountingType);
+        file.newDesign.fixing = typedText(trace, InputEntry::AxialFixing);
+        file.dutyCycle = trace.duty->rows;
+        if (trace.drive) file.drive = trace.driveTexts;
+    } else {
+        file.road = DesignRoad::ExistingScrew;
+        file.existingScrew.numbers = typedNumbers(trace, kExistingScrewNumbers);
+        file.existingScrew.fixing = typedText(trace, InputEntry::AxialFixing);
+    }
+    file.bearings = {typedText(trace, InputEntry::Lubrication), typedText(trace, InputEntry::BearingPackage)};
+    file.choicesInForce = calculation.choicesInForce();
+    file.summary = summaryOf(calculation);
+    return file;
+}
+
+ReplayOutcome replayDesignFile(const DesignFile& file, const CatalogueLocation& current) {
+    CatalogueLocation catalogue = current;
+    catalogue.decimalSeparator = file.decimalSeparator;
+    Calculation calculation;
+    if (file.choicesInForce) calculation.keepChoices(*file.choicesInForce);
+
+    if (file.road == DesignRoad::NewDesign) {
+        const NewDesignOutcome input = calculation.enterNewDesign(file.newDesign, catalogue);
+        if (!input.done()) return refusal(input, kInputScreen, sectionKey("newDesign", input.entry));
+        const DutyCycleStepOutcome duty = calculation.enterDutyCycle(file.dutyCycle, catalogue);
+        if (!duty.done()) return refusal(duty, kDutyScreen, dutyKey(duty));
+    } else {
+        const ExistingScrewStepOutcome existing =
+            calculation.enterExistingScrew(file.existingScrew, catalogue);
+        if (!existing.done())
+            return refusal(existing, kExistingScreen, sectionKey("existingScrew", existing.entry));
+    }
+    const BearingStepOutcome bearings =
+        calculation.enterBearings(file.bearings.lubrication, file.bearings.package, catalogue);
+    if (!bearings.done()) return refusal(bearings, kBearingScreen, sectionKey("bearings", bearings.entry));
+    if (file.drive) {
+        const DriveStepOutcome drive = calculation.enterDrive(*file.drive, catalogue);
+        if (!drive.done()) return refusal(drive, kDriveScreen, sectionKey("drive", drive.entry));
+    }
+
+    ReplayOutcome out;
+    out.calculation = std::move(calculation);
+    out.ownScrewPassedOver = file.ownScrew.has_value();
+    return out;
+}
+
+} // namespace korvalis

@@ -1,0 +1,51 @@
+// A design file from a finished calculation, and a calculation again from a
+// design file: its entries taken through the same steps, in the same order,
+// as the screens take them when the user presses Ok.
+#pragma once
+
+#include "calculation/Calculation.h"
+#include "catalogue/CatalogueLocation.h"
+#include "common/Outcome.h"
+#include "designfile/DesignFile.h"
+
+#include <string>
+#include <string_view>
+
+namespace korvalis {
+
+// The main results of a finished calculation: the screw in force, the
+// support bearing and the system stiffness Rsis.
+DesignSummary summaryOf(const Calculation& calculation);
+
+// The file of a finished calculation: its entries as typed (read with the
+// decimal separator given), the choices in force, the drive's entries when
+// the drive was computed, the program and catalogue it was done with, and
+// its summary.
+DesignFile designFileOf(const Calculation& calculation, std::string program, CatalogueIdentity catalogue,
+                        std::string_view decimalSeparator);
+
+// "KORVALIS 1.0.0": the program that saves a file.
+std::string programName();
+
+enum class ReplayResult {
+    Done,
+    Refused, // a step refused an entry of the file: the message names the screen and the key
+};
+
+struct ReplayOutcome : Outcome<ReplayResult> {
+    Calculation calculation; // finished when done
+    // The engineer's own screw choice of the file was not taken: the screw
+    // is the one the calculation chose.
+    bool ownScrewPassedOver = false;
+
+    ReplayOutcome(Outcome<ReplayResult> outcome = {}) : Outcome(std::move(outcome)) {}
+};
+
+// The file's road on a calculation of its own, started on the file's choices
+// in force: each screen's entries through its step, then the drive when the
+// file holds its entries. The numbers are read with the file's decimal
+// separator. The first step that refuses ends it; its message, or for an
+// entry left empty a message of its own, names the screen and the key.
+ReplayOutcome replayDesignFile(const DesignFile& file, const CatalogueLocation& catalogue);
+
+} // namespace korvalis
