@@ -12,7 +12,7 @@
 #include "catalogue/tool/CatalogueImport.h"
 #include "catalogue/CatalogueNames.h"
 #include "catalogue/tool/Csv.h"
-#include "catalogue/StoredOrder.h"
+#include "catalogue/tool/StoredOrderSort.h"
 
 #include <cstdint>
 #include <string>

@@ -4,6 +4,7 @@
 #include "catalogue/tool/CatalogueImport.h"
 #include "catalogue/CatalogueLocation.h"
 #include "catalogue/tool/CatalogueRules.h"
+#include "common/Plural.h"
 #include "common/Version.h"
 
 #include <exception>
@@ -68,13 +69,9 @@ nije uspeo (za gde: katalog koji program čita ima problema); 2 pogrešna
 upotreba.
 )";
 
-// Serbian plural of a count: "1 red", "3 reda", "5 redova".
+// A count and its word: "1 red", "3 reda", "5 redova".
 std::string counted(std::size_t n, const char* one, const char* few, const char* many) {
-    const std::size_t last = n % 10, lastTwo = n % 100;
-    const char* word = (last == 1 && lastTwo != 11)                                 ? one
-                       : (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) ? few
-                                                                                    : many;
-    return std::to_string(n) + " " + word;
+    return std::to_string(n) + " " + std::string(plural(n, one, few, many));
 }
 
 std::string problemCount(std::size_t n) {

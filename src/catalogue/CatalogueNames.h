@@ -60,7 +60,9 @@ struct navrtke {
     static constexpr std::string_view L10 = "L10";
     static constexpr std::string_view L11 = "L11";
     static constexpr std::string_view L12 = "L12";
-    static constexpr std::string_view tip = "tip"; // flange shape 1 (six holes) or 2 (eight holes)
+    static constexpr std::string_view tip = "tip"; // flange shape, one of the two below
+    static constexpr std::string_view sixHoleFlange = "1";
+    static constexpr std::string_view eightHoleFlange = "2";
     static constexpr std::array fields{Ca, dj, d0, hzv, model, d4max, D1, D3, D4, D5, D6,
                                        D7, L,  L1, L2,  L7,    L8,    L10, L11, L12, tip};
     static constexpr std::array texts{model, tip};
@@ -101,6 +103,9 @@ struct krajv {
     static constexpr std::array fields{d0,  hzv, dm,  d1,  d11, d12, L,   L1,  L2, L3,
                                        L5,  L11, L12, L13, d14, d15, L4,  L14, L15};
     static constexpr std::array<std::string_view, 0> texts{};
+    // The nominal diameters d0 [mm] whose ends have dimensions: from, to (both included).
+    static constexpr double d0From = 25;
+    static constexpr double d0To = 63;
 };
 
 // Support bearings. Row order: ascending d.

@@ -2,30 +2,17 @@
 #include "catalogue/CatalogueTable.h"
 
 #include "catalogue/CatalogueNames.h"
-#include "catalogue/StoredOrder.h"
+#include "catalogue/Sqlite.h"
 
 #include "common/NumberText.h"
 
-#include <sqlite3.h>
-
 #include <cmath>
-#include <memory>
 #include <system_error>
 
 namespace korvalis {
 namespace {
 
 using tables::sameName;
-
-std::string quoteIdentifier(std::string_view name) {
-    std::string q = "\"";
-    for (char c : name) {
-        if (c == '"') q += "\"\"";
-        else q.push_back(c);
-    }
-    q += '"';
-    return q;
-}
 
 // "file:" URI of the path, every byte outside the unreserved set percent-encoded.
 std::string immutableUri(const std::filesystem::path& file) {
@@ -46,15 +33,6 @@ std::string immutableUri(const std::filesystem::path& file) {
 bool namedInMessages(const CatalogueLocation& location) {
     return location.source != CatalogueSource::Given && location.source != CatalogueSource::Shipped;
 }
-
-struct DbCloser {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-struct StmtFinalizer {
-    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
-};
-using DbHandle = std::unique_ptr<sqlite3, DbCloser>;
-using StmtHandle = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
 
 class Reader {
 public:
@@ -78,22 +56,16 @@ public:
       // table is read whole at once, so no lock is needed against a writer.
       // Immutable also means that SQLite does not look at a -journal or a
       // -wal: that is done above.
-      sqlite3* raw = nullptr;
-      int rc =
-          sqlite3_open_v2(immutableUri(file).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-      db_.reset(raw);
-      if (rc != SQLITE_OK)
+      if (db_.open(immutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) != SQLITE_OK)
           throw CatalogueError(CatalogueFault::FileUnreadable,
                                "Katalog " + fileName_ + " ne može da se otvori.");
-      sqlite3_busy_timeout(db_.get(), 2000);
+      db_.busyTimeout(2000);
   }
 
-    StmtHandle prepare(const std::string& sql) {
-        sqlite3_stmt* raw = nullptr;
-        int rc = sqlite3_prepare_v2(db_.get(), sql.c_str(), -1, &raw, nullptr);
-        StmtHandle stmt(raw);
-        if (rc != SQLITE_OK) fail(rc);
-        return stmt;
+    sqlite::Statement prepare(const std::string& sql) {
+        sqlite::Statement statement;
+        if (const int rc = db_.prepare(sql, statement); rc != SQLITE_OK) fail(rc);
+        return statement;
     }
 
     // Turns an SQLite error code into the user's message.
@@ -112,7 +84,7 @@ public:
 
 private:
     std::string fileName_;
-    DbHandle db_;
+    sqlite::Database db_;
 };
 
 } // namespace
@@ -241,18 +213,59 @@ void CatalogueTable::listToLast(std::string_view keyField,
     for (moveFirst(); !atEnd(); moveNext()) visit(*this);
 }
 
+std::vector<Descent> descents(const CatalogueTable& table, std::string_view key, std::size_t limit) {
+    std::vector<Descent> found;
+    const std::optional<std::size_t> column = table.column(key);
+    if (!column) return found;
+    std::optional<std::size_t> before;
+    double keyBefore = 0;
+    const auto& rows = table.rows();
+    for (std::size_t row = 0; row < rows.size() && found.size() < limit; ++row) {
+        const std::optional<double> value = finiteNumber(rows[row][*column]);
+        if (!value) continue;
+        if (before && *value < keyBefore) found.push_back({row, *before, *value, keyBefore});
+        before = row;
+        keyBefore = *value;
+    }
+    return found;
+}
+
+std::string screwOfRow(const CatalogueTable& table, std::size_t row, std::string_view decimalSeparator) {
+    const auto d0 = table.column(tables::vretena::d0);
+    const auto hzv = table.column(tables::vretena::hzv);
+    if (!d0 || !hzv || row >= table.rowCount()) return {};
+    const auto d0Value = finiteNumber(table.rows()[row][*d0]);
+    const auto hzvValue = finiteNumber(table.rows()[row][*hzv]);
+    if (!d0Value || !hzvValue) return {};
+    return " (d0 " + formatNumber(*d0Value, decimalSeparator) + ", hzv " +
+           formatNumber(*hzvValue, decimalSeparator) + ")";
+}
+
+std::string outOfOrderMessage(const CatalogueTable& table, std::string_view key, const Descent& descent,
+                              std::string_view decimalSeparator) {
+    const std::string k(key);
+    return "Tabela " + table.name() + " u katalogu" + (table.origin().empty() ? "" : " " + table.origin()) +
+           " nije uređena po rastućim vrednostima polja " + k + ": red " + std::to_string(descent.row + 1) +
+           screwOfRow(table, descent.row, decimalSeparator) + " sa " + k + " " +
+           formatNumber(descent.key, decimalSeparator) + " stoji posle reda " +
+           std::to_string(descent.rowBefore + 1) + " sa " + k + " " +
+           formatNumber(descent.keyBefore, decimalSeparator) +
+           ". Program uzima prvi odgovarajući red, pa bi izbor bio pogrešan. "
+           "Urediti katalog alatom korvalis-katalog (uvezi).";
+}
+
 CatalogueTable openCatalogueTable(const CatalogueLocation& location, std::string_view tableName) {
     Reader reader(location);
 
     std::string storedName;
     bool anyTable = false;
     {
-        StmtHandle list = reader.prepare("SELECT name FROM sqlite_master WHERE type = 'table'");
+        sqlite::Statement list = reader.prepare("SELECT name FROM sqlite_master WHERE type = 'table'");
         int rc;
-        while ((rc = sqlite3_step(list.get())) == SQLITE_ROW) {
+        while ((rc = list.step()) == SQLITE_ROW) {
             anyTable = true;
-            const unsigned char* n = sqlite3_column_text(list.get(), 0);
-            std::string name = n ? reinterpret_cast<const char*>(n) : "";
+            // Up to its first NUL byte, as the library hands names over.
+            const std::string name = list.columnText(0).c_str();
             if (storedName.empty() && sameName(name, tableName)) storedName = name;
         }
         if (rc != SQLITE_DONE) reader.fail(rc);
@@ -264,38 +277,31 @@ CatalogueTable openCatalogueTable(const CatalogueLocation& location, std::string
         throw CatalogueError(CatalogueFault::TableMissing, "U katalogu " + reader.fileName() +
                                                                " nema tabele " + std::string(tableName) + ".");
 
-    StmtHandle select = reader.prepare("SELECT * FROM " + quoteIdentifier(storedName) + " ORDER BY rowid");
+    sqlite::Statement select =
+        reader.prepare("SELECT * FROM " + sqlite::quoteIdentifier(storedName) + " ORDER BY rowid");
     std::vector<std::string> fields;
-    int columns = sqlite3_column_count(select.get());
-    for (int c = 0; c < columns; ++c) {
-        const char* n = sqlite3_column_name(select.get(), c);
-        fields.emplace_back(n ? n : "");
-    }
+    int columns = select.columnCount();
+    for (int c = 0; c < columns; ++c)
+        fields.push_back(select.columnName(c));
     std::vector<std::vector<CatalogueTable::Cell>> rows;
     int rc;
-    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+    while ((rc = select.step()) == SQLITE_ROW) {
         std::vector<CatalogueTable::Cell> row;
         row.reserve(columns);
         for (int c = 0; c < columns; ++c) {
-            switch (sqlite3_column_type(select.get(), c)) {
+            switch (select.columnType(c)) {
             case SQLITE_INTEGER:
-                row.emplace_back(static_cast<double>(sqlite3_column_int64(select.get(), c)));
+                row.emplace_back(static_cast<double>(select.columnInteger(c)));
                 break;
             case SQLITE_FLOAT:
-                row.emplace_back(sqlite3_column_double(select.get(), c));
+                row.emplace_back(select.columnDouble(c));
                 break;
-            case SQLITE_TEXT: {
-                const unsigned char* t = sqlite3_column_text(select.get(), c);
-                int len = sqlite3_column_bytes(select.get(), c);
-                row.emplace_back(std::string(reinterpret_cast<const char*>(t), t ? len : 0));
+            case SQLITE_TEXT:
+                row.emplace_back(select.columnText(c));
                 break;
-            }
-            case SQLITE_BLOB: {
-                const auto* b = static_cast<const unsigned char*>(sqlite3_column_blob(select.get(), c));
-                int len = sqlite3_column_bytes(select.get(), c);
-                row.emplace_back(std::vector<unsigned char>(b, b ? b + len : b));
+            case SQLITE_BLOB:
+                row.emplace_back(select.columnData(c));
                 break;
-            }
             default:
                 row.emplace_back(std::monostate{});
             }

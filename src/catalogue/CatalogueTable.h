@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,6 +77,26 @@ private:
 
 // The cell's number, when it holds a finite one.
 std::optional<double> finiteNumber(const CatalogueTable::Cell& cell);
+
+// A row whose key is below the key of the row before it. Rows that hold no
+// finite number in the key are passed over (reading them reports them).
+// Rows are counted from 0.
+struct Descent {
+    std::size_t row;
+    std::size_t rowBefore;
+    double key;
+    double keyBefore;
+};
+
+std::vector<Descent> descents(const CatalogueTable& table, std::string_view key,
+                              std::size_t limit = std::numeric_limits<std::size_t>::max());
+
+// " (d0 25, hzv 4)" for a row that holds a screw's d0 and hzv, else empty.
+std::string screwOfRow(const CatalogueTable& table, std::size_t row, std::string_view decimalSeparator);
+
+// The warning of a step that meets a table out of order.
+std::string outOfOrderMessage(const CatalogueTable& table, std::string_view key, const Descent& descent,
+                              std::string_view decimalSeparator);
 
 // A non-empty -journal beside the file is a change that was not finished
 // (an ordinary SQLite open would roll it back into the file); a non-empty

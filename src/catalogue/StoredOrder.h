@@ -9,16 +9,9 @@
 #include "catalogue/CatalogueNames.h"
 
 #include <array>
-#include <cstddef>
-#include <limits>
-#include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace korvalis {
-
-class CatalogueTable;
 
 struct StoredOrder {
     std::string_view table;
@@ -62,28 +55,7 @@ inline constexpr std::array<StoredOrder, 4> kStoredOrders{{
 
 const StoredOrder* storedOrderOf(std::string_view table);
 
-// A row whose key is below the key of the row before it. Rows that hold no
-// finite number in the key are passed over (reading them reports them).
-// Rows are counted from 0.
-struct Descent {
-    std::size_t row;
-    std::size_t rowBefore;
-    double key;
-    double keyBefore;
-};
-
-std::vector<Descent> descents(const CatalogueTable& table, std::string_view key,
-                              std::size_t limit = std::numeric_limits<std::size_t>::max());
-
-// The table with its rows in the import's total order (above): the same
-// rows in any order give the same table.
-CatalogueTable inStoredOrder(const CatalogueTable& table);
-
-// " (d0 25, hzv 4)" for a row that holds a screw's d0 and hzv, else empty.
-std::string screwOfRow(const CatalogueTable& table, std::size_t row, std::string_view decimalSeparator);
-
-// The warning of a step that meets a table out of order.
-std::string outOfOrderMessage(const CatalogueTable& table, std::string_view key, const Descent& descent,
-                              std::string_view decimalSeparator);
+// Where a table's key descends: descents in catalogue/CatalogueTable.h; the
+// import's sort: inStoredOrder in catalogue/tool/StoredOrderSort.h.
 
 } // namespace korvalis

@@ -48,7 +48,7 @@ DimensionsLookup findEndAndNutDimensions(double d0, double hzv, const CatalogueL
     try {
         // The end table is opened before the range test, so a faulty catalogue is reported first.
         auto krajv = openCatalogueTable(catalogue, K::name);
-        if (d0 > 63 || d0 < 25) return noData();
+        if (d0 > K::d0To || d0 < K::d0From) return noData();
 
         DimensionsLookup result;
         if (!krajv.findD0Hzv(d0, hzv)) return noData();

@@ -3,6 +3,7 @@
 
 #include "calculation/Quantities.h"
 #include "common/NumberText.h"
+#include "common/Plural.h"
 #include "design/Constants.h"
 #include "reports/DriveSheet.h"
 #include "reports/ReportHeader.h"
@@ -331,12 +332,8 @@ std::string checksStatus(const DesignChecks& c, const std::vector<MotorCheck>& m
     };
     const int notMet = count(Verdict::NotMet);
     if (notMet == 0) return count(Verdict::Unknown) > 0 ? "✔ Moguće provere ispunjene" : "✔ Sve provere ispunjene";
-    // Serbian counts: 1, 21 provera; 2-4 provere; 5-20 provera.
-    const int ones = notMet % 10, tens = notMet % 100;
-    const std::string n = std::to_string(notMet);
-    if (ones == 1 && tens != 11) return "✘ " + n + " provera nije ispunjena";
-    if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14)) return "✘ " + n + " provere nisu ispunjene";
-    return "✘ " + n + " provera nije ispunjeno";
+    return "✘ " + std::to_string(notMet) + " " +
+           std::string(plural(notMet, "provera nije ispunjena", "provere nisu ispunjene", "provera nije ispunjeno"));
 }
 
 std::string checksStatus(const Calculation& calculation) {

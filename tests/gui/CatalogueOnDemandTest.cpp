@@ -1,4 +1,4 @@
-// The program does not load SQLite with itself: src/app/SqliteOnDemand.cpp
+// The program does not load SQLite with itself: src/catalogue/Sqlite.cpp
 // loads it when the catalogue is first opened. An executable linked as the
 // program is reads every table as the core does, and the library is not
 // there before the first opening.

@@ -1,7 +1,8 @@
 // The rules' shared state: tables by name, cell values, places in messages.
 #include "catalogue/tool/CatalogueChecker.h"
 
-#include "catalogue/StoredOrder.h"
+#include "catalogue/CatalogueNames.h"
+#include "catalogue/tool/PlausibleRange.h"
 #include "common/NumberText.h"
 
 #include <algorithm>

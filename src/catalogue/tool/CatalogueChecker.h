@@ -3,7 +3,8 @@
 // messages, and the problems found so far. Internal to the rules.
 #pragma once
 
-#include "catalogue/tool/CatalogueRules.h"
+#include "catalogue/CatalogueTable.h"
+#include "catalogue/tool/CatalogueProblem.h"
 
 #include <optional>
 #include <string>

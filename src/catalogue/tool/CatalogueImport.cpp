@@ -3,7 +3,7 @@
 
 #include "catalogue/tool/CatalogueWriter.h"
 #include "catalogue/tool/Csv.h"
-#include "catalogue/StoredOrder.h"
+#include "catalogue/tool/StoredOrderSort.h"
 #include "common/AtomicFile.h"
 
 #include <algorithm>

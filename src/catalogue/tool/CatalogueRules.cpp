@@ -4,6 +4,7 @@
 #include "catalogue/tool/CatalogueRules.h"
 
 #include "catalogue/tool/CatalogueChecker.h"
+#include "catalogue/tool/PlausibleRange.h"
 #include "catalogue/StoredOrder.h"
 
 #include <algorithm>
@@ -17,43 +18,6 @@ namespace {
 
 using tables::sameName;
 using Pair = std::pair<double, double>;
-
-// The greatest plausible value of each number the program reads. Lengths of
-// screws, nuts, ends and bearings in mm; load ratings in N; speeds in o/min;
-// stiffnesses in N/µm; the speed-diameter value in mm·o/min.
-struct Bounds {
-    std::string_view table;
-    std::vector<std::string_view> fields;
-    PlausibleRange range;
-};
-
-const std::vector<Bounds>& allBounds() {
-    using T = tables::tiposlon;
-    using V = tables::vretena;
-    using N = tables::navrtke;
-    using K = tables::krajv;
-    using B = tables::nippon;
-    static constexpr PlausibleRange length{2000, "mm"}, load{1e7, "N"}, speed{1e6, "o/min"},
-        stiffness{1e6, "N/µm"};
-    static const std::vector<Bounds> bounds = {
-        {T::name, {T::lambdaf, T::lambdan}, {100, ""}},
-        {V::name, {V::d0, V::hzv, V::dj, V::d}, length},
-        {V::name, {V::C}, load},
-        {V::name, {V::i}, {100, ""}},
-        {V::name, {V::ki}, {1e4, ""}},
-        {N::name, {N::Ca, N::C0a}, load},
-        {N::name,
-         {N::dj, N::d0, N::hzv, N::d4max, N::D1, N::D3, N::D4, N::D5, N::D6, N::D7, N::L, N::L1, N::L2, N::L7,
-          N::L8, N::L10, N::L11, N::L12},
-         length},
-        {N::name, {N::DNmax}, {1e7, "mm·o/min"}},
-        {K::name, {K::fields.begin(), K::fields.end()}, length},
-        {B::name, {B::d, B::De, B::B, B::d1, B::d2, B::De1, B::De2}, length},
-        {B::name, {B::ngu, B::ngm}, speed},
-        {B::name, {B::CB2, B::CB3, B::CB4}, stiffness},
-    };
-    return bounds;
-}
 
 // A C0 or C1 control character, DEL, or a byte that is not UTF-8 text.
 bool hasControlCharacter(std::string_view text) {
@@ -211,9 +175,10 @@ void checkFlangeShapes(Checker& c) {
             shape = Checker::number(*v);
         else
             continue; // empty or binary: a cell problem already
-        if (shape != "1" && shape != "2")
+        if (shape != N::sixHoleFlange && shape != N::eightHoleFlange)
             c.add(ProblemKind::FlangeShape, N::name, row, N::tip,
-                  "oblik prirubnice je 1 (šest rupa) ili 2 (osam rupa), a ne »" + shownText(shape) + "«");
+                  "oblik prirubnice je " + std::string(N::sixHoleFlange) + " (šest rupa) ili " +
+                      std::string(N::eightHoleFlange) + " (osam rupa), a ne »" + shownText(shape) + "«");
     }
 }
 
@@ -268,10 +233,11 @@ void checkScrewParts(Checker& c, const Pairs& screwPairs, const Pairs& nutPairs,
     }
     if (krajv) {
         for (const auto& [pair, row] : screws)
-            if (endPairs.whole && pair.first >= 25 && pair.first <= 63 && !ends.count(pair))
+            if (endPairs.whole && pair.first >= K::d0From && pair.first <= K::d0To && !ends.count(pair))
                 c.add(ProblemKind::ScrewWithoutEnds, V::name, row, {},
                       "vreteno " + screwName(pair) + " nema mere krajeva u tabeli " + std::string(K::name) +
-                          " (potrebne su za d0 od 25 do 63)");
+                          " (potrebne su za d0 od " + Checker::number(K::d0From) + " do " +
+                          Checker::number(K::d0To) + ")");
         for (const auto& [pair, row] : ends) {
             const auto screw = screws.find(pair);
             if (screw == screws.end()) {
@@ -368,14 +334,6 @@ std::string shownText(std::string_view text, std::size_t longest) {
         k += bytes;
     }
     return shown;
-}
-
-std::optional<PlausibleRange> plausibleRange(std::string_view table, std::string_view field) {
-    for (const Bounds& b : allBounds())
-        if (sameName(b.table, table))
-            for (std::string_view f : b.fields)
-                if (sameName(f, field)) return b.range;
-    return std::nullopt;
 }
 
 std::vector<CatalogueProblem> checkCatalogue(const std::vector<CatalogueTable>& tables,

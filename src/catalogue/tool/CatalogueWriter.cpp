@@ -2,9 +2,8 @@
 #include "catalogue/tool/CatalogueWriter.h"
 
 #include "catalogue/CatalogueNames.h"
+#include "catalogue/Sqlite.h"
 #include "common/AtomicFile.h"
-
-#include <sqlite3.h>
 
 #include <cerrno>
 #include <cstring>
@@ -15,77 +14,68 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string identifier(std::string_view name) {
-    std::string q = "\"";
-    for (char c : name)
-        q += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return q + '"';
-}
+using sqlite::quoteIdentifier;
 
 class Database {
   public:
     explicit Database(const fs::path& file) {
-        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) fail();
+        if (db_.open(file.string(), SQLITE_OPEN_READWRITE) != SQLITE_OK) fail();
     }
-    ~Database() { sqlite3_close_v2(db_); }
-    Database(const Database&) = delete;
-    Database& operator=(const Database&) = delete;
 
     void exec(const std::string& sql) {
-        if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) fail();
+        if (db_.exec(sql) != SQLITE_OK) fail();
     }
 
     void insertRows(const CatalogueTable& table) {
-        std::string sql = "INSERT INTO " + identifier(table.name()) + " VALUES (";
+        std::string sql = "INSERT INTO " + quoteIdentifier(table.name()) + " VALUES (";
         for (std::size_t k = 0; k < table.fields().size(); ++k)
             sql += k ? ", ?" : "?";
         sql += ")";
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) fail();
         int rc = SQLITE_OK;
-        for (const auto& row : table.rows()) {
-            for (std::size_t k = 0; k < row.size() && rc == SQLITE_OK; ++k) {
-                const int at = int(k + 1);
-                if (const double* v = std::get_if<double>(&row[k]))
-                    rc = sqlite3_bind_double(stmt, at, *v);
-                else if (const std::string* s = std::get_if<std::string>(&row[k]))
-                    rc = sqlite3_bind_text(stmt, at, s->data(), int(s->size()), SQLITE_TRANSIENT);
-                else if (const auto* b = std::get_if<std::vector<unsigned char>>(&row[k]))
-                    rc = sqlite3_bind_blob(stmt, at, b->data(), int(b->size()), SQLITE_TRANSIENT);
-                else
-                    rc = sqlite3_bind_null(stmt, at);
+        {
+            sqlite::Statement insert;
+            if (db_.prepare(sql, insert) != SQLITE_OK) fail();
+            for (const auto& row : table.rows()) {
+                for (std::size_t k = 0; k < row.size() && rc == SQLITE_OK; ++k) {
+                    const int at = int(k + 1);
+                    if (const double* v = std::get_if<double>(&row[k]))
+                        rc = insert.bind(at, *v);
+                    else if (const std::string* s = std::get_if<std::string>(&row[k]))
+                        rc = insert.bind(at, std::string_view(*s));
+                    else if (const auto* b = std::get_if<std::vector<unsigned char>>(&row[k]))
+                        rc = insert.bind(at, *b);
+                    else
+                        rc = insert.bindNull(at);
+                }
+                if (rc == SQLITE_OK) rc = insert.step() == SQLITE_DONE ? SQLITE_OK : SQLITE_ERROR;
+                if (rc == SQLITE_OK) rc = insert.reset();
+                if (rc != SQLITE_OK) break;
             }
-            if (rc == SQLITE_OK) rc = sqlite3_step(stmt) == SQLITE_DONE ? SQLITE_OK : SQLITE_ERROR;
-            if (rc == SQLITE_OK) rc = sqlite3_reset(stmt);
-            if (rc != SQLITE_OK) break;
-        }
-        sqlite3_finalize(stmt);
+        } // finalized before the error is read
         if (rc != SQLITE_OK) fail();
     }
 
     void close() {
-        if (sqlite3_close(db_) != SQLITE_OK) fail();
-        db_ = nullptr;
+        if (db_.close() != SQLITE_OK) fail();
     }
 
   private:
     [[noreturn]] void fail() const {
-        throw CatalogueWriteError(std::string("katalog ne može da se zapiše: ") +
-                                  (db_ ? sqlite3_errmsg(db_) : "SQLite nije otvoren"));
+        throw CatalogueWriteError("katalog ne može da se zapiše: " + db_.errorText());
     }
 
-    sqlite3* db_ = nullptr;
+    sqlite::Database db_;
 };
 
 std::string createTable(const CatalogueTable& table) {
     const tables::TableSpec* tableSpec = tables::findSpec(table.name());
-    std::string sql = "CREATE TABLE " + identifier(table.name()) + " (";
+    std::string sql = "CREATE TABLE " + quoteIdentifier(table.name()) + " (";
     for (std::size_t k = 0; k < table.fields().size(); ++k) {
         const std::string& field = table.fields()[k];
         const bool known = tableSpec && !tableSpec->known(field).empty();
         // Columns the program does not read keep each value's own kind.
         const char* type = !known ? "" : tableSpec->isText(field) ? " TEXT" : " REAL";
-        sql += (k ? ", " : "") + identifier(field) + type;
+        sql += (k ? ", " : "") + quoteIdentifier(field) + type;
     }
     return sql + ")";
 }

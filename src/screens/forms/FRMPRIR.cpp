@@ -1,6 +1,7 @@
 // Screen FRMPRIR: dimensions of the ball nut.
 #include "screens/forms/FRMPRIR.h"
 
+#include "catalogue/CatalogueNames.h"
 #include "reports/NutReport.h"
 #include "screens/drawings/SvgPicture.h"
 
@@ -20,11 +21,12 @@ namespace {
 const int kValueLabels[17] = {52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 64, 65, 66, 67, 68, 69};
 
 const QString kFrontDrawing = QStringLiteral(":/nut-front.svg");
-// A flange of shape "1" has six holes; its own drawing is used when there is one.
+// A six-hole flange has its own drawing, used when there is one.
 const QString kFrontDrawingSixHoles = QStringLiteral(":/nut-front-6.svg");
 
 QString frontDrawingFor(const std::string& flangeShape) {
-    if (flangeShape == "1" && QFile::exists(kFrontDrawingSixHoles)) return kFrontDrawingSixHoles;
+    if (flangeShape == tables::navrtke::sixHoleFlange && QFile::exists(kFrontDrawingSixHoles))
+        return kFrontDrawingSixHoles;
     return kFrontDrawing;
 }
 
