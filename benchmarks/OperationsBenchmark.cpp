@@ -12,8 +12,8 @@
 #include "reports/NutReport.h"
 #include "reports/ResultsReport.h"
 
-#include "support/ShippedDesigns.h"
 #include "support/FixtureCatalogue.h"
+#include "support/ShippedDesigns.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,12 +27,15 @@ namespace korvalis {
 namespace {
 
 // A design on the shipped catalogue: 32x10 by buckling, 40x10 after the duty cycle.
-DesignRecord inputs() { return testing::handCheckedInputs(); }
+DesignRecord inputs() {
+    return testing::handCheckedInputs();
+}
 
-DutyCycle dutyRows() { return testing::kHandCheckedDesign.duty; }
+DutyCycle dutyRows() {
+    return testing::kHandCheckedDesign.duty;
+}
 
-template <typename Outcome>
-void require(const Outcome& outcome) {
+template <typename Outcome> void require(const Outcome& outcome) {
     if (!outcome.done()) throw std::runtime_error("benchmark step refused: " + outcome.message);
 }
 
@@ -87,7 +90,8 @@ FinishedDesign finishedDesign(const CatalogueLocation& catalogue) {
     const DutyCycleOutcome duty = computeDutyCycle(f.record, dutyRows(), catalogue);
     require(duty);
     f.trace.duty = duty.trace;
-    const BearingOutcome bearing = selectSupportBearing(f.record, "Podmazivanje uljem", "Tri lezaja u paketu", catalogue);
+    const BearingOutcome bearing =
+        selectSupportBearing(f.record, "Podmazivanje uljem", "Tri lezaja u paketu", catalogue);
     require(bearing);
     f.trace.bearing = bearing.trace;
     return f;
@@ -107,8 +111,8 @@ void BM_WeighCandidates(benchmark::State& state) {
         benchmark::DoNotOptimize(c.trace.rows.data());
     }
     state.counters["screws"] = screws;
-    state.counters["per_screw"] =
-        benchmark::Counter(screws, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_screw"] = benchmark::Counter(screws, benchmark::Counter::kIsIterationInvariantRate |
+                                                                 benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_WeighCandidates)->Unit(benchmark::kMicrosecond);
 
@@ -195,11 +199,12 @@ const CatalogueLocation& generatedCatalogue(int n) {
     static std::map<int, std::unique_ptr<testing::FixtureCatalogue>> built;
     auto& slot = built[n];
     if (!slot) {
-        std::string sql = "BEGIN;"
-                          "CREATE TABLE tiposlon (oslonci TEXT, lambdaf REAL, lambdan REAL);"
-                          "INSERT INTO tiposlon VALUES ('uu', 4, 4.73), ('uo', 2, 3.927), ('oo', 1, 3.142), "
-                          "('us', 0.25, 1.875);"
-                          "CREATE TABLE vretena (d0 REAL, hzv REAL, dj REAL, C REAL, i REAL, ki REAL, d REAL);";
+        std::string sql =
+            "BEGIN;"
+            "CREATE TABLE tiposlon (oslonci TEXT, lambdaf REAL, lambdan REAL);"
+            "INSERT INTO tiposlon VALUES ('uu', 4, 4.73), ('uo', 2, 3.927), ('oo', 1, 3.142), "
+            "('us', 0.25, 1.875);"
+            "CREATE TABLE vretena (d0 REAL, hzv REAL, dj REAL, C REAL, i REAL, ki REAL, d REAL);";
         char row[160];
         for (int k = 0; k < n; ++k) {
             const double dj = 10 + 80.0 * k / n;
@@ -227,7 +232,11 @@ void BM_SizeNewScrewGenerated(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_SizeNewScrewGenerated)->Arg(100)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN)
+BENCHMARK(BM_SizeNewScrewGenerated)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

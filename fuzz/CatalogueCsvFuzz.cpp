@@ -9,8 +9,8 @@
 #include "FuzzCheck.h"
 #include "ReadOnlyCatalogueCopy.h"
 
-#include "catalogue/tool/CatalogueImport.h"
 #include "catalogue/CatalogueNames.h"
+#include "catalogue/tool/CatalogueImport.h"
 #include "catalogue/tool/Csv.h"
 #include "catalogue/tool/StoredOrderSort.h"
 

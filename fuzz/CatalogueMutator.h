@@ -13,7 +13,7 @@
 namespace korvalis::fuzz {
 
 class CatalogueMutator {
-public:
+  public:
     explicit CatalogueMutator(FuzzedDataProvider& input) : input_(input) {}
 
     // The catalogue's bytes after up to four SQL changes.
@@ -21,7 +21,7 @@ public:
     // The bytes after up to four raw changes.
     std::string changeBytes(std::string bytes);
 
-private:
+  private:
     FuzzedDataProvider& input_;
 };
 

@@ -17,10 +17,10 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
-#include <string>
-#include <string_view>
 #include <cstdlib>
 #include <fstream>
+#include <string>
+#include <string_view>
 #include <vector>
 
 using namespace korvalis;
@@ -33,8 +33,7 @@ struct KnownTable {
     std::vector<std::string_view> fields;
 };
 
-template <typename Table>
-KnownTable known() {
+template <typename Table> KnownTable known() {
     return {Table::name, {Table::fields.begin(), Table::fields.end()}};
 }
 
@@ -46,7 +45,9 @@ const std::vector<KnownTable> kTables = {known<tables::tiposlon>(), known<tables
 // of a new design, and a 40x10 screw on the existing-screw road.
 struct SoundCalculations {
     NewDesignEntries newDesign{{"1500", "10000", "1500", "1000", "1200", "20000", "3"},
-                               "Uobicajeni uslovi rada", "uklještenje-oslonac", "oba"};
+                               "Uobicajeni uslovi rada",
+                               "uklještenje-oslonac",
+                               "oba"};
     ExistingScrewEntries existing{{"40", "10", "1500", "1000"}, "oba"};
     DutyCycle duty{DutyRow{"400", "5000", "20"}, DutyRow{"800", "1000", "50"}, DutyRow{"1500", "200", "30"}};
     Calculation sized, dutyDone;
@@ -66,8 +67,7 @@ const SoundCalculations& soundCalculations() {
     return sound;
 }
 
-template <typename Read>
-void tryRead(Read read) {
+template <typename Read> void tryRead(Read read) {
     try {
         read();
     } catch (const CatalogueError& e) {
@@ -90,22 +90,29 @@ void readWholeTable(const CatalogueLocation& catalogue, std::string_view tableNa
         CatalogueTable table = openCatalogueTable(catalogue, tableName);
         for (table.moveFirst(); !table.atEnd(); table.moveNext())
             for (std::string_view field : fields) {
-                tryRead([&] { require(std::isfinite(table.readNumber(field)), "readNumber gave a non-finite value"); });
+                tryRead([&] {
+                    require(std::isfinite(table.readNumber(field)), "readNumber gave a non-finite value");
+                });
                 tryRead([&] { (void)table.readText(field); });
             }
         tryRead([&] { (void)table.readNumber("no such field"); });
         table.moveLast();
         if (!table.atEnd()) tryRead([&] { (void)table.readText(fields.front()); });
 
-        const std::string_view field = fields[input.ConsumeIntegralInRange<std::size_t>(0, fields.size() - 1)];
+        const std::string_view field =
+            fields[input.ConsumeIntegralInRange<std::size_t>(0, fields.size() - 1)];
         const double x = input.ConsumeFloatingPoint<double>();
         tryRead([&] {
-            if (table.findAtLeast(field, x)) require(!(x > table.readNumber(field)), "findAtLeast stopped short");
-            else require(table.atEnd(), "findAtLeast found nothing but left a row");
+            if (table.findAtLeast(field, x))
+                require(!(x > table.readNumber(field)), "findAtLeast stopped short");
+            else
+                require(table.atEnd(), "findAtLeast found nothing but left a row");
         });
         tryRead([&] {
-            if (table.findAbove(field, x)) require(x < table.readNumber(field), "findAbove stopped short");
-            else require(table.atEnd(), "findAbove found nothing but left a row");
+            if (table.findAbove(field, x))
+                require(x < table.readNumber(field), "findAbove stopped short");
+            else
+                require(table.atEnd(), "findAbove found nothing but left a row");
         });
         tryRead([&] {
             const std::string s = input.ConsumeRandomLengthString(8);
@@ -134,7 +141,8 @@ void runEverything(const CatalogueLocation& catalogue, FuzzedDataProvider& input
         const std::size_t which = input.ConsumeIntegralInRange<std::size_t>(0, kTables.size());
         if (which == kTables.size())
             readWholeTable(catalogue, lowerCase(tables::navrtke::name), kTables[2].fields, input);
-        else readWholeTable(catalogue, kTables[which].name, kTables[which].fields, input);
+        else
+            readWholeTable(catalogue, kTables[which].name, kTables[which].fields, input);
     }
 
     const SoundCalculations& sound = soundCalculations();
@@ -184,6 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     require(readFileBytes(catalogue.file) == bytes, "the catalogue file was changed by reading it");
     for (const auto& entry : std::filesystem::directory_iterator(directory))
-        require(entry.path() == catalogue.file, "a file appeared beside the catalogue: " + entry.path().string());
+        require(entry.path() == catalogue.file,
+                "a file appeared beside the catalogue: " + entry.path().string());
     return 0;
 }

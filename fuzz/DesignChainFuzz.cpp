@@ -25,18 +25,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     InputLines lines(data, size);
     NewDesignEntries input;
-    for (std::string& text : input.numbers) text = lines.next();
+    for (std::string& text : input.numbers)
+        text = lines.next();
     input.conditions = lines.next();
     input.mounting = lines.next();
     input.fixing = lines.next();
     DutyCycle duty;
-    for (DutyRow& row : duty) row.load = lines.next();
-    for (DutyRow& row : duty) row.speed = lines.next();
-    for (DutyRow& row : duty) row.share = lines.next();
+    for (DutyRow& row : duty)
+        row.load = lines.next();
+    for (DutyRow& row : duty)
+        row.speed = lines.next();
+    for (DutyRow& row : duty)
+        row.share = lines.next();
     const std::string lubrication = lines.next();
     const std::string package = lines.next();
     DriveEntryTexts drive;
-    for (std::string& text : drive) text = lines.next();
+    for (std::string& text : drive)
+        text = lines.next();
 
     // Each screen goes on to the next only when its step completed.
     if (runNewDesign(calculation, input, catalogue, CatalogueKind::Shipped) == StepEnd::Refused) return 0;

@@ -15,8 +15,8 @@
 #include "SameRecord.h"
 #include "ScreenSteps.h"
 
-#include "designfile/DesignFileJson.h"
 #include "checks/Candidates.h"
+#include "designfile/DesignFileJson.h"
 #include "designfile/DesignReplay.h"
 
 #include <cstdint>

@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     InputLines lines(data, size);
     ExistingScrewEntries entries;
-    for (std::string& text : entries.numbers) text = lines.next();
+    for (std::string& text : entries.numbers)
+        text = lines.next();
     entries.fixing = lines.next();
     const std::string lubrication = lines.next();
     const std::string package = lines.next();
@@ -49,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::memcpy(&d0, rawBytes.data() + k, sizeof d0);
         std::memcpy(&hzv, rawBytes.data() + k + sizeof d0, sizeof hzv);
         const DimensionsLookup found = findEndAndNutDimensions(d0, hzv, catalogue);
-        require(found.done() || found.reason == DimensionsResult::NoData, "lookup of raw numbers: " + found.message);
+        require(found.done() || found.reason == DimensionsResult::NoData,
+                "lookup of raw numbers: " + found.message);
         if (std::isfinite(d0)) {
             const std::string caption = nutFrameCaption(d0, catalogue.decimalSeparator);
             require(isDisplayNumber(caption.substr(caption.rfind(' ') + 1)), "caption \"" + caption + "\"");

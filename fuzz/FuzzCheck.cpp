@@ -21,6 +21,8 @@ bool mentionsNonNumber(std::string_view text) {
     return false;
 }
 
-bool isDisplayNumber(std::string_view text) { return !text.empty() && !mentionsNonNumber(text); }
+bool isDisplayNumber(std::string_view text) {
+    return !text.empty() && !mentionsNonNumber(text);
+}
 
 } // namespace korvalis::fuzz

@@ -16,6 +16,8 @@ InputLines::InputLines(const std::uint8_t* data, std::size_t size) {
     lines_.push_back(std::move(line));
 }
 
-std::string InputLines::next() { return position_ < lines_.size() ? lines_[position_++] : std::string(); }
+std::string InputLines::next() {
+    return position_ < lines_.size() ? lines_[position_++] : std::string();
+}
 
 } // namespace korvalis::fuzz

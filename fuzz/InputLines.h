@@ -10,13 +10,13 @@
 namespace korvalis::fuzz {
 
 class InputLines {
-public:
+  public:
     InputLines(const std::uint8_t* data, std::size_t size);
 
     // The next line, or an empty text once the input is used up.
     std::string next();
 
-private:
+  private:
     std::vector<std::string> lines_;
     std::size_t position_ = 0;
 };

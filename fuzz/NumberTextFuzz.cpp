@@ -162,8 +162,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size >= sizeof(double)) {
         double raw;
         std::memcpy(&raw, data, sizeof raw);
-        if (std::isfinite(raw)) checkRoundTrip(raw, "raw bytes");
-        else require(formatNumber(raw).empty(), "a non-finite value was given a text");
+        if (std::isfinite(raw))
+            checkRoundTrip(raw, "raw bytes");
+        else
+            require(formatNumber(raw).empty(), "a non-finite value was given a text");
     }
     return 0;
 }

@@ -62,7 +62,8 @@ ReadOnlyCatalogueCopy::ReadOnlyCatalogueCopy() : directory_(makeFuzzDirectory())
 void ReadOnlyCatalogueCopy::requireUnchanged() const {
     require(readFileBytes(location_.file) == bytes_, "the catalogue copy was changed");
     for (const auto& entry : std::filesystem::directory_iterator(directory_))
-        require(entry.path() == location_.file, "a file appeared beside the catalogue: " + entry.path().string());
+        require(entry.path() == location_.file,
+                "a file appeared beside the catalogue: " + entry.path().string());
 }
 
 } // namespace korvalis::fuzz

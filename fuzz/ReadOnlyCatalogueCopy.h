@@ -12,7 +12,7 @@
 namespace korvalis::fuzz {
 
 class ReadOnlyCatalogueCopy {
-public:
+  public:
     // The process-wide copy, made on first use; checked and removed at exit.
     static ReadOnlyCatalogueCopy& instance();
 
@@ -23,7 +23,7 @@ public:
     // directory holds any other file.
     void requireUnchanged() const;
 
-private:
+  private:
     ReadOnlyCatalogueCopy();
     std::filesystem::path directory_;
     CatalogueLocation location_;

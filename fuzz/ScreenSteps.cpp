@@ -391,8 +391,7 @@ StepEnd runDrive(Calculation& calculation, const DriveEntryTexts& texts, const C
     return StepEnd::Completed;
 }
 
-StepEnd runDimensions(Calculation& calculation, const CatalogueLocation& catalogue,
-                      CatalogueKind kind) {
+StepEnd runDimensions(Calculation& calculation, const CatalogueLocation& catalogue, CatalogueKind kind) {
     const DimensionsStepOutcome found = calculation.lookUpDimensions(catalogue);
     requireInTurn("lookUpDimensions", found);
     const DesignRecord& r = calculation.record();

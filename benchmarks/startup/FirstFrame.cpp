@@ -73,10 +73,15 @@ int main(int argc, char** argv) {
     int timeoutMs = 20000;
     int first = 1;
     for (; first < argc && argv[first][0] == '-'; ++first) {
-        if (std::strcmp(argv[first], "--settle-ms") == 0 && first + 1 < argc) settleMs = std::atoi(argv[++first]);
-        else if (std::strcmp(argv[first], "--timeout-ms") == 0 && first + 1 < argc) timeoutMs = std::atoi(argv[++first]);
-        else if (std::strcmp(argv[first], "--") == 0) { ++first; break; }
-        else fail("usage: korvalis_first_frame [--settle-ms N] [--timeout-ms N] program [arguments]");
+        if (std::strcmp(argv[first], "--settle-ms") == 0 && first + 1 < argc)
+            settleMs = std::atoi(argv[++first]);
+        else if (std::strcmp(argv[first], "--timeout-ms") == 0 && first + 1 < argc)
+            timeoutMs = std::atoi(argv[++first]);
+        else if (std::strcmp(argv[first], "--") == 0) {
+            ++first;
+            break;
+        } else
+            fail("usage: korvalis_first_frame [--settle-ms N] [--timeout-ms N] program [arguments]");
     }
     if (first >= argc) fail("no program given");
 
@@ -105,7 +110,11 @@ int main(int argc, char** argv) {
     double mapMs = -1, frameMs = -1, cpu = -1;
     pollfd pfd{xcb_get_file_descriptor(c), POLLIN, 0};
     while (frameMs < 0) {
-        if (nowMs() - start > timeoutMs) { kill(pid, SIGKILL); waitpid(pid, nullptr, 0); fail("no frame before the timeout"); }
+        if (nowMs() - start > timeoutMs) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            fail("no frame before the timeout");
+        }
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) == pid) fail("the program ended before showing a window");
         xcb_generic_event_t* event = xcb_poll_for_event(c);

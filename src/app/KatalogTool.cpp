@@ -1,8 +1,8 @@
 // korvalis-katalog: export, check and import of the catalogue from the
 // command line. The desktop program itself takes no command line.
+#include "catalogue/CatalogueLocation.h"
 #include "catalogue/tool/CatalogueExport.h"
 #include "catalogue/tool/CatalogueImport.h"
-#include "catalogue/CatalogueLocation.h"
 #include "catalogue/tool/CatalogueRules.h"
 #include "common/Plural.h"
 #include "common/Version.h"

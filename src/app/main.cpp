@@ -4,11 +4,11 @@
 #include "calculation/Calculation.h"
 #include "catalogue/CatalogueLocation.h"
 #include "printing/DefaultPrinter.h"
-#include "screens/navigation/Navigator.h"
 #include "screens/dialogs/QtMessageBoxes.h"
 #include "screens/dialogs/QtReportDialogs.h"
 #include "screens/dialogs/QtTranslation.h"
 #include "screens/forms/DesignFiles.h"
+#include "screens/navigation/Navigator.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
             .location;
 
     korvalis::Navigator navigator(calculation, catalogue, messages, printer, dialogs);
-    QObject::connect(&navigator, &korvalis::Navigator::ended, &app, &QApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&navigator, &korvalis::Navigator::ended, &app, &QApplication::quit,
+                     Qt::QueuedConnection);
     if (fonts.joinable()) fonts.join();
     // "korvalis FILE.korvalis": the saved design's results, as the desktop opens it.
     korvalis::startProgram(navigator, app.arguments());

@@ -48,10 +48,12 @@ int main(int argc, char** argv) {
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         out += "\n";
-        for (int x = 0; x < image.width(); ++x) out += "0x" + QByteArray::number(line[x], 16) + "u,";
+        for (int x = 0; x < image.width(); ++x)
+            out += "0x" + QByteArray::number(line[x], 16) + "u,";
     }
     out += "\n};\n} // namespace\n\n";
-    out += QStringLiteral("extern const BakedDrawing %1;\nconst BakedDrawing %1{\"%2\", %3, QSize(%4, %5), 0x%6u, QSize(%7, %8), kPixels};\n")
+    out += QStringLiteral("extern const BakedDrawing %1;\nconst BakedDrawing %1{\"%2\", %3, QSize(%4, %5), "
+                          "0x%6u, QSize(%7, %8), kPixels};\n")
                .arg(variable, resource)
                .arg(width)
                .arg(natural.width())

@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
     std::filesystem::remove(tmp);
 
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(tmp.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(tmp.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         std::cerr << "cannot create " << tmp << "\n";
         sqlite3_close(db);
         return 1;

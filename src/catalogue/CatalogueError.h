@@ -7,27 +7,27 @@
 namespace korvalis {
 
 enum class CatalogueFault {
-    FileMissing,     // no catalogue file beside the program
-    FileUnreadable,  // the file exists but cannot be opened or read
-    NotACatalogue,   // the file is not an SQLite catalogue
-    TableMissing,    // the named table is not in the file
-    FieldMissing,    // the named field is not in the table
-    EmptyCell,       // a NULL cell where a value is read
-    NotANumber,      // a cell read as a number holds something else
-    NotAText,        // a cell read as text holds binary data
-    EmptyTable,      // a listing was asked of a table without rows
-    NoCurrentRow,    // a field was read with the cursor past the last row
-    OutOfOrder,      // a scan's field descends, so the first adequate row is not the least
-    Unfinished,      // a -journal or -wal beside the file holds a change that is not in it
+    FileMissing,    // no catalogue file beside the program
+    FileUnreadable, // the file exists but cannot be opened or read
+    NotACatalogue,  // the file is not an SQLite catalogue
+    TableMissing,   // the named table is not in the file
+    FieldMissing,   // the named field is not in the table
+    EmptyCell,      // a NULL cell where a value is read
+    NotANumber,     // a cell read as a number holds something else
+    NotAText,       // a cell read as text holds binary data
+    EmptyTable,     // a listing was asked of a table without rows
+    NoCurrentRow,   // a field was read with the cursor past the last row
+    OutOfOrder,     // a scan's field descends, so the first adequate row is not the least
+    Unfinished,     // a -journal or -wal beside the file holds a change that is not in it
 };
 
 class CatalogueError : public std::runtime_error {
-public:
+  public:
     CatalogueError(CatalogueFault fault, const std::string& message)
         : std::runtime_error(message), fault_(fault) {}
     CatalogueFault fault() const { return fault_; }
 
-private:
+  private:
     CatalogueFault fault_;
 };
 

@@ -63,7 +63,7 @@ struct navrtke {
     static constexpr std::string_view tip = "tip"; // flange shape, one of the two below
     static constexpr std::string_view sixHoleFlange = "1";
     static constexpr std::string_view eightHoleFlange = "2";
-    static constexpr std::array fields{Ca, dj, d0, hzv, model, d4max, D1, D3, D4, D5, D6,
+    static constexpr std::array fields{Ca, dj, d0, hzv, model, d4max, D1,  D3,  D4,  D5, D6,
                                        D7, L,  L1, L2,  L7,    L8,    L10, L11, L12, tip};
     static constexpr std::array texts{model, tip};
     // Guide limit of the speed-diameter value d0 · n of the nut's ball return
@@ -100,8 +100,8 @@ struct krajv {
     static constexpr std::string_view L4 = "L4";
     static constexpr std::string_view L14 = "L14"; // total length of the end
     static constexpr std::string_view L15 = "L15";
-    static constexpr std::array fields{d0,  hzv, dm,  d1,  d11, d12, L,   L1,  L2, L3,
-                                       L5,  L11, L12, L13, d14, d15, L4,  L14, L15};
+    static constexpr std::array fields{d0, hzv, dm,  d1,  d11, d12, L,  L1,  L2, L3,
+                                       L5, L11, L12, L13, d14, d15, L4, L14, L15};
     static constexpr std::array<std::string_view, 0> texts{};
     // The nominal diameters d0 [mm] whose ends have dimensions: from, to (both included).
     static constexpr double d0From = 25;
@@ -142,8 +142,7 @@ struct TableSpec {
     std::string_view known(std::string_view field) const;
 };
 
-template <typename Table>
-constexpr TableSpec specOf() {
+template <typename Table> constexpr TableSpec specOf() {
     if constexpr (requires { Table::optionalFields; })
         return {Table::name, Table::fields, Table::texts, Table::optionalFields};
     else

@@ -19,10 +19,12 @@ std::string immutableUri(const std::filesystem::path& file) {
     static const char* hex = "0123456789ABCDEF";
     std::string uri = "file:";
     for (unsigned char c : file.string()) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
-                           c == '.' || c == '_' || c == '-' || c == '~';
-        if (plain) uri.push_back(char(c));
-        else uri += {'%', hex[c >> 4], hex[c & 15]};
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                           c == '/' || c == '.' || c == '_' || c == '-' || c == '~';
+        if (plain)
+            uri.push_back(char(c));
+        else
+            uri += {'%', hex[c >> 4], hex[c & 15]};
     }
     return uri + "?immutable=1";
 }
@@ -35,32 +37,32 @@ bool namedInMessages(const CatalogueLocation& location) {
 }
 
 class Reader {
-public:
-  explicit Reader(const CatalogueLocation& location)
-      : fileName_(namedInMessages(location) ? catalogueDescription(location)
-                                            : location.file.filename().string()) {
-      const std::filesystem::path& file = location.file;
-      std::error_code ec;
-      if (!std::filesystem::exists(file, ec))
-          throw CatalogueError(CatalogueFault::FileMissing,
-                               namedInMessages(location)
-                                   ? "Katalog " + fileName_ + " nije pronađen."
-                                   : "Katalog " + fileName_ + " nije pronađen u direktorijumu programa.");
-      if (const std::string change = unfinishedChange(file); !change.empty())
-          throw CatalogueError(CatalogueFault::Unfinished,
-                               "Katalog " + file.string() + " ne može da se koristi: " + change +
-                                   ". Katalog treba ponovo zapisati alatom korvalis-katalog (uvezi).");
-      // Immutable: SQLite then never writes, locks or creates anything beside
-      // the file. A plain read-only open of a catalogue whose header says WAL
-      // mode leaves -wal and -shm files in the program's directory. The
-      // table is read whole at once, so no lock is needed against a writer.
-      // Immutable also means that SQLite does not look at a -journal or a
-      // -wal: that is done above.
-      if (db_.open(immutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) != SQLITE_OK)
-          throw CatalogueError(CatalogueFault::FileUnreadable,
-                               "Katalog " + fileName_ + " ne može da se otvori.");
-      db_.busyTimeout(2000);
-  }
+  public:
+    explicit Reader(const CatalogueLocation& location)
+        : fileName_(namedInMessages(location) ? catalogueDescription(location)
+                                              : location.file.filename().string()) {
+        const std::filesystem::path& file = location.file;
+        std::error_code ec;
+        if (!std::filesystem::exists(file, ec))
+            throw CatalogueError(CatalogueFault::FileMissing,
+                                 namedInMessages(location)
+                                     ? "Katalog " + fileName_ + " nije pronađen."
+                                     : "Katalog " + fileName_ + " nije pronađen u direktorijumu programa.");
+        if (const std::string change = unfinishedChange(file); !change.empty())
+            throw CatalogueError(CatalogueFault::Unfinished,
+                                 "Katalog " + file.string() + " ne može da se koristi: " + change +
+                                     ". Katalog treba ponovo zapisati alatom korvalis-katalog (uvezi).");
+        // Immutable: SQLite then never writes, locks or creates anything beside
+        // the file. A plain read-only open of a catalogue whose header says WAL
+        // mode leaves -wal and -shm files in the program's directory. The
+        // table is read whole at once, so no lock is needed against a writer.
+        // Immutable also means that SQLite does not look at a -journal or a
+        // -wal: that is done above.
+        if (db_.open(immutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) != SQLITE_OK)
+            throw CatalogueError(CatalogueFault::FileUnreadable,
+                                 "Katalog " + fileName_ + " ne može da se otvori.");
+        db_.busyTimeout(2000);
+    }
 
     sqlite::Statement prepare(const std::string& sql) {
         sqlite::Statement statement;
@@ -82,7 +84,7 @@ public:
 
     const std::string& fileName() const { return fileName_; }
 
-private:
+  private:
     std::string fileName_;
     sqlite::Database db_;
 };
@@ -171,20 +173,23 @@ void CatalogueTable::requireAscending(std::string_view field) const {
 bool CatalogueTable::findAtLeast(std::string_view field, double x) {
     requireAscending(field);
     moveFirst();
-    while (!atEnd() && x > readNumber(field)) moveNext();
+    while (!atEnd() && x > readNumber(field))
+        moveNext();
     return !atEnd();
 }
 
 bool CatalogueTable::findAbove(std::string_view field, double x) {
     requireAscending(field);
     moveFirst();
-    while (!atEnd() && !(x < readNumber(field))) moveNext();
+    while (!atEnd() && !(x < readNumber(field)))
+        moveNext();
     return !atEnd();
 }
 
 bool CatalogueTable::findText(std::string_view field, std::string_view s) {
     moveFirst();
-    while (!atEnd() && readText(field) != s) moveNext();
+    while (!atEnd() && readText(field) != s)
+        moveNext();
     return !atEnd();
 }
 
@@ -210,7 +215,8 @@ void CatalogueTable::listToLast(std::string_view keyField,
     moveLast();
     (void)readNumber(keyField);
     // Every row once, in stored order, whatever the order of the keys.
-    for (moveFirst(); !atEnd(); moveNext()) visit(*this);
+    for (moveFirst(); !atEnd(); moveNext())
+        visit(*this);
 }
 
 std::vector<Descent> descents(const CatalogueTable& table, std::string_view key, std::size_t limit) {
@@ -275,7 +281,8 @@ CatalogueTable openCatalogueTable(const CatalogueLocation& location, std::string
                              "Datoteka " + reader.fileName() + " nije ispravan katalog vretena.");
     if (storedName.empty())
         throw CatalogueError(CatalogueFault::TableMissing, "U katalogu " + reader.fileName() +
-                                                               " nema tabele " + std::string(tableName) + ".");
+                                                               " nema tabele " + std::string(tableName) +
+                                                               ".");
 
     sqlite::Statement select =
         reader.prepare("SELECT * FROM " + sqlite::quoteIdentifier(storedName) + " ORDER BY rowid");

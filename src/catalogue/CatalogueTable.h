@@ -20,7 +20,7 @@
 namespace korvalis {
 
 class CatalogueTable {
-public:
+  public:
     using Cell = std::variant<std::monostate, double, std::string, std::vector<unsigned char>>;
 
     // origin: how messages name the catalogue the table was read from; empty
@@ -39,7 +39,9 @@ public:
     std::optional<std::size_t> column(std::string_view field) const;
 
     void moveFirst() { cursor_ = 0; }
-    void moveNext() { if (cursor_ < rows_.size()) ++cursor_; }
+    void moveNext() {
+        if (cursor_ < rows_.size()) ++cursor_;
+    }
     // On an empty table the cursor stays at the end.
     void moveLast() { cursor_ = rows_.empty() ? 0 : rows_.size() - 1; }
     bool atEnd() const { return cursor_ >= rows_.size(); }
@@ -62,7 +64,7 @@ public:
     // refused with CatalogueError (EmptyTable).
     void listToLast(std::string_view keyField, const std::function<void(CatalogueTable&)>& visit);
 
-private:
+  private:
     const Cell& cell(std::string_view field) const;
     std::string ofCatalogue() const; // "kataloga", naming the catalogue when it has an origin
     void requireAscending(std::string_view field) const;

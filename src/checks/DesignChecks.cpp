@@ -42,7 +42,8 @@ DesignCheck equal(CheckKind kind, double value, double limit) {
 // The largest of Qj / Qmax and Vsj / Vsbh over the duty cycle.
 double largestEntryRatio(const Regimes& regimes, double Qmax, double Vsbh) {
     double largest = 0;
-    for (const Regime& g : regimes) largest = std::max({largest, g.Q / Qmax, g.Vs / Vsbh});
+    for (const Regime& g : regimes)
+        largest = std::max({largest, g.Q / Qmax, g.Vs / Vsbh});
     return largest;
 }
 
@@ -50,7 +51,8 @@ double largestEntryRatio(const Regimes& regimes, double Qmax, double Vsbh) {
 
 int DesignChecks::count(Verdict v) const {
     int n = 0;
-    for (const DesignCheck& c : checks) n += c.verdict == v ? 1 : 0;
+    for (const DesignCheck& c : checks)
+        n += c.verdict == v ? 1 : 0;
     return n;
 }
 

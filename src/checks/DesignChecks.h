@@ -72,6 +72,7 @@ std::optional<double> nutSpeedDiameterLimit(const CatalogueLocation& catalogue, 
 std::optional<double> nutSpeedDiameterLimit(CatalogueTable& navrtke, double d0, double hzv);
 
 // The checks of the calculation the trace and the record describe.
-DesignChecks designChecks(const DesignTrace& trace, const DesignRecord& record, std::optional<double> dnLimit);
+DesignChecks designChecks(const DesignTrace& trace, const DesignRecord& record,
+                          std::optional<double> dnLimit);
 
 } // namespace korvalis

@@ -30,8 +30,14 @@ struct DesignTrace {
     bool newDesign() const { return sizing && duty; }
 
     // The first step of each road forgets what an earlier calculation left.
-    void beginNewDesign(const SizingTrace& t) { *this = {}; sizing = t; }
-    void beginExistingScrew(const ExistingScrewTrace& t) { *this = {}; existing = t; }
+    void beginNewDesign(const SizingTrace& t) {
+        *this = {};
+        sizing = t;
+    }
+    void beginExistingScrew(const ExistingScrewTrace& t) {
+        *this = {};
+        existing = t;
+    }
 };
 
 } // namespace korvalis

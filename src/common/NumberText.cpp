@@ -20,9 +20,12 @@ bool isDigit(char c) {
 
 int digitValue(char c, int base) {
     int v = -1;
-    if (c >= '0' && c <= '9') v = c - '0';
-    else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        v = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        v = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        v = c - 'A' + 10;
     return v >= 0 && v < base ? v : -1;
 }
 
@@ -108,9 +111,12 @@ std::string formatNumber(double value, std::string_view decimalSeparator) {
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
     std::string out;
     for (const char* p = buf; ec == std::errc() && p != end; ++p) {
-        if (*p == '.') out += decimalSeparator;
-        else if (*p == 'e') out.push_back('E');
-        else out.push_back(*p);
+        if (*p == '.')
+            out += decimalSeparator;
+        else if (*p == 'e')
+            out.push_back('E');
+        else
+            out.push_back(*p);
     }
     return out;
 }
@@ -126,14 +132,17 @@ std::string formatSignificant(double value, std::string_view decimalSeparator) {
     if (ec != std::errc()) return "—";
     std::string text(buf, end);
     if (text.find('.') != std::string::npos) {
-        while (text.back() == '0') text.pop_back();
+        while (text.back() == '0')
+            text.pop_back();
         if (text.back() == '.') text.pop_back();
     }
     if (text == "-0") text = "0";
     std::string out;
     for (char c : text) {
-        if (c == '.') out += decimalSeparator;
-        else out.push_back(c);
+        if (c == '.')
+            out += decimalSeparator;
+        else
+            out.push_back(c);
     }
     return out;
 }

@@ -11,10 +11,9 @@
 namespace korvalis {
 
 // Reason is an enum class whose first enumerator is Done.
-template <typename Reason>
-struct Outcome {
+template <typename Reason> struct Outcome {
     Reason reason = Reason::Done;
-    std::string message;              // empty when done
+    std::string message;                 // empty when done
     InputEntry entry = InputEntry::None; // the entry to correct, if one
 
     bool done() const { return reason == Reason::Done; }
@@ -27,8 +26,7 @@ struct Outcome {
 
 // An outcome with the intermediate values the step computed on its way,
 // handed back for the calculation sheet; filled when the step is done.
-template <typename Reason, typename Trace>
-struct TracedOutcome : Outcome<Reason> {
+template <typename Reason, typename Trace> struct TracedOutcome : Outcome<Reason> {
     Trace trace;
 
     TracedOutcome(Outcome<Reason> outcome = {}) : Outcome<Reason>(std::move(outcome)) {}

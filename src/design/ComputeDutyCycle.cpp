@@ -3,8 +3,8 @@
 // criterion at its own lead, and the stiffness of nut and shaft.
 #include "design/ComputeDutyCycle.h"
 
-#include "catalogue/CatalogueTable.h"
 #include "catalogue/CatalogueNames.h"
+#include "catalogue/CatalogueTable.h"
 #include "common/NumberText.h"
 #include "design/Constants.h"
 #include "design/ScrewCriteria.h"
@@ -25,15 +25,12 @@ using Result = Outcome<DutyCycleResult>;
 constexpr const char* kNegativeInput =
     "Nepravilno unet podatak: opterećenje, brzina i procentualni udeo režima, "
     "aksijalna sila i željeni radni vek Lh ne smeju biti negativni. Ponoviti upis !";
-constexpr const char* kNoMotion =
-    "Nijedan režim rada nema i brzinu i procentualni udeo veće od nule. "
-    "Uneti bar jedan režim sa brzinom Vsj i udelom q !";
-constexpr const char* kNoNut =
-    "U katalogu nema navrtke dovoljne dinamičke nosivosti za zadati režim rada. "
-    "Smanjiti opterećenja ili željeni radni vek Lh.";
-constexpr const char* kNoScrewForNut =
-    "U katalogu nema vretena za navrtku potrebne dinamičke nosivosti. "
-    "Smanjiti opterećenja ili željeni radni vek Lh.";
+constexpr const char* kNoMotion = "Nijedan režim rada nema i brzinu i procentualni udeo veće od nule. "
+                                  "Uneti bar jedan režim sa brzinom Vsj i udelom q !";
+constexpr const char* kNoNut = "U katalogu nema navrtke dovoljne dinamičke nosivosti za zadati režim rada. "
+                               "Smanjiti opterećenja ili željeni radni vek Lh.";
+constexpr const char* kNoScrewForNut = "U katalogu nema vretena za navrtku potrebne dinamičke nosivosti. "
+                                       "Smanjiti opterećenja ili željeni radni vek Lh.";
 constexpr const char* kNotFinite =
     "Proračun režima rada nije dao konačan rezultat. Proveriti unete podatke !";
 
@@ -46,7 +43,8 @@ constexpr std::array kNoScrewFor = {R::NoScrewBuckling, R::NoScrewCriticalSpeed,
 std::size_t metInOrder(const CriteriaAtLead& c) {
     const bool met[] = {c.buckling, c.criticalSpeed, c.loadCapacity, c.staticRating, c.yield};
     std::size_t k = 0;
-    while (k < kNoScrewFor.size() && met[k]) ++k;
+    while (k < kNoScrewFor.size() && met[k])
+        ++k;
     return k;
 }
 
@@ -109,11 +107,11 @@ std::string noSoundScrewMessage(std::size_t named, bool wholeCatalogue, const Sc
         "koraku dostiže nosivost potrebnu za zadati režim rada i radni vek. Smanjiti opterećenja "
         "ili željeni radni vek Lh.",
         "zadovoljava izvijanje, kritični broj obrtaja i dinamičku nosivost i čija navrtka "
-        "statičkom nosivošću C0a podnosi najveće aksijalno opterećenje Fmax = " + F +
-            " N. Smanjiti silu Qmax ili opterećenja režima Qj.",
+        "statičkom nosivošću C0a podnosi najveće aksijalno opterećenje Fmax = " +
+            F + " N. Smanjiti silu Qmax ili opterećenja režima Qj.",
         "zadovoljava izvijanje, kritični broj obrtaja, dinamičku i statičku nosivost i čije jezgro "
-        "bez tečenja podnosi najveće aksijalno opterećenje Fmax = " + F +
-            " N (dozvoljeno " + formatNumber(kPermissibleShaftStressArea, sep) +
+        "bez tečenja podnosi najveće aksijalno opterećenje Fmax = " +
+            F + " N (dozvoljeno " + formatNumber(kPermissibleShaftStressArea, sep) +
             " · dj² N). Smanjiti silu Qmax ili opterećenja režima Qj.",
     };
     if (wholeCatalogue) return "U katalogu nema vretena koje " + what[named];
@@ -124,8 +122,8 @@ std::string noSoundScrewMessage(std::size_t named, bool wholeCatalogue, const Sc
 
 } // namespace
 
-ScrewCheck::ScrewCheck(const DesignRecord& record, const Regimes& regimes, const MountingCoefficients& mounting,
-                       CatalogueTable& navrtke)
+ScrewCheck::ScrewCheck(const DesignRecord& record, const Regimes& regimes,
+                       const MountingCoefficients& mounting, CatalogueTable& navrtke)
     : record_(record), regimes_(regimes), navrtke_(navrtke), lambdan_(mounting.lambdan),
       djminF_(bucklingRootDiameter(record.Lf, record.Qmax, mounting.lambdaf, record.stepenSig)),
       Fmax_(maximumAxialLoad(record.Qmax, regimes)) {}
@@ -148,7 +146,8 @@ CriteriaAtLead ScrewCheck::of(const ScrewRow& s) const {
     return c;
 }
 
-DutyCycleOutcome computeDutyCycle(DesignRecord& record, const DutyCycle& rows, const CatalogueLocation& catalogue) {
+DutyCycleOutcome computeDutyCycle(DesignRecord& record, const DutyCycle& rows,
+                                  const CatalogueLocation& catalogue) {
     const RegimesReading reading = readRegimes(rows, catalogue.decimalSeparator);
     if (reading.notANumber)
         return refusedAt(DutyCycleResult::NotANumber, notANumberMessage(*reading.notANumber),
@@ -161,7 +160,8 @@ DutyCycleOutcome computeDutyCycle(DesignRecord& record, const DutyCycle& rows, c
 
     // Every cube root below needs a non-negative argument.
     bool negative = record.Lh < 0 || record.Qmax < 0;
-    for (const Regime& g : r) negative = negative || g.Q < 0 || g.Vs < 0 || g.q < 0;
+    for (const Regime& g : r)
+        negative = negative || g.Q < 0 || g.Vs < 0 || g.q < 0;
     if (negative) return Result::refused(DutyCycleResult::NegativeInput, kNegativeInput);
 
     try {
@@ -240,8 +240,9 @@ DutyCycleOutcome computeDutyCycle(DesignRecord& record, const DutyCycle& rows, c
         record.Rn = k.Rn;
         record.Rs = k.Rs;
         DutyCycleOutcome done;
-        done.trace = {rows,     r,        need,     nutCa, djC,   nutD0,          nutHzv, governingDj,
-                      bucklingGoverns, reselect, afterNut, inForce, moved, screw, chosenCriteria, k, {}};
+        done.trace = {
+            rows,     r,        need,    nutCa, djC,   nutD0,          nutHzv, governingDj, bucklingGoverns,
+            reselect, afterNut, inForce, moved, screw, chosenCriteria, k,      {}};
         return done;
     } catch (const CatalogueError& e) {
         return Result::refused(DutyCycleResult::CatalogueFault, e.what());

@@ -79,7 +79,7 @@ struct CriteriaAtLead {
 // checks the screw in force with it, the candidates every screw of the
 // catalogue. navrtke is scanned for each screw's nut; it must outlive the check.
 class ScrewCheck {
-public:
+  public:
     ScrewCheck(const DesignRecord& record, const Regimes& regimes, const MountingCoefficients& mounting,
                CatalogueTable& navrtke);
 
@@ -87,7 +87,7 @@ public:
     // Throws CatalogueError when the nut's C0a cannot be read.
     CriteriaAtLead of(const ScrewRow& s) const;
 
-private:
+  private:
     const DesignRecord& record_;
     const Regimes& regimes_;
     CatalogueTable& navrtke_;
@@ -98,21 +98,21 @@ private:
 
 // What the duty cycle computed on its way.
 struct DutyTrace {
-    DutyCycle rows;              // the six rows as typed
-    Regimes regimes;             // the six rows as numbers
-    RequiredCapacity need;       // nj, nm, Qm, L and Cp with the sizing's lead
-    double nutCa = 0;            // Ca of the first nut above Cp, the nut found by Ca [N]
-    double djC = 0;              // its dj [mm]
+    DutyCycle rows;                      // the six rows as typed
+    Regimes regimes;                     // the six rows as numbers
+    RequiredCapacity need;               // nj, nm, Qm, L and Cp with the sizing's lead
+    double nutCa = 0;                    // Ca of the first nut above Cp, the nut found by Ca [N]
+    double djC = 0;                      // its dj [mm]
     std::optional<double> nutD0, nutHzv; // the screw it fits, where Navrtke names it
-    double governingDj = 0;      // djF or djN, by kriterijum [mm]
-    bool bucklingGoverns = true; // governingDj is djF (kriterijum 1), not djN (kriterijum 2)
-    bool reselected = false;     // the nut chose the first screw with dj >= djC
-    ScrewRow inForce;            // the screw after the nut lookup
+    double governingDj = 0;              // djF or djN, by kriterijum [mm]
+    bool bucklingGoverns = true;         // governingDj is djF (kriterijum 1), not djN (kriterijum 2)
+    bool reselected = false;             // the nut chose the first screw with dj >= djC
+    ScrewRow inForce;                    // the screw after the nut lookup
     CriteriaAtLead inForceCriteria;
-    bool moved = false;          // a screw that meets every criterion took its place
-    ScrewRow chosen;             // the screw the step leaves in force
+    bool moved = false; // a screw that meets every criterion took its place
+    ScrewRow chosen;    // the screw the step leaves in force
     CriteriaAtLead chosenCriteria;
-    ScrewStiffness stiffness;    // Rnt, Rn, A, Rs of the chosen screw
+    ScrewStiffness stiffness; // Rnt, Rn, A, Rs of the chosen screw
     // The engineer put another screw in force (checks/Candidates.h): chosen,
     // chosenCriteria and stiffness are then that screw's, and this is the
     // screw the program chose.
@@ -135,6 +135,7 @@ struct DutyCycleOutcome : TracedOutcome<DutyCycleResult, DutyTrace> {
 // Reads hzv, fw, Lh, kriterijum, djF, djN, Qmax, Lf, Vsbh, Ln, tipOslonca,
 // kFiks and the screw; writes Cp, djC, Rnt, Rn, Rs and, when the screw changes,
 // dj, hzv, i, C, ki, d0, d. A refusal writes nothing.
-DutyCycleOutcome computeDutyCycle(DesignRecord& record, const DutyCycle& rows, const CatalogueLocation& catalogue);
+DutyCycleOutcome computeDutyCycle(DesignRecord& record, const DutyCycle& rows,
+                                  const CatalogueLocation& catalogue);
 
 } // namespace korvalis

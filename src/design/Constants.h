@@ -38,7 +38,7 @@ inline constexpr double kSafetyOfBucklingFactor = 3;
 inline constexpr double kLeastSafetyFactor = 1;
 
 // Operating-conditions factors fw of the input screen's three items.
-inline constexpr double kFwSmoothRunning = 1.2;  // "Miran rad bez udara"
+inline constexpr double kFwSmoothRunning = 1.2;   // "Miran rad bez udara"
 inline constexpr double kFwUsualConditions = 1.5; // "Uobicajeni uslovi rada"
 inline constexpr double kFwWithImpacts = 2.0;     // "Kretanje sa udarima"
 
@@ -73,11 +73,11 @@ inline constexpr double kCubeRoot = 1.0 / 3.0;
 // Exponent of the fourth root of the buckling criterion.
 inline constexpr double kFourthRoot = 0.25;
 
-inline constexpr double kMillimetresPerMetre = 1000; // Ln [mm] to metres in the critical speed
-inline constexpr double kMinutesPerHour = 60;        // life in hours to minutes
-inline constexpr double kRevolutionsPerLifeUnit = 1e6; // nominal life in millions of revolutions
-inline constexpr double kPercent = 100;              // shares qj are percentages
+inline constexpr double kMillimetresPerMetre = 1000;     // Ln [mm] to metres in the critical speed
+inline constexpr double kMinutesPerHour = 60;            // life in hours to minutes
+inline constexpr double kRevolutionsPerLifeUnit = 1e6;   // nominal life in millions of revolutions
+inline constexpr double kPercent = 100;                  // shares qj are percentages
 inline constexpr double kMicrometresPerMillimetre = 1e3; // N/mm to N/µm in the shaft stiffness
-inline constexpr double kHundredths = 100;           // Rsis is cut down to two decimals
+inline constexpr double kHundredths = 100;               // Rsis is cut down to two decimals
 
 } // namespace korvalis

@@ -33,17 +33,21 @@ RegimesReading readRegimes(const DutyCycle& rows, std::string_view decimalSepara
     return reading;
 }
 
-double shareSum(const Regimes& r) { return r[1].q + r[0].q + r[2].q + r[3].q + r[4].q + r[5].q; }
+double shareSum(const Regimes& r) {
+    return r[1].q + r[0].q + r[2].q + r[3].q + r[4].q + r[5].q;
+}
 
 RequiredCapacity requiredCapacity(const Regimes& r, double hzv, double Lh, double fw) {
     RequiredCapacity c;
-    for (std::size_t j = 0; j < r.size(); ++j) c.n[j] = screwSpeed(r[j].Vs, hzv);
+    for (std::size_t j = 0; j < r.size(); ++j)
+        c.n[j] = screwSpeed(r[j].Vs, hzv);
     const auto& n = c.n;
     c.nm = (n[1] * r[1].q + n[0] * r[0].q + n[2] * r[2].q + n[3] * r[3].q + n[4] * r[4].q + n[5] * r[5].q) /
            kPercent;
 
     double cubeSum = 0;
-    for (std::size_t j = 0; j < r.size(); ++j) cubeSum += std::pow(r[j].Q, 3) * n[j] * r[j].q / (c.nm * kPercent);
+    for (std::size_t j = 0; j < r.size(); ++j)
+        cubeSum += std::pow(r[j].Q, 3) * n[j] * r[j].q / (c.nm * kPercent);
     c.Qm = std::pow(cubeSum, kCubeRoot);
 
     c.L = c.nm * kMinutesPerHour * Lh / kRevolutionsPerLifeUnit;
@@ -51,6 +55,8 @@ RequiredCapacity requiredCapacity(const Regimes& r, double hzv, double Lh, doubl
     return c;
 }
 
-double nominalLife(double C, double Cp, double Lh) { return std::pow(C / Cp, 3) * Lh; }
+double nominalLife(double C, double Cp, double Lh) {
+    return std::pow(C / Cp, 3) * Lh;
+}
 
 } // namespace korvalis

@@ -15,8 +15,7 @@ constexpr const char* kNoConditions = "Nisu izabrani uslovi rada. Izabrati ih sa
 constexpr const char* kNoMounting = "Nije izabran tip uležištenja zavojnog vretena. Izabrati ga sa liste !";
 constexpr const char* kNoFixing = "Nije izabran broj aksijalno fiksiranih ležajeva. Izabrati ga sa liste !";
 
-template <std::size_t N>
-int indexOf(const std::array<const char*, N>& items, std::string_view text) {
+template <std::size_t N> int indexOf(const std::array<const char*, N>& items, std::string_view text) {
     for (std::size_t k = 0; k < N; ++k)
         if (text == items[k]) return static_cast<int>(k);
     return -1;
@@ -30,7 +29,8 @@ Outcome<NumberEntriesResult> storeNumberEntries(DesignRecord& record, std::span<
     using Result = Outcome<NumberEntriesResult>;
     for (std::size_t k = 0; k < fields.size() && k < texts.size(); ++k) {
         const NumberEntry entry = readNumberEntry(texts[k], decimalSeparator);
-        if (entry.kind == NumberEntryKind::Empty) return Result::refused(NumberEntriesResult::Empty, {}, fields[k].entry);
+        if (entry.kind == NumberEntryKind::Empty)
+            return Result::refused(NumberEntriesResult::Empty, {}, fields[k].entry);
         if (entry.kind == NumberEntryKind::NotPositive)
             return Result::refused(NumberEntriesResult::NotPositive, kBadEntry, fields[k].entry);
         record.*fields[k].field = entry.value;
@@ -63,13 +63,19 @@ bool chooseAxialFixing(DesignRecord& record, std::string_view text) {
     return true;
 }
 
-bool axialFixingChosen(const DesignRecord& record) { return record.kFiks != 0; }
+bool axialFixingChosen(const DesignRecord& record) {
+    return record.kFiks != 0;
+}
 
 Outcome<ChoicesResult> requireNewDesignChoices(const DesignRecord& r) {
     using Result = Outcome<ChoicesResult>;
-    if (r.fw == 0) return Result::refused(ChoicesResult::NoOperatingConditions, kNoConditions, InputEntry::OperatingConditions);
-    if (r.tipOslonca.empty()) return Result::refused(ChoicesResult::NoMountingType, kNoMounting, InputEntry::MountingType);
-    if (!axialFixingChosen(r)) return Result::refused(ChoicesResult::NoAxialFixing, kNoFixing, InputEntry::AxialFixing);
+    if (r.fw == 0)
+        return Result::refused(ChoicesResult::NoOperatingConditions, kNoConditions,
+                               InputEntry::OperatingConditions);
+    if (r.tipOslonca.empty())
+        return Result::refused(ChoicesResult::NoMountingType, kNoMounting, InputEntry::MountingType);
+    if (!axialFixingChosen(r))
+        return Result::refused(ChoicesResult::NoAxialFixing, kNoFixing, InputEntry::AxialFixing);
     return Result::success();
 }
 

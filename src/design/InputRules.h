@@ -67,8 +67,8 @@ inline constexpr std::array<const char*, 4> kMountingTypes = {
     "uklještenje-uklještenje", "uklještenje-oslonac", "oslonac-oslonac", "uklještenje-slobodan kraj"};
 inline constexpr std::array<const char*, 2> kAxialFixings = {"jedan", "oba"};
 inline constexpr std::array<const char*, 2> kLubrications = {"Podmazivanje uljem", "Podmazivanje mascu"};
-inline constexpr std::array<const char*, 3> kBearingPackages = {
-    "Dva lezaja u paketu", "Tri lezaja u paketu", "Cetiri lezaja u paketu"};
+inline constexpr std::array<const char*, 3> kBearingPackages = {"Dva lezaja u paketu", "Tri lezaja u paketu",
+                                                                "Cetiri lezaja u paketu"};
 
 // Each returns whether the text was one of the items (and the record set).
 bool chooseOperatingConditions(DesignRecord& record, std::string_view text); // fw 1.2 / 1.5 / 2.0

@@ -1,9 +1,9 @@
 // Buckling, critical speed, static rating and yield limit of a ball screw.
 #include "design/ScrewCriteria.h"
 
+#include "catalogue/CatalogueNames.h"
 #include "catalogue/CatalogueTable.h"
 #include "design/Constants.h"
-#include "catalogue/CatalogueNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,12 +14,10 @@ namespace {
 
 using Result = Outcome<MountingResult>;
 
-constexpr const char* kNoMountingType =
-    "U katalogu nema podataka za izabrani tip uležištenja vretena. "
-    "Izabrati Tip uležištenja zavojnog vretena !";
-constexpr const char* kZeroCoefficient =
-    "Koeficijent izabranog tipa uležištenja u katalogu jednak je nuli. "
-    "Izabrati drugi Tip uležištenja zavojnog vretena !";
+constexpr const char* kNoMountingType = "U katalogu nema podataka za izabrani tip uležištenja vretena. "
+                                        "Izabrati Tip uležištenja zavojnog vretena !";
+constexpr const char* kZeroCoefficient = "Koeficijent izabranog tipa uležištenja u katalogu jednak je nuli. "
+                                         "Izabrati drugi Tip uležištenja zavojnog vretena !";
 
 } // namespace
 
@@ -38,7 +36,9 @@ MountingCoefficients readMountingCoefficients(const CatalogueLocation& catalogue
 
 // Evaluated as written: Lf squared, times Qmax, over lambdaf, to the power
 // 0.25, times the factor (0.1306 at S = 3).
-double bucklingRootArgument(double Lf, double Qmax, double lambdaf) { return std::pow(Lf, 2) * Qmax / lambdaf; }
+double bucklingRootArgument(double Lf, double Qmax, double lambdaf) {
+    return std::pow(Lf, 2) * Qmax / lambdaf;
+}
 
 double bucklingFactor(double S) {
     return kBucklingFactor * std::pow(S / kSafetyOfBucklingFactor, kFourthRoot);
@@ -48,7 +48,9 @@ double bucklingRootDiameter(double Lf, double Qmax, double lambdaf, double S) {
     return std::pow(bucklingRootArgument(Lf, Qmax, lambdaf), kFourthRoot) * bucklingFactor(S);
 }
 
-double screwSpeed(double Vs, double hzv) { return Vs / hzv; }
+double screwSpeed(double Vs, double hzv) {
+    return Vs / hzv;
+}
 
 double permissibleAxialForce(double dj, double Lf, double lambdaf, double S) {
     return std::pow(dj / bucklingFactor(S), 1 / kFourthRoot) * lambdaf / std::pow(Lf, 2);
@@ -62,13 +64,18 @@ double eulerBucklingForce(double dj, double Lf, double lambdaf) {
 
 double maximumAxialLoad(double Qmax, const Regimes& regimes) {
     double largest = Qmax;
-    for (const Regime& g : regimes) largest = std::max(largest, g.Q);
+    for (const Regime& g : regimes)
+        largest = std::max(largest, g.Q);
     return kNewtonsPerDecanewton * largest;
 }
 
-double permissibleShaftLoad(double dj) { return kPermissibleShaftStressArea * std::pow(dj, 2); }
+double permissibleShaftLoad(double dj) {
+    return kPermissibleShaftStressArea * std::pow(dj, 2);
+}
 
-double staticSafety(double C0a, double Fmax) { return C0a / Fmax; }
+double staticSafety(double C0a, double Fmax) {
+    return C0a / Fmax;
+}
 
 double staticSafetyGuide(double fw) {
     return fw == kFwWithImpacts ? kStaticSafetyWithImpact : kStaticSafetyWithoutImpact;

@@ -7,7 +7,8 @@
 
 namespace korvalis {
 
-ScrewStiffness screwStiffness(const ScrewRow& s, double Qmax, std::int16_t kFiks, double Ln, StiffnessOrder order) {
+ScrewStiffness screwStiffness(const ScrewRow& s, double Qmax, std::int16_t kFiks, double Ln,
+                              StiffnessOrder order) {
     ScrewStiffness k;
     const double nutSquared = std::pow(s.ki * s.i, 2);
     const double quarterPi = kPiOfCrossSection / 4;

@@ -19,7 +19,7 @@ namespace korvalis {
 // The two roads write the same formulas in different orders of evaluation,
 // and each keeps its own, so that its results stay the same to the last bit.
 enum class StiffnessOrder {
-    DutyCycle,     // new design: 2·(x²·Qmax·10)^(1/3); (3.14/4)·(d0+dj)²/4; A·kFiks·E/(10³·Ln)
+    DutyCycle, // new design: 2·(x²·Qmax·10)^(1/3); (3.14/4)·(d0+dj)²/4; A·kFiks·E/(10³·Ln)
     ExistingScrew, // existing screw: 2·(x²·(Qmax·10))^(1/3); (d0+dj)²·(3.14/4)/4; ((kFiks·A)·E)/(10³·Ln)
 };
 

@@ -5,8 +5,8 @@
 #include "design/Constants.h"
 #include "design/InputRules.h"
 
-#include "catalogue/CatalogueTable.h"
 #include "catalogue/CatalogueNames.h"
+#include "catalogue/CatalogueTable.h"
 #include "common/NumberText.h"
 
 #include <cmath>
@@ -29,24 +29,29 @@ std::string noBearingMessage(double d, const std::string& separator) {
 
 std::string notPositiveMessage(double Rs, double Rn, double Rl, const std::string& separator) {
     return "Krutost zavojnog vretena, navrtke ili paketa ležajeva nije veća od nule (Rs = " +
-           formatNumber(Rs, separator) + ", Rn = " + formatNumber(Rn, separator) + ", Rl = " +
-           formatNumber(Rl, separator) +
+           formatNumber(Rs, separator) + ", Rn = " + formatNumber(Rn, separator) +
+           ", Rl = " + formatNumber(Rl, separator) +
            " N/micro m). Izabrati Broj aksijalno fiksnih ležajeva i ponoviti proračun.";
 }
 
 } // namespace
 
-BearingOutcome selectSupportBearing(DesignRecord& record, std::string_view lubrication, std::string_view package,
-                                    const CatalogueLocation& catalogue) {
+BearingOutcome selectSupportBearing(DesignRecord& record, std::string_view lubrication,
+                                    std::string_view package, const CatalogueLocation& catalogue) {
     // Keywords: a text that is no item keeps the former keyword.
     std::string podmazivanje = record.podmazivanje;
-    if (lubrication == kLubrications[0]) podmazivanje = "ulje";
-    else if (lubrication == kLubrications[1]) podmazivanje = "mast";
+    if (lubrication == kLubrications[0])
+        podmazivanje = "ulje";
+    else if (lubrication == kLubrications[1])
+        podmazivanje = "mast";
 
     std::string brojLezaja = record.brojLezaja;
-    if (package == kBearingPackages[0]) brojLezaja = "dva";
-    else if (package == kBearingPackages[1]) brojLezaja = "tri";
-    else if (package == kBearingPackages[2]) brojLezaja = "cetiri";
+    if (package == kBearingPackages[0])
+        brojLezaja = "dva";
+    else if (package == kBearingPackages[1])
+        brojLezaja = "tri";
+    else if (package == kBearingPackages[2])
+        brojLezaja = "cetiri";
 
     // A choice never made would compute silently with grease and four bearings.
     if (podmazivanje.empty())
@@ -56,8 +61,8 @@ BearingOutcome selectSupportBearing(DesignRecord& record, std::string_view lubri
 
     try {
         auto nippon = openCatalogueTable(catalogue, tables::nippon::name);
-        const SupportBearingOutcome found = findSupportBearing(nippon, record.d, podmazivanje, brojLezaja, record.Rs,
-                                                               record.Rn, catalogue.decimalSeparator);
+        const SupportBearingOutcome found = findSupportBearing(
+            nippon, record.d, podmazivanje, brojLezaja, record.Rs, record.Rn, catalogue.decimalSeparator);
         if (!found.done()) return Result::refused(found.reason, found.message);
 
         record.podmazivanje = podmazivanje;
@@ -89,15 +94,13 @@ SupportBearingOutcome findSupportBearing(CatalogueTable& nippon, double seat, st
         b.De2 = nippon.readNumber(N::De2);
         b.oznaka = nippon.readText(N::oznaka);
         b.trace.speedColumn = podmazivanje == "ulje" ? N::ngu : N::ngm;
-        b.trace.stiffnessColumn = brojLezaja == "dva"   ? N::CB2
-                                  : brojLezaja == "tri" ? N::CB3
-                                                        : N::CB4;
+        b.trace.stiffnessColumn = brojLezaja == "dva" ? N::CB2 : brojLezaja == "tri" ? N::CB3 : N::CB4;
         b.ngr = nippon.readNumber(b.trace.speedColumn);
         b.Rl = nippon.readNumber(b.trace.stiffnessColumn);
         const double Rl = b.Rl;
         if (!(Rs > 0) || !(Rn > 0) || !(Rl > 0))
             return Result::refused(BearingResult::StiffnessNotPositive,
-                                  notPositiveMessage(Rs, Rn, Rl, decimalSeparator));
+                                   notPositiveMessage(Rs, Rn, Rl, decimalSeparator));
 
         // Compliance of the three in series, then the stiffness cut (never rounded) to 0.01.
         const double c = (Rs * Rn + Rl * Rn + Rl * Rs) / (Rl * Rs * Rn);

@@ -38,7 +38,8 @@ using BearingOutcome = TracedOutcome<BearingResult, BearingTrace>;
 
 // The bearing the step takes for a screw and what follows from it.
 struct SupportBearing {
-    double d = 0, De = 0, B = 0, d1 = 0, d2 = 0, De1 = 0, De2 = 0; // bore, outer diameter, width, shoulders [mm]
+    double d = 0, De = 0, B = 0, d1 = 0, d2 = 0, De1 = 0,
+           De2 = 0; // bore, outer diameter, width, shoulders [mm]
     std::string oznaka;
     double ngr = 0;  // limiting speed for the lubrication [o/min]
     double Rl = 0;   // package stiffness [N/µm]
@@ -67,7 +68,7 @@ SupportBearingOutcome findSupportBearing(CatalogueTable& nippon, double seat, st
 // naming its drop-down.
 // Writes podmazivanje, brojLezaja, d, De, B, d1, d2, De1, De2, oznaka, ngr, Rl,
 // Rsis. A refusal writes nothing.
-BearingOutcome selectSupportBearing(DesignRecord& record, std::string_view lubrication, std::string_view package,
-                                    const CatalogueLocation& catalogue);
+BearingOutcome selectSupportBearing(DesignRecord& record, std::string_view lubrication,
+                                    std::string_view package, const CatalogueLocation& catalogue);
 
 } // namespace korvalis

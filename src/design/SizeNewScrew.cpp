@@ -2,8 +2,8 @@
 // buckling, replaced by a larger one only when the critical speed needs it.
 #include "design/SizeNewScrew.h"
 
-#include "catalogue/CatalogueTable.h"
 #include "catalogue/CatalogueNames.h"
+#include "catalogue/CatalogueTable.h"
 #include "design/Constants.h"
 #include "design/ScrewCriteria.h"
 #include "design/ScrewRow.h"
@@ -29,8 +29,7 @@ constexpr const char* kZeroLead =
 constexpr const char* kNoScrewForCriticalSpeed =
     "U katalogu nema vretena dovoljno velikog za zadatu brzinu brzog hoda i rastojanje oslonaca. "
     "Smanjiti brzinu Vs(bh) ili rastojanje Ln.";
-constexpr const char* kNotFinite =
-    "Proračun vretena nije dao konačan rezultat. Proveriti unete podatke !";
+constexpr const char* kNotFinite = "Proračun vretena nije dao konačan rezultat. Proveriti unete podatke !";
 
 } // namespace
 
@@ -43,7 +42,8 @@ SizingOutcome sizeNewScrew(DesignRecord& record, const CatalogueLocation& catalo
         // Support coefficients of the mounting type.
         const MountingCoefficients mounting = readMountingCoefficients(catalogue, record.tipOslonca);
         if (mounting.outcome.reason == MountingResult::NoMountingType)
-            return Result::refused(SizingResult::NoMountingType, mounting.outcome.message, InputEntry::MountingType);
+            return Result::refused(SizingResult::NoMountingType, mounting.outcome.message,
+                                   InputEntry::MountingType);
         if (mounting.outcome.reason == MountingResult::ZeroCoefficient)
             return Result::refused(SizingResult::ZeroCoefficient, mounting.outcome.message,
                                    InputEntry::MountingType);
@@ -86,8 +86,16 @@ SizingOutcome sizeNewScrew(DesignRecord& record, const CatalogueLocation& catalo
         record.nbh = nbh;
         chosen.copyInto(record);
         SizingOutcome done;
-        done.trace = {mounting.lambdaf, mounting.lambdan, S, djminF, bucklingScrew, nbh, djminN, djN,
-                      criticalSpeedGoverns, chosen};
+        done.trace = {mounting.lambdaf,
+                      mounting.lambdan,
+                      S,
+                      djminF,
+                      bucklingScrew,
+                      nbh,
+                      djminN,
+                      djN,
+                      criticalSpeedGoverns,
+                      chosen};
         return done;
     } catch (const CatalogueError& e) {
         return Result::refused(SizingResult::CatalogueFault, e.what());

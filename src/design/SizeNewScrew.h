@@ -43,7 +43,7 @@ struct SizingTrace {
     double djminN = 0;               // least root diameter against the critical speed [mm]
     double criticalSpeedDj = 0;      // dj of the first screw with dj >= djminN
     bool criticalSpeedGoverns = false;
-    ScrewRow chosen;                 // the screw the sizing leaves in force
+    ScrewRow chosen; // the screw the sizing leaves in force
 };
 
 using SizingOutcome = TracedOutcome<SizingResult, SizingTrace>;

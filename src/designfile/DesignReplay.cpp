@@ -52,7 +52,8 @@ std::string dutyKey(const DutyCycleStepOutcome& step) {
 
 // The engineer's screw of the file put in force as "Izaberi" of the
 // candidates screen puts it: the first catalogue row of that d0 and lead.
-StepOutcome chooseOwnScrew(Calculation& calculation, const ScrewSize& own, const CatalogueLocation& catalogue) {
+StepOutcome chooseOwnScrew(Calculation& calculation, const ScrewSize& own,
+                           const CatalogueLocation& catalogue) {
     StepOutcome refused;
     refused.refused = true;
     const CandidatesOutcome candidates = calculation.weighCandidates(catalogue);
@@ -61,12 +62,13 @@ StepOutcome chooseOwnScrew(Calculation& calculation, const ScrewSize& own, const
         return refused;
     }
     for (const ScrewDesign& row : candidates.trace.rows)
-        if (row.screw.d0 == own.d0 && row.screw.hzv == own.hzv) return calculation.chooseScrew(row.screw, catalogue);
+        if (row.screw.d0 == own.d0 && row.screw.hzv == own.hzv)
+            return calculation.chooseScrew(row.screw, catalogue);
     ScrewRow named;
     named.d0 = own.d0;
     named.hzv = own.hzv;
-    refused.message =
-        "vreteno " + screwName(named, catalogue.decimalSeparator) + " nije u katalogu. Izabrati drugo vreteno !";
+    refused.message = "vreteno " + screwName(named, catalogue.decimalSeparator) +
+                      " nije u katalogu. Izabrati drugo vreteno !";
     return refused;
 }
 

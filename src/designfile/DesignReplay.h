@@ -19,8 +19,8 @@ DesignSummary summaryOf(const Calculation& calculation);
 
 // The file of a finished calculation: its entries as typed (read with the
 // decimal separator given), the choices in force, the drive's entries when
-// the drive was computed, the engineer's own screw when one is in force, the program and catalogue it was done with, and
-// its summary.
+// the drive was computed, the engineer's own screw when one is in force, the program and catalogue it was
+// done with, and its summary.
 DesignFile designFileOf(const Calculation& calculation, std::string program, CatalogueIdentity catalogue,
                         std::string_view decimalSeparator);
 
@@ -40,9 +40,9 @@ struct ReplayOutcome : Outcome<ReplayResult> {
 
 // The file's road on a calculation of its own, started on the file's choices
 // in force: each screen's entries through its step, the engineer's own screw
-// when the file names one, then the drive when the file holds its entries. The numbers are read with the file's decimal
-// separator. The first step that refuses ends it; its message, or for an
-// entry left empty a message of its own, names the screen and the key.
+// when the file names one, then the drive when the file holds its entries. The numbers are read with the
+// file's decimal separator. The first step that refuses ends it; its message, or for an entry left empty a
+// message of its own, names the screen and the key.
 ReplayOutcome replayDesignFile(const DesignFile& file, const CatalogueLocation& catalogue);
 
 } // namespace korvalis

@@ -1,8 +1,8 @@
 // The catalogue browser's lists of screws and of recommended end dimensions.
 #include "dimensions/CatalogueListings.h"
 
-#include "catalogue/CatalogueTable.h"
 #include "catalogue/CatalogueNames.h"
+#include "catalogue/CatalogueTable.h"
 
 #include <string>
 #include <utility>
@@ -15,10 +15,10 @@ constexpr const char* kNoScrews =
 constexpr const char* kNoEnds =
     "U katalogu nema preporučenih mera krajeva vretena za prikaz. Dopuniti tabelu krajv u katalogu !";
 
-template <typename Listing>
-Listing refusal(ListingResult reason, std::string message) {
+template <typename Listing> Listing refusal(ListingResult reason, std::string message) {
     Listing listing;
-    static_cast<Outcome<ListingResult>&>(listing) = Outcome<ListingResult>::refused(reason, std::move(message));
+    static_cast<Outcome<ListingResult>&>(listing) =
+        Outcome<ListingResult>::refused(reason, std::move(message));
     return listing;
 }
 

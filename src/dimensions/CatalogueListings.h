@@ -25,8 +25,8 @@ struct EndListing : Outcome<ListingResult> {
     // upper group (fixed support)
     std::vector<std::string> d0, hzv, L, L1, dm, d11, d12, L12; // List1..List8
     // lower group (simple support)
-    std::vector<std::string> L4, L14, d15, d14;   // List9..List12
-    std::vector<std::string> hzvLower, d0Lower;   // List14, List15
+    std::vector<std::string> L4, L14, d15, d14; // List9..List12
+    std::vector<std::string> hzvLower, d0Lower; // List14, List15
 };
 
 ScrewListing listCatalogueScrews(const CatalogueLocation& catalogue);

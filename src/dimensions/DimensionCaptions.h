@@ -17,14 +17,22 @@ struct EndDimensionRow {
 
 // In screen and report order: twelve rows of the fixed end, then five of the simple end.
 inline const std::array<EndDimensionRow, 17> kEndDimensionRows = {{
-    {" d    [mm]", &EndDimensions::dm},   {"d1   [mm]", &EndDimensions::d1},
-    {"d11 [mm]", &EndDimensions::d11},    {"d12 [mm]", &EndDimensions::d12},
-    {"L      [mm]", &EndDimensions::L},   {"L1    [mm]", &EndDimensions::L1},
-    {"L2    [mm]", &EndDimensions::L2},   {"L3    [mm]", &EndDimensions::L3},
-    {"L5    [mm]", &EndDimensions::L5},   {"L11  [mm]", &EndDimensions::L11},
-    {"L12  [mm]", &EndDimensions::L12},   {"L13  [mm]", &EndDimensions::L13},
-    {"d14 [mm]", &EndDimensions::d14},    {"d15 [mm]", &EndDimensions::d15},
-    {"L4    [mm]", &EndDimensions::L4},   {"L14  [mm]", &EndDimensions::L14},
+    {" d    [mm]", &EndDimensions::dm},
+    {"d1   [mm]", &EndDimensions::d1},
+    {"d11 [mm]", &EndDimensions::d11},
+    {"d12 [mm]", &EndDimensions::d12},
+    {"L      [mm]", &EndDimensions::L},
+    {"L1    [mm]", &EndDimensions::L1},
+    {"L2    [mm]", &EndDimensions::L2},
+    {"L3    [mm]", &EndDimensions::L3},
+    {"L5    [mm]", &EndDimensions::L5},
+    {"L11  [mm]", &EndDimensions::L11},
+    {"L12  [mm]", &EndDimensions::L12},
+    {"L13  [mm]", &EndDimensions::L13},
+    {"d14 [mm]", &EndDimensions::d14},
+    {"d15 [mm]", &EndDimensions::d15},
+    {"L4    [mm]", &EndDimensions::L4},
+    {"L14  [mm]", &EndDimensions::L14},
     {"L15  [mm]", &EndDimensions::L15},
 }};
 inline constexpr std::size_t kFixedEndRowCount = 12;

@@ -23,8 +23,8 @@
 #pragma once
 
 #include "common/Outcome.h"
-#include "design/DutyLoad.h"
 #include "common/Verdict.h"
+#include "design/DutyLoad.h"
 #include "drive/DriveConstants.h"
 #include "drive/DriveEntries.h"
 #include "drive/DriveFormulas.h"

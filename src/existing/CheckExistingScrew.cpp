@@ -1,8 +1,8 @@
 // Stiffness of nut and shaft of a screw named by its nominal diameter and lead.
 #include "existing/CheckExistingScrew.h"
 
-#include "catalogue/CatalogueTable.h"
 #include "catalogue/CatalogueNames.h"
+#include "catalogue/CatalogueTable.h"
 #include "common/NumberText.h"
 #include "design/InputRules.h"
 #include "design/ScrewRow.h"
@@ -18,8 +18,7 @@ using Result = Outcome<ExistingScrewResult>;
 
 constexpr const char* kNoAxialFixing =
     "Nije izabran broj aksijalno fiksnih ležajeva. Izabrati Broj aksijalno fiksnih ležajeva !";
-constexpr const char* kNegativeForce =
-    "Maksimalna aksijalna sila ne sme biti negativna. Ponoviti upis !";
+constexpr const char* kNegativeForce = "Maksimalna aksijalna sila ne sme biti negativna. Ponoviti upis !";
 constexpr const char* kNotFinite =
     "Proračun krutosti vretena nije dao konačan rezultat. Proveriti unete podatke !";
 

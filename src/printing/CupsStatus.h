@@ -6,7 +6,7 @@
 namespace korvalis {
 
 class CupsStatus {
-public:
+  public:
     // True when the scheduler refused the last request (for example a job
     // sent to a queue that does not accept jobs) or could not be reached.
     static bool lastRequestFailed();

@@ -8,7 +8,7 @@
 namespace korvalis {
 
 class DefaultPrinter : public ReportPrinter {
-public:
+  public:
     PrintResult print(const Report& report) override;
 };
 

@@ -8,7 +8,7 @@
 namespace korvalis {
 
 class PdfPrinter : public ReportPrinter {
-public:
+  public:
     // Every report replaces the file's contents. The paper is A4.
     explicit PdfPrinter(QString path);
 
@@ -19,7 +19,7 @@ public:
 
     const QString& path() const { return path_; }
 
-private:
+  private:
     QString path_;
 };
 

@@ -11,7 +11,7 @@ class QPrinter;
 namespace korvalis {
 
 class ReportPainter {
-public:
+  public:
     // The face of every report. Monospaced: the reports build their columns from blanks.
     static constexpr const char* kFace = "DejaVu Sans Mono";
     // The size of lines that carry none: the size the printer font has before
@@ -35,7 +35,7 @@ public:
     // document is aborted, so nothing half-printed is left behind.
     PrintResult print(const Report& report);
 
-private:
+  private:
     QPrinter& printer_;
 };
 

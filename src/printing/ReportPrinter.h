@@ -13,7 +13,7 @@ enum class PrintResult {
 };
 
 class ReportPrinter {
-public:
+  public:
     virtual ~ReportPrinter() = default;
     // Prints the report as one document.
     virtual PrintResult print(const Report& report) = 0;

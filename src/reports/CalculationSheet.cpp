@@ -15,8 +15,9 @@ namespace korvalis {
 namespace {
 
 class SectionWriter {
-public:
-    SectionWriter(SheetSection& section, const std::string& separator) : section_(section), separator_(separator) {}
+  public:
+    SectionWriter(SheetSection& section, const std::string& separator)
+        : section_(section), separator_(separator) {}
 
     // A computed value, with four significant digits.
     void number(Quantity q, double value, int j = 0) {
@@ -48,7 +49,7 @@ public:
         return formatNumber(d0, separator_) + "x" + formatNumber(hzv, separator_);
     }
 
-private:
+  private:
     void add(QuantityText t, std::string value) {
         section_.rows.push_back({std::move(t.symbol), std::move(t.description), std::move(t.formula),
                                  std::move(value), std::move(t.unit)});
@@ -60,7 +61,9 @@ private:
 
 using Q = Quantity;
 
-std::string yesNo(bool yes) { return yes ? "da" : "ne"; }
+std::string yesNo(bool yes) {
+    return yes ? "da" : "ne";
+}
 
 const std::string* typedText(const DesignTrace& trace, InputEntry entry) {
     const auto found = trace.typed.find(entry);
@@ -115,8 +118,8 @@ void dutyAndCapacity(SectionWriter& w, const DutyTrace& d, const std::string& se
     w.number(Q::RequiredCapacity, d.need.Cp);
 
     // The nut the Ca scan finds only moves the screw; it is not the chosen screw's nut.
-    w.text(Q::NutByCapacity,
-           d.nutD0 && d.nutHzv ? "vreteno " + w.screw(*d.nutD0, *d.nutHzv) : "dj " + formatNumber(d.djC, sep));
+    w.text(Q::NutByCapacity, d.nutD0 && d.nutHzv ? "vreteno " + w.screw(*d.nutD0, *d.nutHzv)
+                                                 : "dj " + formatNumber(d.djC, sep));
     w.exact(Q::NutCapacity, d.nutCa);
     w.exact(Q::NutDj, d.djC);
     w.exact(Q::GoverningDj, d.governingDj, governingDiameterText(d.bucklingGoverns));
@@ -132,8 +135,10 @@ void dutyAndCapacity(SectionWriter& w, const DutyTrace& d, const std::string& se
     // The chosen screw's own nut and the criteria of the largest axial load.
     const CriteriaAtLead& c = d.chosenCriteria;
     w.text(Q::ChosenNut, "vreteno " + w.screw(d.chosen));
-    if (c.C0a) w.exact(Q::NutStaticRating, *c.C0a);
-    else w.text(Q::NutStaticRating, "nije u katalogu");
+    if (c.C0a)
+        w.exact(Q::NutStaticRating, *c.C0a);
+    else
+        w.text(Q::NutStaticRating, "nije u katalogu");
     w.number(Q::MaximumAxialLoad, c.Fmax);
     w.number(Q::StaticSafety, c.fs);
     w.number(Q::PermissibleShaftLoad, c.shaftLimit);
@@ -173,9 +178,15 @@ std::string marginNote(const BucklingMargin& m, const std::string& sep) {
 void checks(SheetSection& section, const DesignChecks& c, const std::string& sep) {
     for (const DesignCheck& check : c.checks) {
         const CheckText t = describe(check.kind, sep);
-        section.checks.push_back({t.name, t.condition, t.formula, formatSignificant(check.value, sep),
-                                  formatSignificant(check.limit, sep), formatSignificant(check.ratio, sep), t.unit,
-                                  check.verdict, {}});
+        section.checks.push_back({t.name,
+                                  t.condition,
+                                  t.formula,
+                                  formatSignificant(check.value, sep),
+                                  formatSignificant(check.limit, sep),
+                                  formatSignificant(check.ratio, sep),
+                                  t.unit,
+                                  check.verdict,
+                                  {}});
         if (check.kind == CheckKind::Buckling && c.bucklingMargin)
             section.checks.back().note = marginNote(*c.bucklingMargin, sep);
     }
@@ -192,7 +203,8 @@ void checks(SheetSection& section, const DesignChecks& c, const std::string& sep
 // Width in characters on paper: count code points, not bytes.
 std::size_t charsOf(std::string_view text) {
     std::size_t chars = 0;
-    for (unsigned char c : text) chars += (c & 0xC0) != 0x80 ? 1 : 0;
+    for (unsigned char c : text)
+        chars += (c & 0xC0) != 0x80 ? 1 : 0;
     return chars;
 }
 
@@ -209,7 +221,8 @@ constexpr double kSheetPointSize = 9;
 std::size_t bytesOf(std::string_view text, std::size_t chars) {
     std::size_t at = 0;
     for (std::size_t n = 0; at < text.size() && n < chars; ++n)
-        for (++at; at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;) ++at;
+        for (++at; at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;)
+            ++at;
     return at;
 }
 
@@ -237,7 +250,8 @@ void addWrapped(Report& report, const std::string& text, std::size_t indent) {
         // A word that fits on a line of its own goes there whole; a longer one
         // starts where it stands.
         const std::size_t wordChars = charsOf(word);
-        if (wordOnLine && lineChars + gap + wordChars > kSheetLineWidth && indent + wordChars <= kSheetLineWidth)
+        if (wordOnLine && lineChars + gap + wordChars > kSheetLineWidth &&
+            indent + wordChars <= kSheetLineWidth)
             breakLine();
         if (wordOnLine && lineChars + gap >= kSheetLineWidth) breakLine();
         if (wordOnLine) {
@@ -302,23 +316,30 @@ CalculationSheet buildCalculationSheet(const DesignTrace& trace, const DesignRec
 
 CalculationSheet buildCalculationSheet(const Calculation& calculation, const std::string& sep,
                                        const std::string& catalogue) {
-    return buildCalculationSheet(calculation.trace(), calculation.record(), calculation.checks(), sep, catalogue);
+    return buildCalculationSheet(calculation.trace(), calculation.record(), calculation.checks(), sep,
+                                 catalogue);
 }
 
 std::string verdictText(Verdict verdict) {
     switch (verdict) {
-    case Verdict::Met: return "ispunjeno";
-    case Verdict::NotMet: return "nije ispunjeno";
-    case Verdict::Unknown: break;
+    case Verdict::Met:
+        return "ispunjeno";
+    case Verdict::NotMet:
+        return "nije ispunjeno";
+    case Verdict::Unknown:
+        break;
     }
     return "nije moguće (granica nije u katalogu)";
 }
 
 std::string verdictMark(Verdict verdict) {
     switch (verdict) {
-    case Verdict::Met: return "✔";
-    case Verdict::NotMet: return "✘";
-    case Verdict::Unknown: break;
+    case Verdict::Met:
+        return "✔";
+    case Verdict::NotMet:
+        return "✘";
+    case Verdict::Unknown:
+        break;
     }
     return "?";
 }
@@ -326,14 +347,15 @@ std::string verdictMark(Verdict verdict) {
 std::string checksStatus(const DesignChecks& c, const std::vector<MotorCheck>& motor) {
     if (c.checks.empty() && motor.empty()) return "Proračun krutosti, bez provera";
     auto count = [&](Verdict v) {
-        return c.count(v) + int(std::count_if(motor.begin(), motor.end(), [v](const MotorCheck& m) {
-                   return m.verdict == v;
-               }));
+        return c.count(v) + int(std::count_if(motor.begin(), motor.end(),
+                                              [v](const MotorCheck& m) { return m.verdict == v; }));
     };
     const int notMet = count(Verdict::NotMet);
-    if (notMet == 0) return count(Verdict::Unknown) > 0 ? "✔ Moguće provere ispunjene" : "✔ Sve provere ispunjene";
+    if (notMet == 0)
+        return count(Verdict::Unknown) > 0 ? "✔ Moguće provere ispunjene" : "✔ Sve provere ispunjene";
     return "✘ " + std::to_string(notMet) + " " +
-           std::string(plural(notMet, "provera nije ispunjena", "provere nisu ispunjene", "provera nije ispunjeno"));
+           std::string(
+               plural(notMet, "provera nije ispunjena", "provere nisu ispunjene", "provera nije ispunjeno"));
 }
 
 std::string checksStatus(const Calculation& calculation) {
@@ -343,10 +365,12 @@ std::string checksStatus(const Calculation& calculation) {
 Report buildCalculationSheetReport(const CalculationSheet& sheet) {
     Report report;
     auto add = [&](std::string text, double size) { report.push_back({std::move(text), size}); };
-    for (std::string& line : headerLines(AuthorLine::Author)) add(std::move(line), 10);
+    for (std::string& line : headerLines(AuthorLine::Author))
+        add(std::move(line), 10);
     add("", 10);
     add(blanks(30) + "DETALJAN PRORAČUN", 12);
-    for (const SheetSection& section : sheet.sections) appendSheetSection(report, section);
+    for (const SheetSection& section : sheet.sections)
+        appendSheetSection(report, section);
     return report;
 }
 
@@ -356,9 +380,10 @@ void appendSheetSection(Report& report, const SheetSection& section) {
     add("", 10);
     add(blanks(2) + section.title, 12);
     for (const SheetCheck& c : section.checks) {
-        addWrapped(report, blanks(4) + c.name + ": " + c.condition + "; vrednost " + c.value + unit(c.unit) +
-                               ", granica " + c.limit + unit(c.unit) + ", odnos " + c.ratio + "; " +
-                               verdictText(c.verdict),
+        addWrapped(report,
+                   blanks(4) + c.name + ": " + c.condition + "; vrednost " + c.value + unit(c.unit) +
+                       ", granica " + c.limit + unit(c.unit) + ", odnos " + c.ratio + "; " +
+                       verdictText(c.verdict),
                    8);
         addWrapped(report, blanks(8) + c.formula, 10);
         if (!c.note.empty()) addWrapped(report, blanks(8) + c.note, 10);

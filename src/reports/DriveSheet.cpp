@@ -78,7 +78,8 @@ void cycle(Rows& w, const DriveTrace& t) {
     w.add(Q::ConstantTime, t.constantTime);
     w.add(Q::StrokeTime, t.strokeTime);
     w.add(Q::DwellTime, t.dwellTime);
-    for (std::size_t k = 0; k < t.phases.size(); ++k) w.add(Q::PhaseTorque, t.phases[k].torque, int(k + 1));
+    for (std::size_t k = 0; k < t.phases.size(); ++k)
+        w.add(Q::PhaseTorque, t.phases[k].torque, int(k + 1));
     w.add(Q::PeakTorque, t.peakTorque);
     w.add(Q::RmsTorque, t.rmsTorque);
 }
@@ -105,9 +106,15 @@ void requirements(Rows& w, const DriveTrace& t) {
 void checks(SheetSection& section, const DriveTrace& t, const std::string& sep) {
     for (const MotorCheck& c : t.checks) {
         const CheckText text = describe(c.kind, sep);
-        section.checks.push_back({text.name, text.condition, text.formula, formatSignificant(c.value, sep),
-                                  formatSignificant(c.limit, sep), formatSignificant(c.ratio, sep), text.unit,
-                                  c.verdict, {}});
+        section.checks.push_back({text.name,
+                                  text.condition,
+                                  text.formula,
+                                  formatSignificant(c.value, sep),
+                                  formatSignificant(c.limit, sep),
+                                  formatSignificant(c.ratio, sep),
+                                  text.unit,
+                                  c.verdict,
+                                  {}});
     }
 }
 

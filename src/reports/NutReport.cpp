@@ -10,7 +10,9 @@ namespace korvalis {
 namespace {
 
 // Caption rows 2..8 (D1 to L) and the flange shape print the value right after the caption.
-bool isCloseRow(std::size_t k) { return (k >= 2 && k <= 8) || k == 16; }
+bool isCloseRow(std::size_t k) {
+    return (k >= 2 && k <= 8) || k == 16;
+}
 
 } // namespace
 
@@ -22,13 +24,15 @@ Report buildNutReport(const std::string& frameCaption, const NutDimensions& valu
         add(blanks(20) + r.caption + (isCloseRow(k) ? "" : blanks(14)) + values.*r.value);
     };
 
-    for (std::string& line : headerLines(AuthorLine::Blank)) add(std::move(line));
+    for (std::string& line : headerLines(AuthorLine::Blank))
+        add(std::move(line));
     add("");
     add(blanks(33) + frameCaption);
     add("");
     row(0); // Model
     add(blanks(22) + "navrtka sa recirkulacinim kuglicama, dvodelna prednapregnuta");
-    for (std::size_t k = 1; k < kNutDimensionRows.size(); ++k) row(k);
+    for (std::size_t k = 1; k < kNutDimensionRows.size(); ++k)
+        row(k);
     add("");
     add(blanks(19) + "D6 [mm] - spoljasnji precnik prirubnice ");
     add(blanks(19) + "L  [mm] - duzina navrtke");

@@ -8,7 +8,9 @@
 
 namespace korvalis {
 
-inline std::string blanks(std::size_t n) { return std::string(n, ' '); }
+inline std::string blanks(std::size_t n) {
+    return std::string(n, ' ');
+}
 
 // The nut report prints a line of 13 blanks where the others name the author.
 enum class AuthorLine { Author, Blank };

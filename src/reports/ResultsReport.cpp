@@ -2,8 +2,8 @@
 // bearings, each value printed as the results screen shows it.
 #include "reports/ResultsReport.h"
 
-#include "common/NumberText.h"
 #include "checks/Candidates.h"
+#include "common/NumberText.h"
 #include "reports/ReportHeader.h"
 
 #include <cstddef>
@@ -20,15 +20,16 @@ std::string valueLine(const char* caption, std::size_t width, const std::string&
 }
 
 class Lines {
-public:
+  public:
     void size(std::optional<double> points) { size_ = points; }
     void add(std::string text) { report_.push_back({std::move(text), size_}); }
     void empty(int count = 1) {
-        for (int k = 0; k < count; ++k) add("");
+        for (int k = 0; k < count; ++k)
+            add("");
     }
     Report take() { return std::move(report_); }
 
-private:
+  private:
     Report report_;
     std::optional<double> size_;
 };
@@ -85,7 +86,8 @@ Report buildResultsReport(const ResultsTexts& t) {
     out.empty(2); // printed in whatever size the printer font already has
 
     out.size(12);
-    for (std::string& line : headerLines(AuthorLine::Author)) out.add(std::move(line));
+    for (std::string& line : headerLines(AuthorLine::Author))
+        out.add(std::move(line));
     out.empty(2);
     out.add(blanks(30) + "ULAZNI PODACI");
     out.empty(2);

@@ -14,7 +14,7 @@ struct ResultsTexts {
     // Input data: the texts typed on the input screen (empty on the existing-screw road).
     std::string stroke, rapidTraverseSpeed, axialForce, supportDistance, life;
     std::string operatingConditions, mountingType; // the drop-down texts
-    std::string axialFixing;                        // fiksniTekst, "jedan" or "oba"
+    std::string axialFixing;                       // fiksniTekst, "jedan" or "oba"
     // Duty cycle: the column headings and the six rows as typed.
     std::string loadHeading = " Qj [daN]", speedHeading = "Vs [mm/min]", shareHeading = "q [%]";
     std::array<std::string, 6> load, speed, share;

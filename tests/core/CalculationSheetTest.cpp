@@ -1,8 +1,8 @@
 // The intermediate values the steps hand back, the checks of a finished
 // design and the calculation sheet built from them, on the shipped catalogue.
+#include "reports/CalculationSheet.h"
 #include "calculation/Calculation.h"
 #include "checks/DesignChecks.h"
-#include "reports/CalculationSheet.h"
 
 #include "support/FixtureCatalogue.h"
 #include "support/ShippedDesigns.h"
@@ -38,7 +38,8 @@ Finished run(const Design& d, const CatalogueLocation& catalogue = testing::ship
     EXPECT_TRUE(sizing.done()) << sizing.message;
     const DutyCycleStepOutcome duty = c.enterDutyCycle(d.duty, catalogue);
     EXPECT_TRUE(duty.done()) << duty.message;
-    const BearingStepOutcome bearing = c.enterBearings("Podmazivanje uljem", "Tri lezaja u paketu", catalogue);
+    const BearingStepOutcome bearing =
+        c.enterBearings("Podmazivanje uljem", "Tri lezaja u paketu", catalogue);
     EXPECT_TRUE(bearing.done()) << bearing.message;
     return {c.record(), c.trace(), c.checks()};
 }
@@ -46,7 +47,8 @@ Finished run(const Design& d, const CatalogueLocation& catalogue = testing::ship
 const Design& kHandChecked = testing::kHandCheckedDesign;
 
 const DesignCheck& check(const DesignChecks& c, CheckKind kind) {
-    return *std::find_if(c.checks.begin(), c.checks.end(), [&](const DesignCheck& k) { return k.kind == kind; });
+    return *std::find_if(c.checks.begin(), c.checks.end(),
+                         [&](const DesignCheck& k) { return k.kind == kind; });
 }
 
 TEST(CalculationTraceTest, HandCheckedDesign) {
@@ -118,7 +120,8 @@ TEST_P(DesignChecksTest, EveryCheckWithValueLimitRatioAndVerdict) {
     const DesignCheck& bearing = check(f.checks, CheckKind::BearingSpeed);
     EXPECT_EQ(bearing.value, c.n);
     EXPECT_EQ(bearing.limit, 5600); // AKL 30-62-15 with oil
-    for (const DesignCheck& k : f.checks.checks) EXPECT_EQ(k.verdict, Verdict::Met) << int(k.kind);
+    for (const DesignCheck& k : f.checks.checks)
+        EXPECT_EQ(k.verdict, Verdict::Met) << int(k.kind);
     EXPECT_EQ(checksStatus(f.checks), "✔ Sve provere ispunjene");
 
     ASSERT_TRUE(f.checks.shares);
@@ -136,15 +139,27 @@ INSTANTIATE_TEST_SUITE_P(
         // The screws the duty cycle moved to: 40x10 for the load capacity, 40x20 for the critical speed.
         ChecksCase{"MovedForLoadCapacity",
                    {"uo", 1500, 2160, 5000, 1500, oneRegime("525", "2500"), 20000, 1.2},
-                   40, 10, 4538.101080839784, 500, 1227.0281376410255, 67944.58748421972, 20000},
+                   40,
+                   10,
+                   4538.101080839784,
+                   500,
+                   1227.0281376410255,
+                   67944.58748421972,
+                   20000},
         ChecksCase{"MovedForCriticalSpeed",
                    {"oo", 1500, 939, 20000, 1212, oneRegime("100", "2500"), 20000, 1.2},
-                   40, 20, 2269.050540419892, 1000, 1203.157158074274, 10417106.250000011, 40000}),
+                   40,
+                   20,
+                   2269.050540419892,
+                   1000,
+                   1203.157158074274,
+                   10417106.250000011,
+                   40000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DesignChecksTest, ABearingSlowerThanTheScrewAndATooHighSpeedDiameterFail) {
     Finished f = run(kHandChecked);
-    f.record.ngr = 800;                                  // below n = 1000 o/min
+    f.record.ngr = 800;                                                 // below n = 1000 o/min
     const DesignChecks checks = designChecks(f.trace, f.record, 35000); // below d0 * n = 40000
     EXPECT_EQ(check(checks, CheckKind::BearingSpeed).verdict, Verdict::NotMet);
     EXPECT_EQ(check(checks, CheckKind::BearingSpeed).ratio, 1.25);
@@ -157,7 +172,8 @@ TEST(DesignChecksTest, ABearingSlowerThanTheScrewAndATooHighSpeedDiameterFail) {
     const SheetSection& provere = sheet.sections.back();
     ASSERT_EQ(provere.title, "Provere");
     int failed = 0;
-    for (const SheetCheck& c : provere.checks) failed += c.verdict == Verdict::NotMet ? 1 : 0;
+    for (const SheetCheck& c : provere.checks)
+        failed += c.verdict == Verdict::NotMet ? 1 : 0;
     EXPECT_EQ(failed, 2);
 }
 
@@ -176,7 +192,8 @@ TEST(ChecksStatusTest, SerbianCountsOfChecksNotMet) {
     for (const auto& [notMet, text] : cases) {
         DesignChecks checks;
         for (int k = 0; k < 5; ++k)
-            checks.checks.push_back({CheckKind::Buckling, 0, 0, 0, k < notMet ? Verdict::NotMet : Verdict::Met});
+            checks.checks.push_back(
+                {CheckKind::Buckling, 0, 0, 0, k < notMet ? Verdict::NotMet : Verdict::Met});
         EXPECT_EQ(checksStatus(checks), text);
     }
     EXPECT_EQ(checksStatus(DesignChecks{}), "Proračun krutosti, bez provera");
@@ -184,7 +201,8 @@ TEST(ChecksStatusTest, SerbianCountsOfChecksNotMet) {
 
 std::vector<std::string> titles(const CalculationSheet& sheet) {
     std::vector<std::string> t;
-    for (const SheetSection& s : sheet.sections) t.push_back(s.title);
+    for (const SheetSection& s : sheet.sections)
+        t.push_back(s.title);
     return t;
 }
 
@@ -198,10 +216,11 @@ const SheetRow* rowOf(const CalculationSheet& sheet, const std::string& symbol) 
 TEST(CalculationSheetTest, NewDesignSectionsAndFiguresWithFourDigits) {
     const Finished f = run(kHandChecked);
     const CalculationSheet sheet = buildCalculationSheet(f.trace, f.record, f.checks, ",");
-    EXPECT_EQ(titles(sheet), (std::vector<std::string>{"Ulazni podaci", "Izbor vretena (izvijanje, kritični broj obrtaja)",
-                                                       "Režim rada i nosivost", "Krutost", "Ležajevi", "Provere"}));
+    EXPECT_EQ(titles(sheet),
+              (std::vector<std::string>{"Ulazni podaci", "Izbor vretena (izvijanje, kritični broj obrtaja)",
+                                        "Režim rada i nosivost", "Krutost", "Ležajevi", "Provere"}));
     const std::pair<const char*, const char*> figures[] = {
-        {"djminF", "23,68"}, {"djminN", "24,78"}, {"nm", "156"},   {"Qm", "694,5"},  {"L", "187,2"},
+        {"djminF", "23,68"}, {"djminN", "24,78"}, {"nm", "156"},   {"Qm", "694,5"},   {"L", "187,2"},
         {"Cp", "59591"},     {"Rnt", "979,2"},    {"Rs", "660,8"}, {"c", "0,003873"}, {"Rsis", "258,16"}};
     for (const auto& [symbol, value] : figures) {
         const SheetRow* row = rowOf(sheet, symbol);
@@ -228,7 +247,8 @@ TEST(CalculationSheetTest, ExistingScrewShowsTheStiffnessPartOnly) {
     const ExistingScrewOutcome existing = checkExistingScrew(r, catalogue);
     ASSERT_TRUE(existing.done());
     trace.beginExistingScrew(existing.trace);
-    const BearingOutcome bearing = selectSupportBearing(r, "Podmazivanje uljem", "Dva lezaja u paketu", catalogue);
+    const BearingOutcome bearing =
+        selectSupportBearing(r, "Podmazivanje uljem", "Dva lezaja u paketu", catalogue);
     ASSERT_TRUE(bearing.done());
     trace.bearing = bearing.trace;
     const DesignChecks checks = designChecks(trace, r, std::nullopt);
@@ -247,7 +267,8 @@ TEST(CalculationSheetTest, APrintedLineForEveryQuantityAndCheck) {
     const CalculationSheet sheet = buildCalculationSheet(f.trace, f.record, f.checks, ",");
     const Report report = buildCalculationSheetReport(sheet);
     auto has = [&](const std::string& part) {
-        return std::any_of(report.begin(), report.end(), [&](const ReportLine& l) { return l.text.find(part) != std::string::npos; });
+        return std::any_of(report.begin(), report.end(),
+                           [&](const ReportLine& l) { return l.text.find(part) != std::string::npos; });
     };
     EXPECT_TRUE(has("DETALJAN PRORAČUN"));
     EXPECT_TRUE(has("Cp = 59591 N"));
@@ -258,7 +279,8 @@ TEST(CalculationSheetTest, APrintedLineForEveryQuantityAndCheck) {
     for (const SheetSection& s : sheet.sections) {
         quantities += s.rows.size();
         checks += s.checks.size();
-        for (const SheetCheck& c : s.checks) notes += c.note.empty() ? 0 : 1;
+        for (const SheetCheck& c : s.checks)
+            notes += c.note.empty() ? 0 : 1;
     }
     EXPECT_EQ(notes, 1u); // the buckling margin
     // Header, title, a blank and a title per section, a line per quantity, two
@@ -287,7 +309,8 @@ TEST(DesignChecksTest, StaticSafetyAndYieldOfTheHandCheckedDesign) {
     const CalculationSheet sheet = buildCalculationSheet(f.trace, f.record, f.checks, ",");
     const auto& provere = sheet.sections.back().checks;
     const auto named = [&](const std::string& name) {
-        return *std::find_if(provere.begin(), provere.end(), [&](const SheetCheck& c) { return c.name == name; });
+        return *std::find_if(provere.begin(), provere.end(),
+                             [&](const SheetCheck& c) { return c.name == name; });
     };
     const SheetCheck& staticCheck = named("Statička sigurnost navrtke");
     EXPECT_EQ(staticCheck.value, "12,27");
@@ -333,30 +356,49 @@ INSTANTIATE_TEST_SUITE_P(
         // above the selection's 1 but below the guide's 5 for impacts.
         FailingCheckCase{"StaticSafetyWithImpacts",
                          {"uu", 1200, 1500, 10000, 1500, oneRegime("95", "3390"), 10000, 2.0},
-                         25, 10, CheckKind::StaticSafety, 56600.0 / 15000, 5},
+                         25,
+                         10,
+                         CheckKind::StaticSafety,
+                         56600.0 / 15000,
+                         5},
         // A 16 mm screw: its journal of 12 mm gets the smallest bearing, bore 15.
         FailingCheckCase{"JournalOfA16mmScrew",
                          {"uu", 2000, 100, 5000, 300, oneRegime("18", "2614"), 20000, 1.2},
-                         16, 16, CheckKind::JournalBore, 15, 12},
+                         16,
+                         16,
+                         CheckKind::JournalBore,
+                         15,
+                         12},
         // A duty load of 1600 daN above Qmax 1500 daN.
-        FailingCheckCase{"DutyLoadAboveQmax",
-                         {"uo", 1200, 1500, 10000, 1400,
-                          DutyCycle{{{"400", "5000", "20"}, {"800", "1000", "50"}, {"1600", "200", "30"}, {}, {}, {}}},
-                          20000, 1.5},
-                         40, 10, CheckKind::Entries, 1600.0 / 1500, 1},
+        FailingCheckCase{
+            "DutyLoadAboveQmax",
+            {"uo", 1200, 1500, 10000, 1400,
+             DutyCycle{{{"400", "5000", "20"}, {"800", "1000", "50"}, {"1600", "200", "30"}, {}, {}, {}}},
+             20000, 1.5},
+            40,
+            10,
+            CheckKind::Entries,
+            1600.0 / 1500,
+            1},
         // A duty speed of 12000 mm/min above the rapid traverse of 10000.
-        FailingCheckCase{"DutySpeedAboveRapidTraverse",
-                         {"uo", 1200, 1500, 10000, 1400,
-                          DutyCycle{{{"400", "12000", "20"}, {"800", "1000", "50"}, {"1500", "200", "30"}, {}, {}, {}}},
-                          20000, 1.5},
-                         40, 10, CheckKind::Entries, 1.2, 1}),
+        FailingCheckCase{
+            "DutySpeedAboveRapidTraverse",
+            {"uo", 1200, 1500, 10000, 1400,
+             DutyCycle{{{"400", "12000", "20"}, {"800", "1000", "50"}, {"1500", "200", "30"}, {}, {}, {}}},
+             20000, 1.5},
+            40,
+            10,
+            CheckKind::Entries,
+            1.2,
+            1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DesignChecksTest, TheJournalCheckWantsTheBoreEqualToTheJournal) {
     Finished f = run(kHandChecked);
     EXPECT_EQ(check(f.checks, CheckKind::JournalBore).verdict, Verdict::Met); // 30 on 30
     f.record.d = 25;
-    EXPECT_EQ(check(designChecks(f.trace, f.record, std::nullopt), CheckKind::JournalBore).verdict, Verdict::NotMet);
+    EXPECT_EQ(check(designChecks(f.trace, f.record, std::nullopt), CheckKind::JournalBore).verdict,
+              Verdict::NotMet);
 }
 
 // The shipped catalogue without the column C0a.
@@ -381,8 +423,9 @@ TEST(DesignChecksTest, ACatalogueWithoutStaticRatingsServesTheDesignAndCannotChe
     EXPECT_EQ(rowOf(sheet, "C0a")->value, "nije u katalogu");
     const Report report = buildCalculationSheetReport(sheet);
     EXPECT_TRUE(std::any_of(report.begin(), report.end(), [](const ReportLine& l) {
-        return l.text == "    Statička sigurnost navrtke: fs ≥ fs,min; vrednost —, granica 2, odnos —; nije moguće "
-                         "(granica nije u katalogu)";
+        return l.text ==
+               "    Statička sigurnost navrtke: fs ≥ fs,min; vrednost —, granica 2, odnos —; nije moguće "
+               "(granica nije u katalogu)";
     }));
 }
 
@@ -422,19 +465,18 @@ const Design k32x10{"oo", 600, 2160, 2000, 300, oneRegime("820", "1500"), 5000, 
 const Design k16x16{"uu", 2000, 100, 5000, 300, oneRegime("18", "2614"), 20000, 1.2};
 const Design k32x10uo{"uo", 2000, 600, 5000, 2000, oneRegime("77", "3574"), 5000, 1.2};
 
-INSTANTIATE_TEST_SUITE_P(
-    Shipped, SafetyFactorTest,
-    ::testing::Values(SafetyCase{"HandCheckedAt3", kHandChecked, 3, 40, 10},
-                      // djminF 26.2 -> 28.3 mm passes 32x10 (dj 26.91) for 40x10.
-                      SafetyCase{"ThreeKeeps32x10", k32x10, 3, 32, 10},
-                      SafetyCase{"FiveMoves32x10To40x10", k32x10, 5, 40, 10},
-                      // djminF 12.7 -> 14.5 mm: the 16 mm screws are too thin.
-                      SafetyCase{"ThreeKeeps16x16", k16x16, 3, 16, 16},
-                      SafetyCase{"FiveMoves16x16To20x5", k16x16, 5, 20, 5},
-                      // djminF 25.6 -> 29.2 mm... first dj >= it at lead 20.
-                      SafetyCase{"ThreeKeeps32x10Fixed", k32x10uo, 3, 32, 10},
-                      SafetyCase{"FiveMoves32x10To32x20", k32x10uo, 5, 32, 20}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shipped, SafetyFactorTest,
+                         ::testing::Values(SafetyCase{"HandCheckedAt3", kHandChecked, 3, 40, 10},
+                                           // djminF 26.2 -> 28.3 mm passes 32x10 (dj 26.91) for 40x10.
+                                           SafetyCase{"ThreeKeeps32x10", k32x10, 3, 32, 10},
+                                           SafetyCase{"FiveMoves32x10To40x10", k32x10, 5, 40, 10},
+                                           // djminF 12.7 -> 14.5 mm: the 16 mm screws are too thin.
+                                           SafetyCase{"ThreeKeeps16x16", k16x16, 3, 16, 16},
+                                           SafetyCase{"FiveMoves16x16To20x5", k16x16, 5, 20, 5},
+                                           // djminF 25.6 -> 29.2 mm... first dj >= it at lead 20.
+                                           SafetyCase{"ThreeKeeps32x10Fixed", k32x10uo, 3, 32, 10},
+                                           SafetyCase{"FiveMoves32x10To32x20", k32x10uo, 5, 32, 20}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- what the sheet shows ---------------------------------------------------
 
@@ -452,8 +494,8 @@ TEST(CalculationSheetTest, EntriesAsTypedAndResultsWithTheResultsScreensDigits) 
     f.trace.duty->rows[1].share = "50 %";
     const CalculationSheet sheet = buildCalculationSheet(f.trace, f.record, f.checks, ",");
     const std::pair<const char*, const char*> shown[] = {
-        {"Hmax", "1500 mm"}, {"Qmax", "1500,5"}, {"q2", "50 %"},   {"Q3", "1500"},  {"S", "3"},
-        {"Rsis", "258,16"},  {"λn", "3,927"},    {"dj", "34,91"},  {"C0a", "184000"}};
+        {"Hmax", "1500 mm"}, {"Qmax", "1500,5"}, {"q2", "50 %"},  {"Q3", "1500"},   {"S", "3"},
+        {"Rsis", "258,16"},  {"λn", "3,927"},    {"dj", "34,91"}, {"C0a", "184000"}};
     for (const auto& [symbol, value] : shown) {
         const SheetRow* row = rowOf(sheet, symbol);
         ASSERT_NE(row, nullptr) << symbol;
@@ -487,14 +529,16 @@ TEST(CalculationSheetTest, TheBucklingCheckStatesItsMarginAgainstTheEulerForce) 
 
 std::size_t charsOf(const std::string& text) {
     std::size_t n = 0;
-    for (unsigned char c : text) n += (c & 0xC0) != 0x80 ? 1 : 0;
+    for (unsigned char c : text)
+        n += (c & 0xC0) != 0x80 ? 1 : 0;
     return n;
 }
 
 TEST(CalculationSheetTest, ALongLineGoesOnInTheNextWithinThePage) {
     CalculationSheet sheet;
     std::string description = "Opis";
-    for (int k = 0; k < 40; ++k) description += " reč" + std::to_string(k);
+    for (int k = 0; k < 40; ++k)
+        description += " reč" + std::to_string(k);
     sheet.sections.push_back({"Odeljak", {{"x", description, "formula", "1", "mm"}}, {}});
     const Report report = buildCalculationSheetReport(sheet);
     std::string words;
@@ -513,7 +557,8 @@ TEST(CalculationSheetTest, ALongLineGoesOnInTheNextWithinThePage) {
     // "x = 1 mm Opis reč0 ... reč39; formula", every word once, in order.
     ASSERT_EQ(tokens.size(), 46u);
     EXPECT_EQ(tokens[4], "Opis");
-    for (int k = 0; k < 39; ++k) EXPECT_EQ(tokens[std::size_t(5 + k)], "reč" + std::to_string(k));
+    for (int k = 0; k < 39; ++k)
+        EXPECT_EQ(tokens[std::size_t(5 + k)], "reč" + std::to_string(k));
     EXPECT_EQ(tokens[44], "reč39;");
     EXPECT_EQ(tokens[45], "formula");
 }
@@ -531,7 +576,8 @@ TEST(CalculationSheetTest, AWordLongerThanALineIsCutAtThePage) {
     }
     EXPECT_NE(joined.find(std::string(100, '7')), std::string::npos);
     std::size_t sevens = 0;
-    for (char c : joined) sevens += c == '7' ? 1 : 0;
+    for (char c : joined)
+        sevens += c == '7' ? 1 : 0;
     EXPECT_EQ(sevens, 300u);
     EXPECT_NE(joined.find("č"), std::string::npos);
     EXPECT_NE(joined.find("Maksimalna aksijalna sila; uneto"), std::string::npos);

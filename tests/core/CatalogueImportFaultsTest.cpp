@@ -2,9 +2,9 @@
 // at their cause, entries that are no readable CSV files, targets that may
 // not take a catalogue, SQLite side files of the old catalogue, a disk that
 // fills up and a folder the user may not write.
+#include "catalogue/CatalogueNames.h"
 #include "catalogue/tool/CatalogueExport.h"
 #include "catalogue/tool/CatalogueImport.h"
-#include "catalogue/CatalogueNames.h"
 
 #include "support/CatalogueFiles.h"
 #include "support/FileSizeLimit.h"

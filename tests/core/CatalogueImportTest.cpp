@@ -2,8 +2,8 @@
 // dialect of mdb-export, the order the import makes, and broken files that
 // are listed problem by problem while the target stays as it was.
 #include "catalogue/tool/CatalogueImport.h"
-#include "catalogue/tool/CatalogueExport.h"
 #include "catalogue/CatalogueNames.h"
+#include "catalogue/tool/CatalogueExport.h"
 
 #include "support/CatalogueFiles.h"
 #include "support/FixtureCatalogue.h"
@@ -76,7 +76,8 @@ TEST_F(CatalogueImportTest, ExportThenImportGivesTheShippedCatalogueCellForCell)
             for (std::size_t k = 0; k < before.fields().size(); ++k)
                 EXPECT_EQ(after.rows()[row][k], before.rows()[row][k])
                     << tableSpec.name << " row " << row + 1 << " field " << before.fields()[k];
-        EXPECT_EQ(declaredColumns(target_, tableSpec.name), declaredColumns(shippedCatalogue().file, tableSpec.name));
+        EXPECT_EQ(declaredColumns(target_, tableSpec.name),
+                  declaredColumns(shippedCatalogue().file, tableSpec.name));
     }
     // And back out again, byte for byte.
     const fs::path again = root_ / "again";
@@ -136,8 +137,9 @@ TEST_F(CatalogueImportTest, ReadsTheDialectOfMdbExport) {
 TEST_F(CatalogueImportTest, PutsAnAppendedScrewAndItsNutWhereTheLookupsNeedThem) {
     exportShipped(csv_);
     appendLine(csv_ / "vretena.csv", "16,10,13.32,5800,2,7.79,12");
-    appendLine(csv_ / "Navrtke.csv",
-               "5800,13.32,16,10,\"FDN 16x10-2\",35,28,26,38,5.5,48,40,45,30,5,10,10,24,3,3,\"1\",70000,8900");
+    appendLine(
+        csv_ / "Navrtke.csv",
+        "5800,13.32,16,10,\"FDN 16x10-2\",35,28,26,38,5.5,48,40,45,30,5,10,10,24,3,3,\"1\",70000,8900");
     const ImportResult result = importCatalogue(csv_, target_);
     ASSERT_TRUE(result.written) << listed(result.problems);
 

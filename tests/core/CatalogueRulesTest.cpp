@@ -20,7 +20,8 @@ using testing::FixtureCatalogue;
 
 std::string shippedWith(const std::string& sql) {
     // One transaction: a statement each would wait for the disk every time.
-    return "BEGIN;" + testing::readFile(std::string(KORVALIS_SOURCE_DIR) + "/data/vretena.sql") + sql + "COMMIT;";
+    return "BEGIN;" + testing::readFile(std::string(KORVALIS_SOURCE_DIR) + "/data/vretena.sql") + sql +
+           "COMMIT;";
 }
 
 std::vector<std::string> described(const std::vector<CatalogueProblem>& problems) {

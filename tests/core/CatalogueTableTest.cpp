@@ -105,7 +105,8 @@ TEST(CatalogueTableTest, ListToLastVisitsEveryRowOnceInStoredOrder) {
     };
     for (const auto& c : cases) {
         std::string sql = "CREATE TABLE vretena (dj REAL);";
-        for (double v : c.dj) sql += "INSERT INTO vretena VALUES (" + std::to_string(v) + ");";
+        for (double v : c.dj)
+            sql += "INSERT INTO vretena VALUES (" + std::to_string(v) + ");";
         FixtureCatalogue cat(sql);
         auto t = openCatalogueTable(cat.location(), "vretena");
         EXPECT_EQ(visitedDj(t), c.dj) << c.name;
@@ -126,9 +127,9 @@ TEST(CatalogueTableTest, ListToLastRefusesAnEmptyTable) {
 
 struct FailureCase {
     const char* name;
-    const char* sql;       // nullptr: no file at all; "!": a file that is not SQLite
+    const char* sql; // nullptr: no file at all; "!": a file that is not SQLite
     const char* table;
-    const char* field;     // read as a number on the first row, when not null
+    const char* field; // read as a number on the first row, when not null
     CatalogueFault fault;
     const char* message;
 };
@@ -172,8 +173,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "CB2", CatalogueFault::FieldMissing, "U tabeli NIPPON kataloga nema polja CB2."},
         FailureCase{"NullCell", "CREATE TABLE NIPPON (CB2 REAL); INSERT INTO NIPPON VALUES (NULL);", "NIPPON",
                     "CB2", CatalogueFault::EmptyCell, "U tabeli NIPPON kataloga polje CB2 je prazno."},
-        FailureCase{"TextForNumber", "CREATE TABLE NIPPON (CB2); INSERT INTO NIPPON VALUES ('abc');", "NIPPON",
-                    "CB2", CatalogueFault::NotANumber, "U tabeli NIPPON kataloga polje CB2 ne sadrži broj."},
+        FailureCase{"TextForNumber", "CREATE TABLE NIPPON (CB2); INSERT INTO NIPPON VALUES ('abc');",
+                    "NIPPON", "CB2", CatalogueFault::NotANumber,
+                    "U tabeli NIPPON kataloga polje CB2 ne sadrži broj."},
         FailureCase{"NoRowUnderCursor", "CREATE TABLE NIPPON (CB2 REAL);", "NIPPON", "CB2",
                     CatalogueFault::NoCurrentRow, "U tabeli NIPPON kataloga nema tekućeg reda."}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -217,10 +219,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         UntouchedCase{"Plain", "CREATE TABLE vretena (dj REAL); INSERT INTO vretena VALUES (1);", "program"},
         // A header that says WAL mode made a read-only open create -wal and -shm beside the file.
-        UntouchedCase{"WalModeHeader",
-                      "PRAGMA journal_mode = WAL; CREATE TABLE vretena (dj REAL); INSERT INTO vretena VALUES (1);",
-                      "program"},
-        UntouchedCase{"DirectoryWithUriCharacters", "CREATE TABLE vretena (dj REAL); INSERT INTO vretena VALUES (1);",
+        UntouchedCase{
+            "WalModeHeader",
+            "PRAGMA journal_mode = WAL; CREATE TABLE vretena (dj REAL); INSERT INTO vretena VALUES (1);",
+            "program"},
+        UntouchedCase{"DirectoryWithUriCharacters",
+                      "CREATE TABLE vretena (dj REAL); INSERT INTO vretena VALUES (1);",
                       "a dir?x=1#y%20%z&immutable=0"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -127,22 +127,35 @@ TEST_P(ExistingRefusal, LeavesTheRecordUnchanged) {
     const DesignRecord before = r;
     auto outcome = checkExistingScrew(r, cat.location());
     EXPECT_EQ(outcome.reason, c.reason);
-    if (c.partial) EXPECT_NE(outcome.message.find(c.message), std::string::npos) << outcome.message;
-    else EXPECT_EQ(outcome.message, c.message);
+    if (c.partial)
+        EXPECT_NE(outcome.message.find(c.message), std::string::npos) << outcome.message;
+    else
+        EXPECT_EQ(outcome.message, c.message);
     EXPECT_EQ(r, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExistingRefusal,
     ::testing::Values(
-        RefusalCase{"NoAxialFixingChosen", [](DesignRecord& r) { r.kFiks = 0; r.fiksniTekst.clear(); },
-                    ExistingScrewResult::NoAxialFixing,
-                    "Nije izabran broj aksijalno fiksnih ležajeva. Izabrati Broj aksijalno fiksnih ležajeva !"},
-        RefusalCase{"NegativeForce", [](DesignRecord& r) { r.Qmax = -1500; }, ExistingScrewResult::NegativeForce,
+        RefusalCase{
+            "NoAxialFixingChosen",
+            [](DesignRecord& r) {
+                r.kFiks = 0;
+                r.fiksniTekst.clear();
+            },
+            ExistingScrewResult::NoAxialFixing,
+            "Nije izabran broj aksijalno fiksnih ležajeva. Izabrati Broj aksijalno fiksnih ležajeva !"},
+        RefusalCase{"NegativeForce", [](DesignRecord& r) { r.Qmax = -1500; },
+                    ExistingScrewResult::NegativeForce,
                     "Maksimalna aksijalna sila ne sme biti negativna. Ponoviti upis !"},
-        RefusalCase{"PairNotInCatalogue", [](DesignRecord& r) { r.d0 = 40.5; r.hzv = 10; },
-                    ExistingScrewResult::NotInCatalogue,
-                    "U katalogu nema vretena nazivnog prečnika d0 = 40,5 mm i koraka hzv = 10 mm. Ponoviti upis !"},
+        RefusalCase{
+            "PairNotInCatalogue",
+            [](DesignRecord& r) {
+                r.d0 = 40.5;
+                r.hzv = 10;
+            },
+            ExistingScrewResult::NotInCatalogue,
+            "U katalogu nema vretena nazivnog prečnika d0 = 40,5 mm i koraka hzv = 10 mm. Ponoviti upis !"},
         RefusalCase{"DiameterWithAnotherLead", [](DesignRecord& r) { r.hzv = 7; },
                     ExistingScrewResult::NotInCatalogue, "d0 = 40 mm i koraka hzv = 7 mm", true},
         RefusalCase{"ZeroDistanceBetweenSupports", [](DesignRecord& r) { r.Ln = 0; },

@@ -172,7 +172,9 @@ struct CellCase {
     DutyCell refused;  // the cell named; the worked rows otherwise
     const char* place; // as the message names it
 };
-void PrintTo(const CellCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CellCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DutyCells : public ::testing::TestWithParam<CellCase> {};
 
@@ -196,18 +198,12 @@ TEST_P(DutyCells, AreRefusedByRowAndColumn) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DutyCells,
     ::testing::Values(
-        CellCase{"LetterOForZeroInALoad", 0, 0, "4o0", ".", {0, 0},
-                 "redu 1, kolona Qj [daN]"},
-        CellCase{"UnitAfterASpeed", 1, 1, "1000 mm/min", ".", {1, 1},
-                 "redu 2, kolona Vsj [mm/min]"},
-        CellCase{"PercentSignInAShare", 2, 2, "30%", ".", {2, 2},
-                 "redu 3, kolona q [%]"},
-        CellCase{"LoneSignInAnUnusedRow", 3, 1, "-", ".", {3, 1},
-                 "redu 4, kolona Vsj [mm/min]"},
-        CellCase{"PointWhereTheLocaleHasAComma", 0, 2, "20.0", ",", {0, 2},
-                 "redu 1, kolona q [%]"},
-        CellCase{"OnlyTheLaterCell", 5, 0, "", ".", {4, 0},
-                 "redu 5, kolona Qj [daN]"}),
+        CellCase{"LetterOForZeroInALoad", 0, 0, "4o0", ".", {0, 0}, "redu 1, kolona Qj [daN]"},
+        CellCase{"UnitAfterASpeed", 1, 1, "1000 mm/min", ".", {1, 1}, "redu 2, kolona Vsj [mm/min]"},
+        CellCase{"PercentSignInAShare", 2, 2, "30%", ".", {2, 2}, "redu 3, kolona q [%]"},
+        CellCase{"LoneSignInAnUnusedRow", 3, 1, "-", ".", {3, 1}, "redu 4, kolona Vsj [mm/min]"},
+        CellCase{"PointWhereTheLocaleHasAComma", 0, 2, "20.0", ",", {0, 2}, "redu 1, kolona q [%]"},
+        CellCase{"OnlyTheLaterCell", 5, 0, "", ".", {4, 0}, "redu 5, kolona Qj [daN]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ComputeDutyCycleTest, TheLocalesCommaReadsToTheDigit) {
@@ -282,13 +278,12 @@ TEST_P(DutyGoverning, OnlyAStrictlyLargerNutDiameterChoosesAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DutyGoverning,
-    ::testing::Values(
-        GoverningCase{"BucklingEqualKeepsScrew", "1", 34, 21, 40, 10},
-        GoverningCase{"BucklingSmallerChoosesAgain", "1", 28, 99, 41, 5},
-        GoverningCase{"CriticalSpeedEqualKeepsScrew", "2", 21, 34, 40, 10},
-        GoverningCase{"CriticalSpeedSmallerChoosesAgain", "2", 99, 28, 41, 5},
-        // An empty criterion reads as 0, which is not 1: djN governs.
-        GoverningCase{"EmptyCriterionTakesCriticalSpeed", "", 99, 28, 41, 5}),
+    ::testing::Values(GoverningCase{"BucklingEqualKeepsScrew", "1", 34, 21, 40, 10},
+                      GoverningCase{"BucklingSmallerChoosesAgain", "1", 28, 99, 41, 5},
+                      GoverningCase{"CriticalSpeedEqualKeepsScrew", "2", 21, 34, 40, 10},
+                      GoverningCase{"CriticalSpeedSmallerChoosesAgain", "2", 99, 28, 41, 5},
+                      // An empty criterion reads as 0, which is not 1: djN governs.
+                      GoverningCase{"EmptyCriterionTakesCriticalSpeed", "", 99, 28, 41, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ComputeDutyCycleTest, AfterReselectionCpStaysAndStiffnessUsesTheNewScrew) {
@@ -403,8 +398,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct ScanStartCase {
     const char* name;
-    double sizingC;        // C of the sizing's row 32x10 [N]
-    double d0, hzv, C, d;  // the screw after the step
+    double sizingC;       // C of the sizing's row 32x10 [N]
+    double d0, hzv, C, d; // the screw after the step
 };
 
 class DutyScanStart : public ::testing::TestWithParam<ScanStartCase> {};
@@ -435,14 +430,13 @@ TEST_P(DutyScanStart, AReselectedScrewThatFailsAtItsOwnLeadGivesWayToTheFirstSou
     EXPECT_EQ(r.d, c.d);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DutyScanStart,
-    ::testing::Values(
-        // 32x10 carries 48000 > 47673 N at lead 10: the design goes back to it.
-        ScanStartCase{"BackToTheSizingsSoundRow", 48000, 32, 10, 48000, 25},
-        // 32x10 carries 40000 N only, 41x5 fails again; 50x10 carries 48000 N.
-        ScanStartCase{"OnPastTheReselectedScrew", 40000, 50, 10, 48000, 40}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DutyScanStart,
+                         ::testing::Values(
+                             // 32x10 carries 48000 > 47673 N at lead 10: the design goes back to it.
+                             ScanStartCase{"BackToTheSizingsSoundRow", 48000, 32, 10, 48000, 25},
+                             // 32x10 carries 40000 N only, 41x5 fails again; 50x10 carries 48000 N.
+                             ScanStartCase{"OnPastTheReselectedScrew", 40000, 50, 10, 48000, 40}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The nut's static rating and the shaft's yield limit under the largest axial
 // load. Lf 100 keeps buckling out of the way; Qmax sets Fmax = 10 * Qmax.
@@ -456,7 +450,8 @@ std::string ratedCatalogue(const char* c0a) {
         INSERT INTO vretena VALUES (40, 10, 34, 50000, 4, 7.5, 30);
         INSERT INTO vretena VALUES (50, 10, 44, 90000, 5, 10, 40);
         INSERT INTO vretena VALUES (63, 10, 60, 200000, 5, 11, 50);
-        )sql" + std::string(c0a);
+        )sql" +
+           std::string(c0a);
 }
 
 struct RatedCase {
@@ -464,8 +459,8 @@ struct RatedCase {
     double Qmax;
     const char* c0a; // SQL that changes the nuts' C0a
     DutyCycleResult reason;
-    double d0;               // the screw after the step, when done
-    const char* messageHas;  // of the refusal
+    double d0;              // the screw after the step, when done
+    const char* messageHas; // of the refusal
 };
 
 class DutyStaticRatingAndYield : public ::testing::TestWithParam<RatedCase> {};
@@ -499,12 +494,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Nuts strong enough, but 150000 N > 134096 N yields the 40x10 shaft.
         RatedCase{"YieldMovesOn", 15000, "UPDATE Navrtke SET C0a = 1e7;", DutyCycleResult::Done, 50, ""},
         // Without C0a the static criterion is not checked: 40x10 only yields.
-        RatedCase{"NoStaticRatingInTheCatalogue", 13000, "UPDATE Navrtke SET C0a = NULL;", DutyCycleResult::Done,
-                  40, ""},
+        RatedCase{"NoStaticRatingInTheCatalogue", 13000, "UPDATE Navrtke SET C0a = NULL;",
+                  DutyCycleResult::Done, 40, ""},
         // Fmax 500000 N is above every C0a, and above 116 * 60^2 = 417600 N.
         RatedCase{"NoNutStaticallyStrongEnough", 50000, "", DutyCycleResult::NoScrewStaticRating, 0,
                   "statičkom nosivošću C0a podnosi najveće aksijalno opterećenje Fmax = 500000 N"},
-        RatedCase{"NoShaftStrongEnough", 50000, "UPDATE Navrtke SET C0a = 1e7;", DutyCycleResult::NoScrewYield, 0,
+        RatedCase{"NoShaftStrongEnough", 50000, "UPDATE Navrtke SET C0a = 1e7;",
+                  DutyCycleResult::NoScrewYield, 0,
                   "bez tečenja podnosi najveće aksijalno opterećenje Fmax = 500000 N"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -529,22 +525,21 @@ TEST_P(DutyNoSoundScrew, RefusesNamingTheCriterionAndWritesNothing) {
     EXPECT_EQ(r, before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DutyNoSoundScrew,
-    ::testing::Values(
-        // Lf 100000: djminF = 0.1306 * (1e10 * 1500 / 2)^0.25 = 216 mm.
-        NoSoundScrewCase{"Buckling", [](DesignRecord& r) { r.Lf = 1e5; }, DutyCycleResult::NoScrewBuckling,
-                         "izvijanja"},
-        // Ln 10000: djminN = 1264 mm at lead 10.
-        NoSoundScrewCase{"CriticalSpeed", [](DesignRecord& r) { r.Ln = 1e4; },
-                         DutyCycleResult::NoScrewCriticalSpeed, "kritični broj obrtaja"},
-        // fw 2.4 doubles Cp to 95346 N: its nut belongs to the dj-60 screw
-        // 63x10, which carries 90000 N only, and no row follows it.
-        NoSoundScrewCase{"LoadCapacity", [](DesignRecord& r) { r.fw = 2.4; },
-                         DutyCycleResult::NoScrewLoadCapacity, "dinamička nosivost"},
-        NoSoundScrewCase{"NoMountingType", [](DesignRecord& r) { r.tipOslonca = "xx"; },
-                         DutyCycleResult::NoMountingType, "tip uležištenja"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DutyNoSoundScrew,
+                         ::testing::Values(
+                             // Lf 100000: djminF = 0.1306 * (1e10 * 1500 / 2)^0.25 = 216 mm.
+                             NoSoundScrewCase{"Buckling", [](DesignRecord& r) { r.Lf = 1e5; },
+                                              DutyCycleResult::NoScrewBuckling, "izvijanja"},
+                             // Ln 10000: djminN = 1264 mm at lead 10.
+                             NoSoundScrewCase{"CriticalSpeed", [](DesignRecord& r) { r.Ln = 1e4; },
+                                              DutyCycleResult::NoScrewCriticalSpeed, "kritični broj obrtaja"},
+                             // fw 2.4 doubles Cp to 95346 N: its nut belongs to the dj-60 screw
+                             // 63x10, which carries 90000 N only, and no row follows it.
+                             NoSoundScrewCase{"LoadCapacity", [](DesignRecord& r) { r.fw = 2.4; },
+                                              DutyCycleResult::NoScrewLoadCapacity, "dinamička nosivost"},
+                             NoSoundScrewCase{"NoMountingType", [](DesignRecord& r) { r.tipOslonca = "xx"; },
+                                              DutyCycleResult::NoMountingType, "tip uležištenja"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- refusals ---------------------------------------------------------------
 
@@ -580,14 +575,20 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NegativeSpeed", [](DesignRecord&, DutyCycle& d) { d[2].speed = "-200"; },
                     DutyCycleResult::NegativeInput},
         RefusalCase{"NegativeShare",
-                    [](DesignRecord&, DutyCycle& d) { d[3] = {"", "", "-10"}; d[2].share = "40"; },
+                    [](DesignRecord&, DutyCycle& d) {
+                        d[3] = {"", "", "-10"};
+                        d[2].share = "40";
+                    },
                     DutyCycleResult::NegativeInput},
         RefusalCase{"NegativeLife", [](DesignRecord& r, DutyCycle&) { r.Lh = -20000; },
                     DutyCycleResult::NegativeInput},
         RefusalCase{"NegativeForce", [](DesignRecord& r, DutyCycle&) { r.Qmax = -1500; },
                     DutyCycleResult::NegativeInput},
         RefusalCase{"NoRegimeMoves",
-                    [](DesignRecord&, DutyCycle& d) { for (auto& row : d) row.speed.clear(); },
+                    [](DesignRecord&, DutyCycle& d) {
+                        for (auto& row : d)
+                            row.speed.clear();
+                    },
                     DutyCycleResult::NoMotion},
         RefusalCase{"NoNutCarriesTheLoad", [](DesignRecord& r, DutyCycle&) { r.Lh = 1e9; },
                     DutyCycleResult::NoNut},

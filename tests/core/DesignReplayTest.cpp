@@ -4,10 +4,10 @@
 // against another catalogue is computed with the current one.
 #include "designfile/DesignReplay.h"
 
+#include "checks/Candidates.h"
 #include "designfile/DesignFileJson.h"
 #include "designfile/DesignFileStorage.h"
 #include "designfile/SavedSummary.h"
-#include "checks/Candidates.h"
 #include "reports/ResultsReport.h"
 
 #include "support/CatalogueFiles.h"
@@ -229,13 +229,15 @@ TEST(DesignReplayTest, TheOwnScrewIsPutInForceAndAScrewNotInTheCatalogueRefused)
     EXPECT_EQ(opened.calculation.record().hzv, 10);
     EXPECT_EQ(engineersChoiceLine(opened.calculation.trace(), "."),
               "Vreteno izabrao konstruktor; program je predložio " +
-                  std::to_string(int(file.summary.screw.d0)) + "x" + std::to_string(int(file.summary.screw.hzv)));
+                  std::to_string(int(file.summary.screw.d0)) + "x" +
+                  std::to_string(int(file.summary.screw.hzv)));
 
     file.ownScrew = ScrewSize{33, 7};
     const ReplayOutcome refused = replayDesignFile(file, kCatalogue);
     ASSERT_FALSE(refused.done());
-    EXPECT_EQ(refused.message, "Sačuvani proračun ne može da se ponovi: ekran \"izbor vretena\", ključ \"ownScrew\": "
-                               "vreteno 33x7 nije u katalogu. Izabrati drugo vreteno !");
+    EXPECT_EQ(refused.message,
+              "Sačuvani proračun ne može da se ponovi: ekran \"izbor vretena\", ključ \"ownScrew\": "
+              "vreteno 33x7 nije u katalogu. Izabrati drugo vreteno !");
 }
 
 // Saved with the shipped catalogue, opened where the three-bearing package

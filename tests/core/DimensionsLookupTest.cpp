@@ -26,15 +26,24 @@ const char* kNutColumns =
 // krajv: (40, 10) twice, (40, 5) before them; navrtke lacks (63, 10).
 std::string catalogueSql() {
     return std::string("CREATE TABLE krajv (") + kEndColumns + ");" +
-           "INSERT INTO krajv VALUES (25, 5, 17, 16.5, 'M17x1', 14, 20, 18, 10, 12, 6, 2, 55, 4, 17, 15, 20, 35, 5);"
-           "INSERT INTO krajv VALUES (40, 5, 25, 24, 'M25x1.5', 20, 26, 22, 11, 13, 7, 3, 70, 5, 25, 22, 26, 45, 6);"
-           "INSERT INTO krajv VALUES (40, 10, 30, 29.5, 'M30x1.5', 25, 28, 24, 12, 14, 8, 4, 80, 6, 30, 27, 28, 50, 7);"
-           "INSERT INTO krajv VALUES (40, 10, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99);"
-           "INSERT INTO krajv VALUES (63, 10, 45, 44, 'M45x1.5', 40, 40, 30, 14, 16, 10, 5, 110, 8, 45, 40, 40, 70, 9);"
-           "CREATE TABLE Navrtke (" + kNutColumns + ");" +
-           "INSERT INTO Navrtke VALUES (9000, 21, 25, 5, 'FDM 25x5', 25.5, 40, 62, 51, 6.6, 62, 48, 50, 10, 10, 12, 8, 40, 5, 12, '1');"
-           "INSERT INTO Navrtke VALUES (30000, 34, 40, 10, 'FDM 40x10', 40.5, 63, 93, 78, 9, 93, 70, 95, 14, 14, 16, 10, 70, 7, 16, '2');"
-           "INSERT INTO Navrtke VALUES (31000, 34, 40, 10, 'drugi', 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, '1');";
+           "INSERT INTO krajv VALUES (25, 5, 17, 16.5, 'M17x1', 14, 20, 18, 10, 12, 6, 2, 55, 4, 17, 15, 20, "
+           "35, 5);"
+           "INSERT INTO krajv VALUES (40, 5, 25, 24, 'M25x1.5', 20, 26, 22, 11, 13, 7, 3, 70, 5, 25, 22, 26, "
+           "45, 6);"
+           "INSERT INTO krajv VALUES (40, 10, 30, 29.5, 'M30x1.5', 25, 28, 24, 12, 14, 8, 4, 80, 6, 30, 27, "
+           "28, 50, 7);"
+           "INSERT INTO krajv VALUES (40, 10, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, "
+           "99, 99);"
+           "INSERT INTO krajv VALUES (63, 10, 45, 44, 'M45x1.5', 40, 40, 30, 14, 16, 10, 5, 110, 8, 45, 40, "
+           "40, 70, 9);"
+           "CREATE TABLE Navrtke (" +
+           kNutColumns + ");" +
+           "INSERT INTO Navrtke VALUES (9000, 21, 25, 5, 'FDM 25x5', 25.5, 40, 62, 51, 6.6, 62, 48, 50, 10, "
+           "10, 12, 8, 40, 5, 12, '1');"
+           "INSERT INTO Navrtke VALUES (30000, 34, 40, 10, 'FDM 40x10', 40.5, 63, 93, 78, 9, 93, 70, 95, 14, "
+           "14, 16, 10, 70, 7, 16, '2');"
+           "INSERT INTO Navrtke VALUES (31000, 34, 40, 10, 'drugi', 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, "
+           "1, 1, '1');";
 }
 
 TEST(FindEndAndNutDimensionsTest, ReadsEveryFieldOfTheFirstMatchingRows) {
@@ -44,10 +53,10 @@ TEST(FindEndAndNutDimensionsTest, ReadsEveryFieldOfTheFirstMatchingRows) {
     EXPECT_TRUE(found.message.empty());
 
     EndDimensions ends{"30", "29,5", "M30x1.5", "25", "28", "24", "12", "14", "8",
-                       "4", "80", "6", "30", "27", "28", "50", "7"};
+                       "4",  "80",   "6",       "30", "27", "28", "50", "7"};
     EXPECT_EQ(found.ends, ends); // d from the column dm; numbers with the locale's comma
     NutDimensions nut{"FDM 40x10", "40,5", "63", "93", "78", "9", "93", "70", "95",
-                      "14", "14", "16", "10", "70", "7", "16", "2"};
+                      "14",        "14",   "16", "10", "70", "7", "16", "2"};
     EXPECT_EQ(found.nut, nut); // D1 from d1, D5 from d5
 }
 
@@ -121,13 +130,13 @@ TEST(ListCatalogueScrewsTest, ListsEveryScrewInStoredOrder) {
         INSERT INTO vretena VALUES (16, 5, 13.32, 7310, 3, 10, 12);
         INSERT INTO vretena VALUES (20, 5, 17.32, 14900, 4, 11, 15);
         INSERT INTO vretena VALUES (25, 10, 21.74, 22100, 4, 13, 17);)sql",
-                        ",");
+                         ",");
     auto list = listCatalogueScrews(cat.location());
     ASSERT_TRUE(list.done()) << list.message;
-    EXPECT_EQ(list.d0, (Texts{"16", "20", "25"}));                  // List1
-    EXPECT_EQ(list.dj, (Texts{"13,32", "17,32", "21,74"}));         // List2
-    EXPECT_EQ(list.hzv, (Texts{"5", "5", "10"}));                   // List3
-    EXPECT_EQ(list.C, (Texts{"7310", "14900", "22100"}));           // List4
+    EXPECT_EQ(list.d0, (Texts{"16", "20", "25"}));          // List1
+    EXPECT_EQ(list.dj, (Texts{"13,32", "17,32", "21,74"})); // List2
+    EXPECT_EQ(list.hzv, (Texts{"5", "5", "10"}));           // List3
+    EXPECT_EQ(list.C, (Texts{"7310", "14900", "22100"}));   // List4
 }
 
 TEST(ListEndDimensionsTest, FillsBothGroupsFromTheSameRows) {
@@ -141,7 +150,7 @@ TEST(ListEndDimensionsTest, FillsBothGroupsFromTheSameRows) {
     EXPECT_EQ(list.hzvLower, list.hzv);
     EXPECT_EQ(list.L, (Texts{"20", "26", "28", "99", "40"}));
     EXPECT_EQ(list.L1, (Texts{"18", "22", "24", "99", "30"}));
-    EXPECT_EQ(list.dm, (Texts{"17", "25", "30", "99", "45"}));   // column "d [mm]"
+    EXPECT_EQ(list.dm, (Texts{"17", "25", "30", "99", "45"}));                    // column "d [mm]"
     EXPECT_EQ(list.d11, (Texts{"M17x1", "M25x1.5", "M30x1.5", "99", "M45x1.5"})); // column "d5 [mm]"
     EXPECT_EQ(list.d12, (Texts{"14", "20", "25", "99", "40"}));
     EXPECT_EQ(list.L12, (Texts{"55", "70", "80", "99", "110"}));
@@ -158,9 +167,9 @@ TEST(ListEndDimensionsTest, OneRowIsListedOnceInEveryList) {
     FixtureCatalogue cat(sql);
     auto list = listEndDimensions(cat.location());
     ASSERT_TRUE(list.done());
-    for (const Texts* column : {&list.d0, &list.hzv, &list.L, &list.L1, &list.dm, &list.d11, &list.d12,
-                                &list.L12, &list.L4, &list.L14, &list.d15, &list.d14, &list.hzvLower,
-                                &list.d0Lower})
+    for (const Texts* column :
+         {&list.d0, &list.hzv, &list.L, &list.L1, &list.dm, &list.d11, &list.d12, &list.L12, &list.L4,
+          &list.L14, &list.d15, &list.d14, &list.hzvLower, &list.d0Lower})
         EXPECT_EQ(column->size(), 1u);
 }
 
@@ -199,8 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
         ListingFailure{"EmptyEndTable", "CREATE TABLE krajv (d0 REAL);", true, ListingResult::EmptyTable,
                        "U katalogu nema preporučenih mera krajeva vretena za prikaz. "
                        "Dopuniti tabelu krajv u katalogu !"},
-        ListingFailure{"MissingScrewTable", "CREATE TABLE krajv (d0 REAL);", false, ListingResult::CatalogueFault,
-                       "U katalogu vretena.sqlite nema tabele vretena."},
+        ListingFailure{"MissingScrewTable", "CREATE TABLE krajv (d0 REAL);", false,
+                       ListingResult::CatalogueFault, "U katalogu vretena.sqlite nema tabele vretena."},
         ListingFailure{"MissingFieldHalfwayThrough",
                        "CREATE TABLE krajv (d0 REAL, hzv REAL, dm REAL, d11 REAL, d12 REAL, L REAL, L1 REAL, "
                        "L12 REAL); INSERT INTO krajv VALUES (25, 5, 1, 1, 1, 1, 1, 1);",

@@ -29,30 +29,19 @@ TEST(DriveNumberTest, TheWholeEntryIsTheNumber) {
         DriveNumberKind kind;
         double value;
     } cases[] = {
-        {"", DriveNumberKind::Empty, 0},
-        {"  \t ", DriveNumberKind::Empty, 0},
-        {"1200", DriveNumberKind::Number, 1200},
-        {"  0,05 ", DriveNumberKind::Number, 0.05},
+        {"", DriveNumberKind::Empty, 0},           {"  \t ", DriveNumberKind::Empty, 0},
+        {"1200", DriveNumberKind::Number, 1200},   {"  0,05 ", DriveNumberKind::Number, 0.05},
         {"0.05", DriveNumberKind::NotANumber, 0}, // the other separator
-        {"0,05", DriveNumberKind::Number, 0.05}, // the locale's separator
-        {",5", DriveNumberKind::Number, 0.5},
-        {"5,", DriveNumberKind::Number, 5},
-        {"+2", DriveNumberKind::Number, 2},
-        {"-3", DriveNumberKind::Number, -3},
-        {"-0", DriveNumberKind::Number, 0},
-        {"2E-3", DriveNumberKind::Number, 0.002},
-        {"1e3", DriveNumberKind::Number, 1000},
-        {"12 kg", DriveNumberKind::NotANumber, 0},
-        {"1 200", DriveNumberKind::NotANumber, 0},
-        {"1.2.3", DriveNumberKind::NotANumber, 0},
-        {"1,2,3", DriveNumberKind::NotANumber, 0},
-        {"abc", DriveNumberKind::NotANumber, 0},
-        {".", DriveNumberKind::NotANumber, 0},
-        {"-", DriveNumberKind::NotANumber, 0},
-        {"1e", DriveNumberKind::NotANumber, 0},
-        {"&H10", DriveNumberKind::Number, 16},
-        {"nan", DriveNumberKind::NotANumber, 0},
-        {"inf", DriveNumberKind::NotANumber, 0},
+        {"0,05", DriveNumberKind::Number, 0.05},  // the locale's separator
+        {",5", DriveNumberKind::Number, 0.5},      {"5,", DriveNumberKind::Number, 5},
+        {"+2", DriveNumberKind::Number, 2},        {"-3", DriveNumberKind::Number, -3},
+        {"-0", DriveNumberKind::Number, 0},        {"2E-3", DriveNumberKind::Number, 0.002},
+        {"1e3", DriveNumberKind::Number, 1000},    {"12 kg", DriveNumberKind::NotANumber, 0},
+        {"1 200", DriveNumberKind::NotANumber, 0}, {"1.2.3", DriveNumberKind::NotANumber, 0},
+        {"1,2,3", DriveNumberKind::NotANumber, 0}, {"abc", DriveNumberKind::NotANumber, 0},
+        {".", DriveNumberKind::NotANumber, 0},     {"-", DriveNumberKind::NotANumber, 0},
+        {"1e", DriveNumberKind::NotANumber, 0},    {"&H10", DriveNumberKind::Number, 16},
+        {"nan", DriveNumberKind::NotANumber, 0},   {"inf", DriveNumberKind::NotANumber, 0},
         {"1e999", DriveNumberKind::NotANumber, 0},
     };
     for (const auto& c : cases) {

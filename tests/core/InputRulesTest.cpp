@@ -63,10 +63,12 @@ struct FieldCheckCase {
     std::array<std::string, 4> texts;
     const char* separator;
     NumberEntriesResult result;
-    InputEntry entry; // where it stopped
+    InputEntry entry;   // where it stopped
     std::size_t stored; // entries stored before it
 };
-void PrintTo(const FieldCheckCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FieldCheckCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FieldCheck : public ::testing::TestWithParam<FieldCheckCase> {};
 
@@ -83,26 +85,56 @@ TEST_P(FieldCheck, StopsAtTheFirstEntryThatIsNoPositiveNumber) {
         EXPECT_EQ(r.*kExistingScrewNumbers[k].field, k < c.stored ? typed[k] : 7) << k;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FieldCheck,
-    ::testing::Values(
-        FieldCheckCase{"AllNumbers", {"40", " 1E1", "1500.5", "1000 "}, ".", NumberEntriesResult::Done,
-                       InputEntry::None, 4},
-        FieldCheckCase{"AllNumbersWithComma", {"40", "10,", "1500,5", "1000"}, ",", NumberEntriesResult::Done,
-                       InputEntry::None, 4},
-        FieldCheckCase{"LetterOForZero", {"40", "10", "15o0", "1000"}, ".", NumberEntriesResult::NotPositive,
-                       InputEntry::AxialForce, 2},
-        FieldCheckCase{"CommaWhereTheLocaleHasAPoint", {"40", "10", "1500,5", "1000"}, ".",
-                       NumberEntriesResult::NotPositive, InputEntry::AxialForce, 2},
-        FieldCheckCase{"PointWhereTheLocaleHasAComma", {"40", "10", "1500.5", "1000"}, ",",
-                       NumberEntriesResult::NotPositive, InputEntry::AxialForce, 2},
-        FieldCheckCase{"UnitAfterTheNumber", {"40 mm", "10", "1500.5", "1000"}, ".",
-                       NumberEntriesResult::NotPositive, InputEntry::NominalDiameter, 0},
-        FieldCheckCase{"EmptyBeforeATypo", {"40", "", "x", "1000"}, ".", NumberEntriesResult::Empty,
-                       InputEntry::Lead, 1},
-        FieldCheckCase{"Zero", {"40", "10", "1500.5", "0"}, ".", NumberEntriesResult::NotPositive,
-                       InputEntry::SupportDistance, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FieldCheck,
+                         ::testing::Values(FieldCheckCase{"AllNumbers",
+                                                          {"40", " 1E1", "1500.5", "1000 "},
+                                                          ".",
+                                                          NumberEntriesResult::Done,
+                                                          InputEntry::None,
+                                                          4},
+                                           FieldCheckCase{"AllNumbersWithComma",
+                                                          {"40", "10,", "1500,5", "1000"},
+                                                          ",",
+                                                          NumberEntriesResult::Done,
+                                                          InputEntry::None,
+                                                          4},
+                                           FieldCheckCase{"LetterOForZero",
+                                                          {"40", "10", "15o0", "1000"},
+                                                          ".",
+                                                          NumberEntriesResult::NotPositive,
+                                                          InputEntry::AxialForce,
+                                                          2},
+                                           FieldCheckCase{"CommaWhereTheLocaleHasAPoint",
+                                                          {"40", "10", "1500,5", "1000"},
+                                                          ".",
+                                                          NumberEntriesResult::NotPositive,
+                                                          InputEntry::AxialForce,
+                                                          2},
+                                           FieldCheckCase{"PointWhereTheLocaleHasAComma",
+                                                          {"40", "10", "1500.5", "1000"},
+                                                          ",",
+                                                          NumberEntriesResult::NotPositive,
+                                                          InputEntry::AxialForce,
+                                                          2},
+                                           FieldCheckCase{"UnitAfterTheNumber",
+                                                          {"40 mm", "10", "1500.5", "1000"},
+                                                          ".",
+                                                          NumberEntriesResult::NotPositive,
+                                                          InputEntry::NominalDiameter,
+                                                          0},
+                                           FieldCheckCase{"EmptyBeforeATypo",
+                                                          {"40", "", "x", "1000"},
+                                                          ".",
+                                                          NumberEntriesResult::Empty,
+                                                          InputEntry::Lead,
+                                                          1},
+                                           FieldCheckCase{"Zero",
+                                                          {"40", "10", "1500.5", "0"},
+                                                          ".",
+                                                          NumberEntriesResult::NotPositive,
+                                                          InputEntry::SupportDistance,
+                                                          3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace korvalis

@@ -22,10 +22,11 @@ constexpr const char* kLocaleName = "sr_RS.UTF-8@latin";
 fs::path serbianLocaleDirectory() {
     const fs::path directory = fs::temp_directory_path() / "korvalis-locale-sr";
     if (fs::exists(directory / kLocaleName / "LC_NUMERIC")) return directory;
-    const fs::path building = fs::temp_directory_path() / ("korvalis-locale-sr-" + std::to_string(::getpid()));
+    const fs::path building =
+        fs::temp_directory_path() / ("korvalis-locale-sr-" + std::to_string(::getpid()));
     fs::create_directories(building);
-    const std::string command = "localedef -i sr_RS@latin -f UTF-8 '" + (building / kLocaleName).string() +
-                                "' >/dev/null 2>&1";
+    const std::string command =
+        "localedef -i sr_RS@latin -f UTF-8 '" + (building / kLocaleName).string() + "' >/dev/null 2>&1";
     const int rc = std::system(command.c_str());
     std::error_code ec;
     if (rc == 0) fs::rename(building, directory, ec); // another test may have won the race
@@ -34,11 +35,12 @@ fs::path serbianLocaleDirectory() {
 }
 
 class CommaLocaleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const fs::path directory = serbianLocaleDirectory();
         ::setenv("LOCPATH", directory.c_str(), 1);
-        ASSERT_NE(std::setlocale(LC_NUMERIC, kLocaleName), nullptr) << "localedef could not build " << kLocaleName;
+        ASSERT_NE(std::setlocale(LC_NUMERIC, kLocaleName), nullptr)
+            << "localedef could not build " << kLocaleName;
         ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     }
     void TearDown() override {

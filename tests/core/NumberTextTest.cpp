@@ -18,7 +18,9 @@ struct EntryCase {
     std::optional<double> withPoint; // decimal separator "."
     std::optional<double> withComma; // decimal separator ","
 };
-void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EntryCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CompleteNumberTest : public ::testing::TestWithParam<EntryCase> {};
 
@@ -41,10 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"ExponentWithPlus", "1E+3", 1000, 1000}, EntryCase{"DecimalsKept", "178.339", 178.339, no},
         EntryCase{"DecimalsKeptWithComma", "178,339", no, 178.339},
         EntryCase{"ExponentAfterDecimals", "1.5E3", 1500, no},
-        EntryCase{"ExponentAfterComma", "1,5E3", no, 1500},
-        EntryCase{"LeadingPoint", ".5", 0.5, no}, EntryCase{"LeadingComma", ",5", no, 0.5},
-        EntryCase{"TrailingPoint", "5.", 5, no}, EntryCase{"TrailingComma", "5,", no, 5},
-        EntryCase{"SignAndLeadingPoint", "-.25", -0.25, no},
+        EntryCase{"ExponentAfterComma", "1,5E3", no, 1500}, EntryCase{"LeadingPoint", ".5", 0.5, no},
+        EntryCase{"LeadingComma", ",5", no, 0.5}, EntryCase{"TrailingPoint", "5.", 5, no},
+        EntryCase{"TrailingComma", "5,", no, 5}, EntryCase{"SignAndLeadingPoint", "-.25", -0.25, no},
         EntryCase{"LargestShownNumber", "-1.79769313486231E+308", -1.79769313486231e308, no},
         EntryCase{"Hexadecimal", "&HFF", 255, 255}, EntryCase{"HexadecimalLowerCase", " &hff ", 255, 255},
         EntryCase{"Octal", "&O17", 15, 15},
@@ -69,7 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CompleteNumberTest, AnySeparatorTheLocaleGives) {
-    EXPECT_EQ(readCompleteNumber("2\xD9\xAB" "5", "\xD9\xAB"), 2.5);
+    EXPECT_EQ(readCompleteNumber("2\xD9\xAB"
+                                 "5",
+                                 "\xD9\xAB"),
+              2.5);
     EXPECT_EQ(readCompleteNumber("2\xD9", "\xD9\xAB"), std::nullopt);
     EXPECT_EQ(readCompleteNumber("2.5", "\xD9\xAB"), std::nullopt);
 }
@@ -98,7 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"SmallPlain", 0.0001, ".", "0.0001"}, FormatCase{"SmallExponent", 0.00001, ".", "1E-05"},
         FormatCase{"LargeExponent", 1e15, ".", "1E+15"},
         FormatCase{"LargestPlain", 999999999999999.0, ".", "999999999999999"},
-        FormatCase{"MultiByteSeparator", 2.5, "\xD9\xAB", "2\xD9\xAB" "5"},
+        FormatCase{"MultiByteSeparator", 2.5, "\xD9\xAB",
+                   "2\xD9\xAB"
+                   "5"},
         FormatCase{"Infinity", INFINITY, ".", ""}, FormatCase{"NotANumber", NAN, ".", ""},
         FormatCase{"LargestDoubleIsCutNotRoundedUp", 1.7976931348623157e308, ".", "1.79769313486231E+308"},
         FormatCase{"NegativeLargestDoubleIsCut", -1.7976931348623157e308, ",", "-1,79769313486231E+308"}),
@@ -116,18 +122,13 @@ TEST(NumberEntryTest, EmptyNotPositiveOrNumber) {
         NumberEntryKind kind;
         double value;
     };
-    const Case cases[] = {{"", NumberEntryKind::Empty, 0},
-                          {" ", NumberEntryKind::NotPositive, 0},
-                          {"abc", NumberEntryKind::NotPositive, 0},
-                          {"0.0", NumberEntryKind::NotPositive, 0},
-                          {"-3", NumberEntryKind::NotPositive, 0},
-                          {"-0.001 mm", NumberEntryKind::NotPositive, 0},
-                          {"- 7", NumberEntryKind::NotPositive, 0},
-                          {"1500 mm", NumberEntryKind::NotPositive, 0},
-                          {"3o0", NumberEntryKind::NotPositive, 0},
-                          {"1,5", NumberEntryKind::NotPositive, 0},
-                          {" 1500 ", NumberEntryKind::Number, 1500},
-                          {"+2.5", NumberEntryKind::Number, 2.5}};
+    const Case cases[] = {
+        {"", NumberEntryKind::Empty, 0},           {" ", NumberEntryKind::NotPositive, 0},
+        {"abc", NumberEntryKind::NotPositive, 0},  {"0.0", NumberEntryKind::NotPositive, 0},
+        {"-3", NumberEntryKind::NotPositive, 0},   {"-0.001 mm", NumberEntryKind::NotPositive, 0},
+        {"- 7", NumberEntryKind::NotPositive, 0},  {"1500 mm", NumberEntryKind::NotPositive, 0},
+        {"3o0", NumberEntryKind::NotPositive, 0},  {"1,5", NumberEntryKind::NotPositive, 0},
+        {" 1500 ", NumberEntryKind::Number, 1500}, {"+2.5", NumberEntryKind::Number, 2.5}};
     for (const Case& c : cases) {
         const NumberEntry entry = readNumberEntry(c.text, ".");
         EXPECT_EQ(entry.kind, c.kind) << '"' << c.text << '"';
@@ -143,12 +144,21 @@ namespace {
 
 TEST(SignificantDigitsTest, FourDigitsAndWholeNumbersInFull) {
     const std::pair<double, const char*> cases[] = {
-        {23.675497613687636, "23,68"}, {0.00387343324820168, "0,003873"}, {1000, "1000"},
-        {59590.967881925666, "59591"}, {9999.7, "10000"},                 {258.16, "258,2"},
-        {1.5, "1,5"},                   {0, "0"},                          {-12.3456, "-12,35"},
-        {-0.00001, "-0,00001"},         {123456789.4, "123456789"},        {std::nan(""), "—"},
+        {23.675497613687636, "23,68"},
+        {0.00387343324820168, "0,003873"},
+        {1000, "1000"},
+        {59590.967881925666, "59591"},
+        {9999.7, "10000"},
+        {258.16, "258,2"},
+        {1.5, "1,5"},
+        {0, "0"},
+        {-12.3456, "-12,35"},
+        {-0.00001, "-0,00001"},
+        {123456789.4, "123456789"},
+        {std::nan(""), "—"},
     };
-    for (const auto& [value, text] : cases) EXPECT_EQ(formatSignificant(value, ","), text) << value;
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(formatSignificant(value, ","), text) << value;
 }
 
 } // namespace

@@ -11,7 +11,9 @@
 namespace korvalis {
 namespace {
 
-std::string blanks(std::size_t n) { return std::string(n, ' '); }
+std::string blanks(std::size_t n) {
+    return std::string(n, ' ');
+}
 
 // A caption filled with trailing blanks to the given width.
 std::string padded(const std::string& caption, std::size_t width) {
@@ -20,7 +22,9 @@ std::string padded(const std::string& caption, std::size_t width) {
 }
 
 // Line n of a report, counted from 1 as the report tables count.
-const ReportLine& line(const Report& report, std::size_t n) { return report.at(n - 1); }
+const ReportLine& line(const Report& report, std::size_t n) {
+    return report.at(n - 1);
+}
 
 ResultsTexts filledResults() {
     ResultsTexts t;
@@ -55,8 +59,10 @@ TEST(ResultsReportTest, FontSizesFollowTheLayout) {
     ASSERT_EQ(report.size(), 54u);
     for (std::size_t n = 1; n <= report.size(); ++n) {
         std::optional<double> expected = 10.0;
-        if (n <= 2) expected = std::nullopt;
-        else if (n <= 10 || (n >= 19 && n <= 21) || n == 34 || n == 45) expected = 12.0;
+        if (n <= 2)
+            expected = std::nullopt;
+        else if (n <= 10 || (n >= 19 && n <= 21) || n == 34 || n == 45)
+            expected = 12.0;
         EXPECT_EQ(line(report, n).pointSize, expected) << "line " << n;
     }
 }
@@ -71,7 +77,8 @@ TEST(ResultsReportTest, FilledValues) {
     EXPECT_EQ(line(r, 5).text, blanks(77) + "Autor  Tarnovik");
     EXPECT_EQ(line(r, 8).text, blanks(30) + "ULAZNI PODACI");
     EXPECT_EQ(line(r, 11).text, blanks(30) + padded("Maksimalni hod klizaca [mm]", 69) + "1500 mm");
-    EXPECT_EQ(line(r, 12).text, blanks(30) + padded("Brzina klizaca u brzom hodu Vs(bh) [mm/min]", 61) + "10000");
+    EXPECT_EQ(line(r, 12).text,
+              blanks(30) + padded("Brzina klizaca u brzom hodu Vs(bh) [mm/min]", 61) + "10000");
     EXPECT_EQ(line(r, 13).text,
               blanks(30) + padded("Maksimalna aksijalna pritisna sila na vretenu Qmax [daN]", 61) + "1000");
     EXPECT_EQ(line(r, 16).text, blanks(30) + padded("Uslovi rada masine", 69) + "Miran rad bez udara");
@@ -108,7 +115,8 @@ TEST(ResultsReportTest, EmptyValuesLeaveLinesEndingInTheirBlanks) {
     EXPECT_EQ(line(r, 14).text.size(), 91u);
     EXPECT_EQ(line(r, 37).text.size(), 81u);
     EXPECT_EQ(line(r, 54).text.size(), 89u);
-    for (std::size_t n = 26; n <= 31; ++n) EXPECT_EQ(line(r, n).text, blanks(50)) << "line " << n;
+    for (std::size_t n = 26; n <= 31; ++n)
+        EXPECT_EQ(line(r, n).text, blanks(50)) << "line " << n;
     EXPECT_EQ(line(r, 24).text, blanks(30) + " Qj [daN]" + blanks(10) + "Vs [mm/min]" + blanks(10) + "q [%]");
     for (std::size_t n : {1, 2, 6, 7, 9, 10, 19, 20, 22, 23, 25, 32, 33, 35, 36, 39, 40, 43, 44, 46, 47})
         EXPECT_EQ(line(r, n).text, "") << "line " << n;
@@ -118,13 +126,14 @@ TEST(ResultsReportTest, EmptyValuesLeaveLinesEndingInTheirBlanks) {
 
 EndDimensions filledEnds() {
     return EndDimensions{"30", "29,5", "M30x1.5", "25", "28", "24", "12", "14", "8",
-                         "4", "80", "6", "30", "27", "28", "50", "7"};
+                         "4",  "80",   "6",       "30", "27", "28", "50", "7"};
 }
 
 TEST(EndDimensionsReportTest, FilledValues) {
     Report r = buildEndDimensionsReport(filledEnds());
     ASSERT_EQ(r.size(), 36u);
-    for (const ReportLine& l : r) EXPECT_EQ(l.pointSize, 10.0);
+    for (const ReportLine& l : r)
+        EXPECT_EQ(l.pointSize, 10.0);
     EXPECT_EQ(line(r, 1).text, blanks(30) + "PROGRAM ZA KORVALIS");
     EXPECT_EQ(line(r, 2).text, blanks(17) + " VELMORA - DORSANA");
     EXPECT_EQ(line(r, 3).text, blanks(77) + "Autor  Tarnovik");
@@ -172,7 +181,7 @@ TEST(EndDimensionsReportTest, EmptyValuesLeaveRowsEndingInFourteenBlanks) {
 
 NutDimensions filledNut() {
     return NutDimensions{"FDM 40x10", "40,5", "80", "93", "78", "9", "93", "70", "95",
-                         "80", "14", "16", "10", "70", "7", "16", "2"};
+                         "80",        "14",   "16", "10", "70", "7", "16", "2"};
 }
 
 const std::string kCaption = "preporucene mere navrtke za vreteno nazivnog precnika d0 40";
@@ -180,7 +189,8 @@ const std::string kCaption = "preporucene mere navrtke za vreteno nazivnog precn
 TEST(NutReportTest, FilledValues) {
     Report r = buildNutReport(kCaption, filledNut());
     ASSERT_EQ(r.size(), 28u);
-    for (const ReportLine& l : r) EXPECT_EQ(l.pointSize, 10.0);
+    for (const ReportLine& l : r)
+        EXPECT_EQ(l.pointSize, 10.0);
     EXPECT_EQ(line(r, 1).text, blanks(30) + "PROGRAM ZA KORVALIS");
     EXPECT_EQ(line(r, 2).text, blanks(17) + " VELMORA - DORSANA");
     EXPECT_EQ(line(r, 3).text, blanks(13)); // no author line

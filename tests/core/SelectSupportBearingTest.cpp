@@ -112,17 +112,18 @@ TEST_P(BearingKeywords, ChooseSpeedAndPackageStiffness) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BearingKeywords,
-    ::testing::Values(
-        KeywordCase{"OilTwo", "Podmazivanje uljem", "Dva lezaja u paketu", "", "", "ulje", "dva", 5600, 1000},
-        KeywordCase{"GreaseThree", "Podmazivanje mascu", "Tri lezaja u paketu", "", "", "mast", "tri", 4000, 1470},
-        KeywordCase{"OilFour", "Podmazivanje uljem", "Cetiri lezaja u paketu", "mast", "dva", "ulje", "cetiri",
-                    5600, 2000},
-        // Nothing chosen now: the keywords of an earlier design stay.
-        KeywordCase{"NothingChosenKeepsEarlierKeywords", "", "", "mast", "cetiri", "mast", "cetiri", 4000,
-                    2000},
-        // Texts that are no item, letter case included, keep the former keywords.
-        KeywordCase{"UnknownTextsKeepKeywords", "podmazivanje uljem", "Dva  lezaja u paketu", "ulje", "tri",
-                    "ulje", "tri", 5600, 1470}),
+    ::testing::Values(KeywordCase{"OilTwo", "Podmazivanje uljem", "Dva lezaja u paketu", "", "", "ulje",
+                                  "dva", 5600, 1000},
+                      KeywordCase{"GreaseThree", "Podmazivanje mascu", "Tri lezaja u paketu", "", "", "mast",
+                                  "tri", 4000, 1470},
+                      KeywordCase{"OilFour", "Podmazivanje uljem", "Cetiri lezaja u paketu", "mast", "dva",
+                                  "ulje", "cetiri", 5600, 2000},
+                      // Nothing chosen now: the keywords of an earlier design stay.
+                      KeywordCase{"NothingChosenKeepsEarlierKeywords", "", "", "mast", "cetiri", "mast",
+                                  "cetiri", 4000, 2000},
+                      // Texts that are no item, letter case included, keep the former keywords.
+                      KeywordCase{"UnknownTextsKeepKeywords", "podmazivanje uljem", "Dva  lezaja u paketu",
+                                  "ulje", "tri", "ulje", "tri", 5600, 1470}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- refusals ---------------------------------------------------------------
@@ -160,11 +161,16 @@ INSTANTIATE_TEST_SUITE_P(
                     BearingResult::StiffnessNotPositive, "Broj aksijalno fiksnih ležajeva"},
         RefusalCase{"NegativeNutStiffness", [](DesignRecord& r) { r.Rn = -1; },
                     BearingResult::StiffnessNotPositive, "Rn = -1"},
-        RefusalCase{"ZeroPackageStiffness", [](DesignRecord&) {}, BearingResult::StiffnessNotPositive, "Rl = 0",
+        RefusalCase{"ZeroPackageStiffness", [](DesignRecord&) {}, BearingResult::StiffnessNotPositive,
+                    "Rl = 0",
                     R"sql(CREATE TABLE NIPPON (d REAL, De REAL, B REAL, d1 REAL, d2 REAL, De1 REAL, De2 REAL,
                                                oznaka TEXT, ngu REAL, ngm REAL, CB2 REAL, CB3 REAL, CB4 REAL);
                           INSERT INTO NIPPON VALUES (30, 62, 15, 40, 45, 50, 55, 'x', 1, 2, 0, 1, 1);)sql"},
-        RefusalCase{"OverflowingStiffness", [](DesignRecord& r) { r.Rs = 1e300; r.Rn = 1e300; },
+        RefusalCase{"OverflowingStiffness",
+                    [](DesignRecord& r) {
+                        r.Rs = 1e300;
+                        r.Rn = 1e300;
+                    },
                     BearingResult::NotFinite, "konačan"},
         RefusalCase{"MissingField", [](DesignRecord&) {}, BearingResult::CatalogueFault, "CB2",
                     R"sql(CREATE TABLE NIPPON (d REAL, De REAL, B REAL, d1 REAL, d2 REAL, De1 REAL, De2 REAL,
@@ -183,7 +189,9 @@ struct UnchosenCase {
     const char* message;
     InputEntry entry;
 };
-void PrintTo(const UnchosenCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UnchosenCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BearingUnchosen : public ::testing::TestWithParam<UnchosenCase> {};
 
@@ -205,17 +213,16 @@ constexpr const char* kNoPackage = "Nije izabran broj ležaja u paketu. Izabrati
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BearingUnchosen,
-    ::testing::Values(
-        UnchosenCase{"Both", "", "", "", BearingResult::NoLubrication, kNoLubrication,
-                     InputEntry::Lubrication},
-        UnchosenCase{"Lubrication", "", "Dva lezaja u paketu", "", BearingResult::NoLubrication,
-                     kNoLubrication, InputEntry::Lubrication},
-        UnchosenCase{"LubricationInLowerCase", "podmazivanje uljem", "Dva lezaja u paketu", "",
-                     BearingResult::NoLubrication, kNoLubrication, InputEntry::Lubrication},
-        UnchosenCase{"Package", "Podmazivanje uljem", "", "", BearingResult::NoPackage, kNoPackage,
-                     InputEntry::BearingPackage},
-        UnchosenCase{"PackageWithLubricationOfAnEarlierDesign", "", "Dva  lezaja u paketu", "ulje",
-                     BearingResult::NoPackage, kNoPackage, InputEntry::BearingPackage}),
+    ::testing::Values(UnchosenCase{"Both", "", "", "", BearingResult::NoLubrication, kNoLubrication,
+                                   InputEntry::Lubrication},
+                      UnchosenCase{"Lubrication", "", "Dva lezaja u paketu", "", BearingResult::NoLubrication,
+                                   kNoLubrication, InputEntry::Lubrication},
+                      UnchosenCase{"LubricationInLowerCase", "podmazivanje uljem", "Dva lezaja u paketu", "",
+                                   BearingResult::NoLubrication, kNoLubrication, InputEntry::Lubrication},
+                      UnchosenCase{"Package", "Podmazivanje uljem", "", "", BearingResult::NoPackage,
+                                   kNoPackage, InputEntry::BearingPackage},
+                      UnchosenCase{"PackageWithLubricationOfAnEarlierDesign", "", "Dva  lezaja u paketu",
+                                   "ulje", BearingResult::NoPackage, kNoPackage, InputEntry::BearingPackage}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SelectSupportBearingTest, DecimalSeparatorOfTheLocaleInTheMessage) {

@@ -1,12 +1,12 @@
 // One complete new design on the catalogue that ships with the program, from
 // the inputs to the printed results, with every figure worked out by hand.
+#include "common/NumberText.h"
 #include "design/ComputeDutyCycle.h"
 #include "design/SelectSupportBearing.h"
 #include "design/SizeNewScrew.h"
 #include "dimensions/CatalogueListings.h"
 #include "dimensions/FindEndAndNutDimensions.h"
 #include "existing/CheckExistingScrew.h"
-#include "common/NumberText.h"
 #include "reports/ResultsReport.h"
 
 #include "support/FixtureCatalogue.h"
@@ -24,7 +24,9 @@ namespace {
 // (fw 1.5), "uklještenje-oslonac" (uo: lambdaf 2, lambdan 3.927), both
 // bearings fixed axially. Duty cycle (400 daN, 5000 mm/min, 20 %),
 // (800, 1000, 50), (1500, 200, 30). Bearings oiled, three in a package.
-DesignRecord enteredInputs() { return testing::handCheckedInputs(); } // the first design of a run
+DesignRecord enteredInputs() {
+    return testing::handCheckedInputs();
+} // the first design of a run
 
 TEST(ShippedCatalogueDesignTest, CompleteNewDesign) {
     const CatalogueLocation catalogue = testing::shippedCatalogue(",");
@@ -95,8 +97,8 @@ TEST(ShippedCatalogueDesignTest, CompleteNewDesign) {
     // The screw's ends and nut, numbers with the locale's comma.
     auto dims = findEndAndNutDimensions(r.d0, r.hzv, catalogue);
     ASSERT_TRUE(dims.done()) << dims.message;
-    EXPECT_EQ(dims.ends, (EndDimensions{"30", "27,7", "30", "25", "30", "16", "4", "7", "5", "50", "110", "60",
-                                        "30", "28,6", "21", "24,75", "3,75"}));
+    EXPECT_EQ(dims.ends, (EndDimensions{"30", "27,7", "30", "25", "30", "16", "4", "7", "5", "50", "110",
+                                        "60", "30", "28,6", "21", "24,75", "3,75"}));
     EXPECT_EQ(dims.nut, (NutDimensions{"FDN 40x10-5", "73", "63", "60", "78", "9", "93", "70", "83", "62",
                                        "7", "14", "14", "52", "5", "5", "2"}));
     EXPECT_EQ(nutFrameCaption(r.d0, ","), "preporucene mere navrtke za vreteno nazivnog precnika d0 40");
@@ -114,7 +116,8 @@ TEST(ShippedCatalogueDesignTest, CompleteNewDesign) {
                                    std::string(11, ' ') + "40");
     EXPECT_EQ(report[41].text, std::string(30, ' ') + "Staticka krutost sistema [N / micro m]" +
                                    std::string(13, ' ') + "258,16");
-    EXPECT_EQ(report[47].text, std::string(30, ' ') + "Oznaka lezaja" + std::string(46, ' ') + "AKL 30-62-15");
+    EXPECT_EQ(report[47].text,
+              std::string(30, ' ') + "Oznaka lezaja" + std::string(46, ' ') + "AKL 30-62-15");
 }
 
 TEST(ShippedCatalogueDesignTest, ExistingScrewCheckAgreesWithTheDesign) {

@@ -1,7 +1,7 @@
 // Invariants of the catalogue that ships with the program: every rule of the
 // catalogue (the tool's check), and what this catalogue keeps beyond them.
-#include "catalogue/tool/CatalogueRules.h"
 #include "catalogue/CatalogueTable.h"
+#include "catalogue/tool/CatalogueRules.h"
 #include "common/NumberText.h"
 
 #include "support/FixtureCatalogue.h"
@@ -39,8 +39,9 @@ struct Row {
 };
 
 const std::vector<std::string> kScrewNumbers = {"d0", "hzv", "dj", "C", "i", "ki", "d"};
-const std::vector<std::string> kNutNumbers = {"Ca", "dj", "d0", "hzv", "d4max", "d1", "D3",  "D4",  "d5", "D6",
-                                              "D7", "L",  "L1", "L2",  "L7",    "L8", "L10", "L11", "L12"};
+const std::vector<std::string> kNutNumbers = {"Ca", "dj", "d0",  "hzv", "d4max", "d1", "D3",
+                                              "D4", "d5", "D6",  "D7",  "L",     "L1", "L2",
+                                              "L7", "L8", "L10", "L11", "L12"};
 const std::vector<std::string> kNutTexts = {"model", "tip"};
 const std::vector<std::string> kEndNumbers = {"d0",  "hzv", "dm", "d1",  "d11", "d12", "L",
                                               "L1",  "L12", "L2", "L3",  "L5",  "L11", "L13",
@@ -87,7 +88,8 @@ std::string rowName(const Row& r) {
 
 TEST(ShippedCatalogueTest, KeepsEveryRuleOfTheCatalogue) {
     std::string listed;
-    for (const CatalogueProblem& p : checkCatalogueFile(testing::shippedCatalogue())) listed += describe(p) + "\n";
+    for (const CatalogueProblem& p : checkCatalogueFile(testing::shippedCatalogue()))
+        listed += describe(p) + "\n";
     EXPECT_EQ(listed, "");
 }
 
@@ -99,10 +101,12 @@ TEST(ShippedCatalogueTest, KeepsEveryRuleOfTheCatalogue) {
 TEST(ShippedCatalogueTest, EndsAscendInD0AndTheThickestScrewStandsLast) {
     auto ends = readRows("krajv", {"d0", "hzv"});
     for (std::size_t k = 1; k < ends.size(); ++k)
-        EXPECT_GE(ends[k]["d0"], ends[k - 1]["d0"]) << "krajv " << rowName(ends[k]) << " below the row before";
+        EXPECT_GE(ends[k]["d0"], ends[k - 1]["d0"])
+            << "krajv " << rowName(ends[k]) << " below the row before";
     auto screws = readRows("vretena", {"dj"});
     ASSERT_GE(screws.size(), 2u);
-    EXPECT_GT(screws.back()["dj"], screws[screws.size() - 2]["dj"]) << "the last row must hold the greatest dj alone";
+    EXPECT_GT(screws.back()["dj"], screws[screws.size() - 2]["dj"])
+        << "the last row must hold the greatest dj alone";
 }
 
 TEST(ShippedCatalogueTest, ScrewListingShowsEveryScrewOnce) {
@@ -250,15 +254,14 @@ TEST(ShippedCatalogueTest, ScrewEndsFollowTheirDesign) {
 
 TEST(ShippedCatalogueTest, BearingDesignationsNameTheirSize) {
     auto rows = readRows("NIPPON", kBearingNumbers, {"oznaka"});
-    checkRules(
-        "NIPPON", rows,
-        {
-            {"designation names bore, outside diameter and width",
-             [](const Row& r) {
-                 return r.text.at("oznaka") == "AKL " + formatNumber(r["d"]) + "-" + formatNumber(r["De"]) +
-                                                   "-" + formatNumber(r["B"]);
-             }},
-        });
+    checkRules("NIPPON", rows,
+               {
+                   {"designation names bore, outside diameter and width",
+                    [](const Row& r) {
+                        return r.text.at("oznaka") == "AKL " + formatNumber(r["d"]) + "-" +
+                                                          formatNumber(r["De"]) + "-" + formatNumber(r["B"]);
+                    }},
+               });
 }
 
 } // namespace

@@ -108,18 +108,17 @@ TEST_P(SizingSelection, BucklingScrewStaysUnlessCriticalSpeedNeedsALargerOne) {
     EXPECT_EQ(r.nbh, c.Vsbh / 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SizingSelection,
-    ::testing::Values(
-        // nbh 1000 -> djminN 31.2 -> dj 34 replaces dj 21.
-        SelectionCase{"CriticalSpeedNeedsLarger", 1e4, 34, "2", 40},
-        // nbh 600 -> djminN 18.72 -> the same screw dj 21: the buckling screw stays.
-        SelectionCase{"SameScrewKeepsCriterionOne", 6000, 21, "1", 25},
-        // nbh 100 -> djminN 3.12: the first row, smaller than the buckling screw.
-        SelectionCase{"FirstRowSatisfiesLimit", 1000, 13, "1", 25},
-        // A negative speed gives a negative limit: the first row, never a replacement.
-        SelectionCase{"NegativeSpeedCannotReplace", -1e6, 13, "1", 25}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SizingSelection,
+                         ::testing::Values(
+                             // nbh 1000 -> djminN 31.2 -> dj 34 replaces dj 21.
+                             SelectionCase{"CriticalSpeedNeedsLarger", 1e4, 34, "2", 40},
+                             // nbh 600 -> djminN 18.72 -> the same screw dj 21: the buckling screw stays.
+                             SelectionCase{"SameScrewKeepsCriterionOne", 6000, 21, "1", 25},
+                             // nbh 100 -> djminN 3.12: the first row, smaller than the buckling screw.
+                             SelectionCase{"FirstRowSatisfiesLimit", 1000, 13, "1", 25},
+                             // A negative speed gives a negative limit: the first row, never a replacement.
+                             SelectionCase{"NegativeSpeedCannotReplace", -1e6, 13, "1", 25}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SizeNewScrewTest, ScrewsWhoseDjEqualsTheLimitsAreChosen) {
     // Each limit, evaluated in the written order, stands in the catalogue
@@ -196,15 +195,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "Smanjiti silu ili dužinu Lf."},
         RefusalCase{"NoScrewForCriticalSpeed", [](DesignRecord& r) { r.Vsbh = 1e6; },
                     SizingResult::NoScrewForCriticalSpeed, "Ln"},
-        RefusalCase{"OverflowingLength", [](DesignRecord& r) { r.Lf = 1e200; },
-                    SizingResult::NotFinite, "konačan"},
+        RefusalCase{"OverflowingLength", [](DesignRecord& r) { r.Lf = 1e200; }, SizingResult::NotFinite,
+                    "konačan"},
         RefusalCase{"BucklingScrewWithZeroLead", [](DesignRecord&) {}, SizingResult::ZeroLead, "Korak",
                     R"sql(CREATE TABLE tiposlon (oslonci TEXT, lambdaf REAL, lambdan REAL);
                           INSERT INTO tiposlon VALUES ('uo', 2, 3);
                           CREATE TABLE vretena (d0 REAL, hzv REAL, dj REAL, C REAL, i REAL, ki REAL, d REAL);
                           INSERT INTO vretena VALUES (25, 0, 21, 1, 1, 1, 1);)sql"},
-        RefusalCase{"MissingTable", [](DesignRecord&) {}, SizingResult::CatalogueFault,
-                    "nema tabele vretena",
+        RefusalCase{"MissingTable", [](DesignRecord&) {}, SizingResult::CatalogueFault, "nema tabele vretena",
                     R"sql(CREATE TABLE tiposlon (oslonci TEXT, lambdaf REAL, lambdan REAL);
                           INSERT INTO tiposlon VALUES ('uo', 2, 3);)sql"},
         RefusalCase{"EmptyCell", [](DesignRecord&) {}, SizingResult::CatalogueFault, "lambdan",

@@ -38,7 +38,7 @@ struct Screw {
     double d0, hzv, dj, C;
 };
 struct Shipped {
-    std::vector<Screw> screws; // vretena in stored order
+    std::vector<Screw> screws;                       // vretena in stored order
     std::map<std::pair<double, double>, double> C0a; // Navrtke by (d0, hzv)
     std::map<std::string, Mounting> mountings;
 };
@@ -49,7 +49,8 @@ const Shipped& shipped() {
         Shipped out;
         auto v = openCatalogueTable(catalogue, tables::vretena::name);
         for (v.moveFirst(); !v.atEnd(); v.moveNext())
-            out.screws.push_back({v.readNumber("d0"), v.readNumber("hzv"), v.readNumber("dj"), v.readNumber("C")});
+            out.screws.push_back(
+                {v.readNumber("d0"), v.readNumber("hzv"), v.readNumber("dj"), v.readNumber("C")});
         auto n = openCatalogueTable(catalogue, tables::navrtke::name);
         for (n.moveFirst(); !n.atEnd(); n.moveNext())
             out.C0a.emplace(std::pair{n.readNumber("d0"), n.readNumber("hzv")}, n.readNumber("C0a"));
@@ -71,7 +72,8 @@ struct Verdict {
     int metInOrder() const {
         const bool met[] = {buckling, criticalSpeed, loadCapacity, staticRating, yield};
         int k = 0;
-        while (k < 5 && met[k]) ++k;
+        while (k < 5 && met[k])
+            ++k;
         return k;
     }
     bool all() const { return metInOrder() == 5; }
@@ -91,17 +93,25 @@ Verdict criteriaOf(const Screw& s, const Design& d) {
         largest = std::max(largest, Q[j]);
     }
     double cubes = 0;
-    for (int j = 0; j < 6; ++j) cubes += Q[j] * Q[j] * Q[j] * nj[j] * q[j] / (nm * 100);
+    for (int j = 0; j < 6; ++j)
+        cubes += Q[j] * Q[j] * Q[j] * nj[j] * q[j] / (nm * 100);
     const double L = nm * 60 * d.Lh / 1e6;
     const double Cp = std::cbrt(L) * std::cbrt(cubes) * d.fw * 10;
     const double Fmax = 10 * largest;
     const double C0a = shipped().C0a.at({s.d0, s.hzv});
     // A relative margin of 1e-12 absorbs the different order of evaluation.
-    return {s.dj >= djminF * (1 - 1e-12), s.dj >= djminN * (1 - 1e-12), s.C > Cp * (1 - 1e-12), C0a > Fmax,
-            Fmax <= 116 * s.dj * s.dj * (1 + 1e-12), Cp, Fmax};
+    return {s.dj >= djminF * (1 - 1e-12),
+            s.dj >= djminN * (1 - 1e-12),
+            s.C > Cp * (1 - 1e-12),
+            C0a > Fmax,
+            Fmax <= 116 * s.dj * s.dj * (1 + 1e-12),
+            Cp,
+            Fmax};
 }
 
-Verdict criteriaOf(const DesignRecord& r, const Design& d) { return criteriaOf(Screw{r.d0, r.hzv, r.dj, r.C}, d); }
+Verdict criteriaOf(const DesignRecord& r, const Design& d) {
+    return criteriaOf(Screw{r.d0, r.hzv, r.dj, r.C}, d);
+}
 
 // The row the scan starts from: the sizing's screw, the first whose dj
 // reaches the governing diameter.
@@ -109,14 +119,16 @@ std::size_t scanStart(const DesignRecord& sized) {
     const double governing = sized.kriterijum == "1" ? sized.djF : sized.djN;
     const auto& screws = shipped().screws;
     std::size_t k = 0;
-    while (k < screws.size() && screws[k].dj < governing) ++k;
+    while (k < screws.size() && screws[k].dj < governing)
+        ++k;
     return k;
 }
 
 std::string describe(const Design& d) {
-    std::string text = d.mounting + " Lf " + std::to_string(d.Lf) + " Qmax " + std::to_string(d.Qmax) + " Vsbh " +
-                       std::to_string(d.Vsbh) + " Ln " + std::to_string(d.Ln) + " Lh " + std::to_string(d.Lh) +
-                       " fw " + std::to_string(d.fw) + " S " + std::to_string(d.S) + " duty";
+    std::string text = d.mounting + " Lf " + std::to_string(d.Lf) + " Qmax " + std::to_string(d.Qmax) +
+                       " Vsbh " + std::to_string(d.Vsbh) + " Ln " + std::to_string(d.Ln) + " Lh " +
+                       std::to_string(d.Lh) + " fw " + std::to_string(d.fw) + " S " + std::to_string(d.S) +
+                       " duty";
     for (const DutyRow& row : d.duty)
         if (!row.share.empty()) text += " " + row.load + "/" + row.speed + "/" + row.share;
     return text;
@@ -157,41 +169,68 @@ TEST_P(SoundSelectionTest, EndsOnTheExpectedScrew) {
     EXPECT_TRUE(criteriaOf(r, c.design).all());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shipped, SoundSelectionTest,
-    ::testing::Values(
-        // djminF 29.0 picks 32x5 (C 18400 N); Cp 53136 N needs the nut of
-        // 32x10 (dj 26.91), not thicker, so the nut lookup keeps 32x5. At its
-        // own lead it carries 18400 < 53136 N: 40x10 (63400 N > 42174 N at
-        // lead 10, djminN 14.2 mm) is the first sound row after it.
-        ScrewCase{"LoadCapacityMovesTo40x10",
-                  {"uo", 1500, 2160, 5000, 1500, oneRegime("525", "2500"), 20000, 1.2},
-                  40, 10, 34.91, 63400, 53136.25791401017, 26.91, "1", 1000},
-        // The buckling screw 32x20 sets nbh 1000 o/min; djminN 29.0 picks
-        // 32x5, which turns at 4000 o/min and needs dj >= 116 mm there.
-        // 40x10 needs 58 mm at 2000 o/min; 40x20 needs 29.0 mm at 1000 o/min.
-        ScrewCase{"CriticalSpeedMovesTo40x20",
-                  {"oo", 1500, 939, 20000, 1212, oneRegime("100", "2500"), 20000, 1.2},
-                  40, 20, 34.91, 51300, 10121.191983620985, 17.32, "2", 1000},
-        // The complete design checked by hand: 40x10 already meets all five.
-        ScrewCase{"CompleteDesignUnchanged", testing::kHandCheckedDesign, 40, 10, 34.91, 63400,
-                  59590.967881925666, 34.91, "1", 1000},
-        // Critical speed picks 63x20 (djminN 54.47 at the 25x10 buckling
-        // screw's 1000 o/min); Cp 79699 N at lead 20 finds the nut of 80x10,
-        // which carries 86200 < 100415 N at its lead 10. The scan from the
-        // sizing's row takes 63x20 back: 134300 > 79699 N, djminN 27.2 mm at
-        // 500 o/min, C0a 435300 and 116 * 55.47^2 = 356923 N above Fmax 15000 N.
-        ScrewCase{"NutJumpsPastTheSound63x20",
-                  {"uu", 1200, 1500, 10000, 2500, oneRegime("1000", "5000"), 10000, 1.5},
-                  63, 20, 55.47, 134300, 79699.39268869579, 74.91, "2", 1000},
-        // Fmax 30000 N: 16x16 carries it neither by its nut (C0a 13850 N) nor
-        // by its shaft (116 * 13.12^2 = 19968 N); 16x5 has C0a 13310 N. 20x5
-        // is the first sound row: C0a 36400 N and 34798 N above 30000 N,
-        // 14900 N above Cp 7457 N at lead 5.
-        ScrewCase{"StaticRatingAndYieldMoveTo20x5",
-                  {"uu", 300, 3000, 10000, 500, oneRegime("100", "2000"), 10000, 1.2},
-                  20, 5, 17.32, 14900, 5060.595991810493, 13.12, "1", 625}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shipped, SoundSelectionTest,
+                         ::testing::Values(
+                             // djminF 29.0 picks 32x5 (C 18400 N); Cp 53136 N needs the nut of
+                             // 32x10 (dj 26.91), not thicker, so the nut lookup keeps 32x5. At its
+                             // own lead it carries 18400 < 53136 N: 40x10 (63400 N > 42174 N at
+                             // lead 10, djminN 14.2 mm) is the first sound row after it.
+                             ScrewCase{"LoadCapacityMovesTo40x10",
+                                       {"uo", 1500, 2160, 5000, 1500, oneRegime("525", "2500"), 20000, 1.2},
+                                       40,
+                                       10,
+                                       34.91,
+                                       63400,
+                                       53136.25791401017,
+                                       26.91,
+                                       "1",
+                                       1000},
+                             // The buckling screw 32x20 sets nbh 1000 o/min; djminN 29.0 picks
+                             // 32x5, which turns at 4000 o/min and needs dj >= 116 mm there.
+                             // 40x10 needs 58 mm at 2000 o/min; 40x20 needs 29.0 mm at 1000 o/min.
+                             ScrewCase{"CriticalSpeedMovesTo40x20",
+                                       {"oo", 1500, 939, 20000, 1212, oneRegime("100", "2500"), 20000, 1.2},
+                                       40,
+                                       20,
+                                       34.91,
+                                       51300,
+                                       10121.191983620985,
+                                       17.32,
+                                       "2",
+                                       1000},
+                             // The complete design checked by hand: 40x10 already meets all five.
+                             ScrewCase{"CompleteDesignUnchanged", testing::kHandCheckedDesign, 40, 10, 34.91,
+                                       63400, 59590.967881925666, 34.91, "1", 1000},
+                             // Critical speed picks 63x20 (djminN 54.47 at the 25x10 buckling
+                             // screw's 1000 o/min); Cp 79699 N at lead 20 finds the nut of 80x10,
+                             // which carries 86200 < 100415 N at its lead 10. The scan from the
+                             // sizing's row takes 63x20 back: 134300 > 79699 N, djminN 27.2 mm at
+                             // 500 o/min, C0a 435300 and 116 * 55.47^2 = 356923 N above Fmax 15000 N.
+                             ScrewCase{"NutJumpsPastTheSound63x20",
+                                       {"uu", 1200, 1500, 10000, 2500, oneRegime("1000", "5000"), 10000, 1.5},
+                                       63,
+                                       20,
+                                       55.47,
+                                       134300,
+                                       79699.39268869579,
+                                       74.91,
+                                       "2",
+                                       1000},
+                             // Fmax 30000 N: 16x16 carries it neither by its nut (C0a 13850 N) nor
+                             // by its shaft (116 * 13.12^2 = 19968 N); 16x5 has C0a 13310 N. 20x5
+                             // is the first sound row: C0a 36400 N and 34798 N above 30000 N,
+                             // 14900 N above Cp 7457 N at lead 5.
+                             ScrewCase{"StaticRatingAndYieldMoveTo20x5",
+                                       {"uu", 300, 3000, 10000, 500, oneRegime("100", "2000"), 10000, 1.2},
+                                       20,
+                                       5,
+                                       17.32,
+                                       14900,
+                                       5060.595991810493,
+                                       13.12,
+                                       "1",
+                                       625}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The design the nut lookup sent past 63x20, through the bearing step: every
 // figure of the sizing, the duty cycle and the bearings for that screw.
@@ -274,14 +313,16 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"LoadCapacity",
                     {"us", 2500, 3000, 10000, 1200,
                      DutyCycle{{{"1614", "3934", "67"}, {"2000", "636", "33"}, {}, {}, {}, {}}}, 30000, 1.2},
-                    DutyCycleResult::NoScrewLoadCapacity, "U katalogu nema vretena koje zadovoljava izvijanje"},
+                    DutyCycleResult::NoScrewLoadCapacity,
+                    "U katalogu nema vretena koje zadovoljava izvijanje"},
         // Fixed-free, 15000 mm/min: nbh 937.5 o/min of the 16x16 buckling
         // screw picks 80x10 (djminN 74.9), which at 1500 o/min needs 119.8 mm.
         // 80x20, before it, turns at 750 o/min and needs 59.9 mm: the refusal
         // speaks of the rows from 80x10 on.
         RefusalCase{"CriticalSpeed",
                     {"us", 300, 100, 15000, 1200, oneRegime("25", "12000"), 5000, 1.2},
-                    DutyCycleResult::NoScrewCriticalSpeed, "Od vretena 80x10, izabranog po izvijanju"}),
+                    DutyCycleResult::NoScrewCriticalSpeed,
+                    "Od vretena 80x10, izabranog po izvijanju"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- generated sweeps -----------------------------------------------------
@@ -349,7 +390,8 @@ std::vector<Design> shortHeavyAxes(int count) {
 }
 
 struct SweepCounts {
-    int completed = 0, moved = 0, movedByTheNewCriteria = 0, refused = 0, noSoundScrew = 0, servedBeforeStart = 0;
+    int completed = 0, moved = 0, movedByTheNewCriteria = 0, refused = 0, noSoundScrew = 0,
+        servedBeforeStart = 0;
 };
 
 // Runs sizing and duty cycle over the designs and checks each result against
@@ -389,17 +431,19 @@ SweepCounts checkSweep(const std::vector<Design>& designs) {
         }
         ++n.completed;
         const Verdict v = criteriaOf(r, d);
-        EXPECT_TRUE(v.all()) << describe(d) << " -> " << r.d0 << "x" << r.hzv << " C " << r.C << " Cp " << v.Cp
-                             << " Fmax " << v.Fmax;
+        EXPECT_TRUE(v.all()) << describe(d) << " -> " << r.d0 << "x" << r.hzv << " C " << r.C << " Cp "
+                             << v.Cp << " Fmax " << v.Fmax;
         // A screw other than the one in force after the nut lookup is the
         // first sound row from the scan's start.
         const DutyTrace& t = duty.trace;
         if (t.moved) {
             ++n.moved;
-            if (t.inForceCriteria.buckling && t.inForceCriteria.criticalSpeed && t.inForceCriteria.loadCapacity)
+            if (t.inForceCriteria.buckling && t.inForceCriteria.criticalSpeed &&
+                t.inForceCriteria.loadCapacity)
                 ++n.movedByTheNewCriteria;
             std::size_t first = start;
-            while (first < screws.size() && !criteriaOf(screws[first], d).all()) ++first;
+            while (first < screws.size() && !criteriaOf(screws[first], d).all())
+                ++first;
             EXPECT_LT(first, screws.size()) << describe(d);
             if (first < screws.size()) {
                 EXPECT_EQ(screws[first].d0, r.d0) << describe(d);
@@ -416,9 +460,10 @@ SweepCounts checkSweep(const std::vector<Design>& designs) {
 void print(const char* sweepName, const SweepCounts& n) {
     std::cout << "[ sweep ] " << sweepName << ": " << n.completed << " designs completed, " << n.moved
               << " of them on another screw than the nut lookup leaves (" << n.movedByTheNewCriteria
-              << " for the static rating or the yield limit alone); " << n.refused << " refused by the duty cycle, "
-              << n.noSoundScrew << " of them for want of a screw that meets every criterion ("
-              << n.servedBeforeStart << " of these by a row before the scan's start)\n";
+              << " for the static rating or the yield limit alone); " << n.refused
+              << " refused by the duty cycle, " << n.noSoundScrew
+              << " of them for want of a screw that meets every criterion (" << n.servedBeforeStart
+              << " of these by a row before the scan's start)\n";
 }
 
 TEST(SoundSelectionSweep, EveryCompletedDesignMeetsItsCriteriaAndEveryRefusalIsTrue) {

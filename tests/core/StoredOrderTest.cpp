@@ -10,9 +10,9 @@
 #include "dimensions/FindEndAndNutDimensions.h"
 #include "existing/CheckExistingScrew.h"
 
-#include "support/ShippedDesigns.h"
 #include "support/CatalogueFiles.h"
 #include "support/FixtureCatalogue.h"
+#include "support/ShippedDesigns.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,8 @@ using testing::FixtureCatalogue;
 // The shipped catalogue with one more statement at the end of its source.
 std::string shippedWith(const std::string& sql) {
     // One transaction: a statement each would wait for the disk every time.
-    return "BEGIN;" + testing::readFile(std::string(KORVALIS_SOURCE_DIR) + "/data/vretena.sql") + sql + "COMMIT;";
+    return "BEGIN;" + testing::readFile(std::string(KORVALIS_SOURCE_DIR) + "/data/vretena.sql") + sql +
+           "COMMIT;";
 }
 
 const char* kAppendedScrew = "INSERT INTO vretena VALUES (16, 10, 13.32, 5800, 2, 7.79, 12);";
@@ -38,9 +39,13 @@ const char* kAppendedBearing =
     "INSERT INTO NIPPON VALUES (12, 32, 10, 18, 20, 26, 24, 'AKL 12-32-10', 12000, 9000, 400, 600, 800);";
 
 // The hand-checked design at the start of each step.
-DesignRecord entered() { return testing::handCheckedInputs(); }
+DesignRecord entered() {
+    return testing::handCheckedInputs();
+}
 
-DutyCycle dutyRows() { return testing::kHandCheckedDesign.duty; }
+DutyCycle dutyRows() {
+    return testing::kHandCheckedDesign.duty;
+}
 
 DesignRecord sized() {
     DesignRecord r = entered();

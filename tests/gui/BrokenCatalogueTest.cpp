@@ -62,21 +62,28 @@ struct Case {
 
 const char* damageName(Damage d) {
     switch (d) {
-    case Damage::Missing: return "Missing";
-    case Damage::Empty: return "Empty";
-    case Damage::Truncated: return "Truncated";
-    case Damage::TableMissing: return "TableMissing";
-    case Damage::RowAppended: return "RowAppended";
+    case Damage::Missing:
+        return "Missing";
+    case Damage::Empty:
+        return "Empty";
+    case Damage::Truncated:
+        return "Truncated";
+    case Damage::TableMissing:
+        return "TableMissing";
+    case Damage::RowAppended:
+        return "RowAppended";
     }
     return "";
 }
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.step.name << " with the catalogue " << damageName(c.damage); }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.step.name << " with the catalogue " << damageName(c.damage);
+}
 
 } // namespace
 
 class BrokenCatalogueTest : public GuiTest, public ::testing::WithParamInterface<Case> {
-public:
+  public:
     void SetUp() override {
         GuiTest::SetUp();
         shipped_ = readBytes(shippedCatalogue().file);
@@ -99,11 +106,19 @@ public:
         click(QStringLiteral("Command1"));
         ASSERT_EQ(currentName(), "frmulaz");
         const std::map<QString, QString> entries = {
-            {"Text1", "1500"}, {"Text2", "10000"}, {"Text3", "1000"}, {"Text4", "1000"},
-            {"Text5", "1200"},    {"Text6", "20000"}, {"Text7", "3"},    {"Combo1", "Uobicajeni uslovi rada"},
-            {"Combo2", "uklještenje-oslonac"},        {"Combo3", "oba"},
+            {"Text1", "1500"},
+            {"Text2", "10000"},
+            {"Text3", "1000"},
+            {"Text4", "1000"},
+            {"Text5", "1200"},
+            {"Text6", "20000"},
+            {"Text7", "3"},
+            {"Combo1", "Uobicajeni uslovi rada"},
+            {"Combo2", "uklještenje-oslonac"},
+            {"Combo3", "oba"},
         };
-        for (const auto& [name, text] : entries) setField(name, text);
+        for (const auto& [name, text] : entries)
+            setField(name, text);
     }
     void toDutyCycle() {
         toInput();
@@ -147,7 +162,7 @@ public:
         ASSERT_EQ(currentName(), "frmvret");
     }
 
-protected:
+  protected:
     void chooseBearings() {
         setField(QStringLiteral("Combo1"), QStringLiteral("Podmazivanje uljem"));
         setField(QStringLiteral("Combo2"), QStringLiteral("Tri lezaja u paketu"));
@@ -155,9 +170,15 @@ protected:
 
     void damage(Damage d, std::string_view table) {
         switch (d) {
-        case Damage::Missing: fs::remove(location_.file); break;
-        case Damage::Empty: writeBytes(location_.file, {}); break;
-        case Damage::Truncated: writeBytes(location_.file, shipped_.substr(0, shipped_.size() / 2)); break;
+        case Damage::Missing:
+            fs::remove(location_.file);
+            break;
+        case Damage::Empty:
+            writeBytes(location_.file, {});
+            break;
+        case Damage::Truncated:
+            writeBytes(location_.file, shipped_.substr(0, shipped_.size() / 2));
+            break;
         case Damage::TableMissing:
         case Damage::RowAppended: {
             sqlite3* db = nullptr;
@@ -176,11 +197,14 @@ protected:
 
     // A row whose key is below every other, at the end of the table.
     static std::string appendedRow(std::string_view table) {
-        if (table == tables::vretena::name) return "INSERT INTO vretena VALUES (16, 10, 13.32, 5800, 2, 7.79, 12)";
+        if (table == tables::vretena::name)
+            return "INSERT INTO vretena VALUES (16, 10, 13.32, 5800, 2, 7.79, 12)";
         if (table == tables::navrtke::name)
-            return "INSERT INTO Navrtke VALUES (5800, 13.32, 16, 10, 'FDN 16x10-2', 35, 28, 26, 38, 5.5, 48, 40, "
+            return "INSERT INTO Navrtke VALUES (5800, 13.32, 16, 10, 'FDN 16x10-2', 35, 28, 26, 38, 5.5, 48, "
+                   "40, "
                    "45, 30, 5, 10, 10, 24, 3, 3, '1', 70000, 8900)";
-        return "INSERT INTO NIPPON VALUES (12, 32, 10, 18, 20, 26, 24, 'AKL 12-32-10', 12000, 9000, 400, 600, 800)";
+        return "INSERT INTO NIPPON VALUES (12, 32, 10, 18, 20, 26, 24, 'AKL 12-32-10', 12000, 9000, 400, "
+               "600, 800)";
     }
 
     // What the catalogue module reports for the table on the damaged file: a
@@ -203,13 +227,14 @@ protected:
         if (!screen) return texts;
         for (auto* edit : screen->findChildren<QLineEdit*>())
             if (!qobject_cast<QComboBox*>(edit->parentWidget())) texts[edit->objectName()] = edit->text();
-        for (auto* combo : screen->findChildren<QComboBox*>()) texts[combo->objectName()] = combo->currentText();
+        for (auto* combo : screen->findChildren<QComboBox*>())
+            texts[combo->objectName()] = combo->currentText();
         return texts;
     }
 
     CatalogueLocation location_;
 
-private:
+  private:
     std::string shipped_;
     fs::path directory_;
 };
@@ -218,22 +243,31 @@ namespace {
 
 // Each step with the table it reads first.
 const Step kSteps[] = {
-    {"ScrewList", [](BrokenCatalogueTest& t) { t.toScrewChoice(); }, "frmprvi", "Command1", "frmvret", tables::vretena::name},
-    {"EndList", [](BrokenCatalogueTest& t) { t.toScrewList(); }, "frmvret", "Command1", "frmkv", tables::krajv::name},
-    {"Sizing", [](BrokenCatalogueTest& t) { t.toInput(); }, "frmulaz", "cmdok", "frmkrit", tables::tiposlon::name},
-    {"DutyCycle", [](BrokenCatalogueTest& t) { t.toDutyCycle(); }, "frmkrit", "cmdok", "frmlezaj", tables::navrtke::name},
-    {"Bearing", [](BrokenCatalogueTest& t) { t.toBearings(); }, "frmlezaj", "cmdok", "frmizlaz1", tables::nippon::name},
+    {"ScrewList", [](BrokenCatalogueTest& t) { t.toScrewChoice(); }, "frmprvi", "Command1", "frmvret",
+     tables::vretena::name},
+    {"EndList", [](BrokenCatalogueTest& t) { t.toScrewList(); }, "frmvret", "Command1", "frmkv",
+     tables::krajv::name},
+    {"Sizing", [](BrokenCatalogueTest& t) { t.toInput(); }, "frmulaz", "cmdok", "frmkrit",
+     tables::tiposlon::name},
+    {"DutyCycle", [](BrokenCatalogueTest& t) { t.toDutyCycle(); }, "frmkrit", "cmdok", "frmlezaj",
+     tables::navrtke::name},
+    {"Bearing", [](BrokenCatalogueTest& t) { t.toBearings(); }, "frmlezaj", "cmdok", "frmizlaz1",
+     tables::nippon::name},
     {"ExistingScrew", [](BrokenCatalogueTest& t) { t.toExistingScrew(); }, "frmdrugi", "Command1", "frmlezaj",
      tables::vretena::name},
-    {"Dimensions", [](BrokenCatalogueTest& t) { t.toResults(); }, "frmizlaz1", "cmdmere", "frmmere", tables::krajv::name},
+    {"Dimensions", [](BrokenCatalogueTest& t) { t.toResults(); }, "frmizlaz1", "cmdmere", "frmmere",
+     tables::krajv::name},
 };
 
 // Steps whose later table can be missing while the first is there.
 const Step kLaterTables[] = {
-    {"SizingScrews", [](BrokenCatalogueTest& t) { t.toInput(); }, "frmulaz", "cmdok", "frmkrit", tables::vretena::name},
+    {"SizingScrews", [](BrokenCatalogueTest& t) { t.toInput(); }, "frmulaz", "cmdok", "frmkrit",
+     tables::vretena::name},
     // The nut of this duty cycle belongs to a larger screw, taken again from vretena.
-    {"DutyCycleScrews", [](BrokenCatalogueTest& t) { t.toDutyCycle(); }, "frmkrit", "cmdok", "frmlezaj", tables::vretena::name},
-    {"NutDimensions", [](BrokenCatalogueTest& t) { t.toResults(); }, "frmizlaz1", "cmdmere", "frmmere", tables::navrtke::name},
+    {"DutyCycleScrews", [](BrokenCatalogueTest& t) { t.toDutyCycle(); }, "frmkrit", "cmdok", "frmlezaj",
+     tables::vretena::name},
+    {"NutDimensions", [](BrokenCatalogueTest& t) { t.toResults(); }, "frmizlaz1", "cmdmere", "frmmere",
+     tables::navrtke::name},
 };
 
 std::vector<Case> allCases() {
@@ -241,7 +275,8 @@ std::vector<Case> allCases() {
     for (const Step& step : kSteps)
         for (Damage damage : {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::TableMissing})
             cases.push_back({step, damage});
-    for (const Step& step : kLaterTables) cases.push_back({step, Damage::TableMissing});
+    for (const Step& step : kLaterTables)
+        cases.push_back({step, Damage::TableMissing});
     // The steps whose lookups take the first row that reaches a threshold.
     for (std::string_view name : {"SizingScrews", "DutyCycle", "DutyCycleScrews", "Bearing"}) {
         for (const Step& step : kSteps)
@@ -274,10 +309,12 @@ TEST_P(BrokenCatalogueTest, WarnsStaysWithTheEntriesAndGoesOnOnceRestored) {
     EXPECT_EQ(shown.text, expected);
     EXPECT_FALSE(expected.isEmpty());
     if (GetParam().damage == Damage::RowAppended) {
-        EXPECT_TRUE(shown.text.startsWith(QStringLiteral("Tabela %1 u katalogu nije uređena")
-                                              .arg(QString::fromUtf8(step.table.data(), int(step.table.size())))))
+        EXPECT_TRUE(
+            shown.text.startsWith(QStringLiteral("Tabela %1 u katalogu nije uređena")
+                                      .arg(QString::fromUtf8(step.table.data(), int(step.table.size())))))
             << shown.text.toStdString();
-        EXPECT_TRUE(shown.text.contains(QStringLiteral("korvalis-katalog (uvezi)"))) << shown.text.toStdString();
+        EXPECT_TRUE(shown.text.contains(QStringLiteral("korvalis-katalog (uvezi)")))
+            << shown.text.toStdString();
     }
     EXPECT_EQ(currentName(), step.screen);
     EXPECT_EQ(visibleScreenCount(), 1);

@@ -47,8 +47,8 @@ TEST_F(SheetOnNewDesign, OpensFromTheResultsWhichComeBackAsTheyWere) {
     ASSERT_FALSE(results.isNull());
     EXPECT_FALSE(results->isVisible());
     EXPECT_EQ(sectionTitles(current()),
-              (QStringList{"Ulazni podaci", "Izbor vretena (izvijanje, kritični broj obrtaja)", "Režim rada i nosivost",
-                           "Krutost", "Ležajevi", "Provere"}));
+              (QStringList{"Ulazni podaci", "Izbor vretena (izvijanje, kritični broj obrtaja)",
+                           "Režim rada i nosivost", "Krutost", "Ležajevi", "Provere"}));
 
     click("cmdzatvori");
     EXPECT_EQ(current(), results.data());
@@ -101,9 +101,9 @@ TEST_F(SheetOnNewDesign, ShowsTheEntriesAsTypedAndTheChecksWithTheirNote) {
     EXPECT_TRUE(values.contains(QStringLiteral("Hmax = 1.5E3"))) << values.join('\n').toStdString();
     EXPECT_TRUE(values.contains(QStringLiteral("q2 = 50.0")));
     EXPECT_TRUE(descriptions.contains(QStringLiteral("Ulazni podaci dosledni")));
-    EXPECT_TRUE(std::any_of(descriptions.begin(), descriptions.end(),
-                            [](const QString& d) { return d.startsWith("Fk / (10 · Fdop) = 2") && d.contains("96 prema"); }))
-        << descriptions.join('\n').toStdString();
+    EXPECT_TRUE(std::any_of(descriptions.begin(), descriptions.end(), [](const QString& d) {
+        return d.startsWith("Fk / (10 · Fdop) = 2") && d.contains("96 prema");
+    })) << descriptions.join('\n').toStdString();
 }
 
 TEST_F(SheetOnNewDesign, PrintsTheSheetAsLinesOfText) {
@@ -120,7 +120,8 @@ TEST_F(SheetOnNewDesign, PrintsTheSheetAsLinesOfText) {
     EXPECT_TRUE(messages.shown.empty());
 
     QStringList lines;
-    for (const QString& page : PdfText::layoutPages(pdf)) lines += PdfText::textLines(page);
+    for (const QString& page : PdfText::layoutPages(pdf))
+        lines += PdfText::textLines(page);
     const QStringList inOrder = {"DETALJAN PRORAČUN",
                                  "Ulazni podaci",
                                  "Qmax = 1000 daN Maksimalna aksijalna sila; uneto",
@@ -135,9 +136,9 @@ TEST_F(SheetOnNewDesign, PrintsTheSheetAsLinesOfText) {
         EXPECT_GE(found, 0) << expected.toStdString() << " not found in order";
         if (found >= 0) at = found + 1;
     }
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                            [](const QString& l) { return l.startsWith("Izvijanje: Qmax ≤ Fdop; vrednost 1000 daN"); }))
-        << lines.join('\n').toStdString();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& l) {
+        return l.startsWith("Izvijanje: Qmax ≤ Fdop; vrednost 1000 daN");
+    })) << lines.join('\n').toStdString();
 
     // No line runs past the page: every word ends within the right margin.
     const double width = PdfText::pageWidth(pdf);

@@ -51,7 +51,7 @@ const std::vector<ListColumn> kEndColumns = {
 };
 
 class CatalogueBrowserTest : public GuiTest {
-protected:
+  protected:
     void SetUp() override {
         GuiTest::SetUp();
         useCatalogue(catalogue_.location());
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, CatalogueBrowserEndTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 class EmptyEndTableTest : public GuiTest {
-protected:
+  protected:
     void SetUp() override {
         GuiTest::SetUp();
         useCatalogue(catalogue_.location());

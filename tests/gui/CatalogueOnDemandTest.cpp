@@ -19,7 +19,9 @@ struct ProbeTable {
     const char* file; // nullptr: the shipped catalogue
     const char* table;
 };
-void PrintTo(const ProbeTable& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ProbeTable& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // What the core itself reads: "rows: N" or the error's message.
 std::string readInProcess(const std::string& file, const std::string& table) {

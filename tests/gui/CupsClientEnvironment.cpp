@@ -14,8 +14,10 @@ CupsClientEnvironment::CupsClientEnvironment(const char* name, const QByteArray&
 }
 
 CupsClientEnvironment::~CupsClientEnvironment() {
-    if (previous_) qputenv(name_, *previous_);
-    else qunsetenv(name_);
+    if (previous_)
+        qputenv(name_, *previous_);
+    else
+        qunsetenv(name_);
     cupsSetServer(nullptr);
 }
 

@@ -11,13 +11,13 @@
 namespace korvalis::testing {
 
 class CupsClientEnvironment {
-public:
+  public:
     CupsClientEnvironment(const char* name, const QByteArray& value);
     ~CupsClientEnvironment();
     CupsClientEnvironment(const CupsClientEnvironment&) = delete;
     CupsClientEnvironment& operator=(const CupsClientEnvironment&) = delete;
 
-private:
+  private:
     const char* name_;
     std::optional<QByteArray> previous_;
 };

@@ -20,7 +20,8 @@ bool CupsTestQueue::acquire(QString& whyNot) {
         whyNot = QStringLiteral("the CUPS test spool %1 is not there").arg(spool_);
         return false;
     }
-    lock_ = std::make_unique<QLockFile>(QDir(spool_).absoluteFilePath(QStringLiteral("../printing-tests.lock")));
+    lock_ =
+        std::make_unique<QLockFile>(QDir(spool_).absoluteFilePath(QStringLiteral("../printing-tests.lock")));
     lock_->setStaleLockTime(0);
     if (!lock_->lock()) {
         whyNot = QStringLiteral("the CUPS test queue's lock cannot be taken");

@@ -13,7 +13,7 @@
 namespace korvalis::testing {
 
 class CupsTestQueue {
-public:
+  public:
     // Takes the queue; false, with the reason, when the environment has none.
     bool acquire(QString& whyNot);
 
@@ -22,7 +22,7 @@ public:
     // The paths of the stored job documents, oldest first.
     QStringList documents() const;
 
-private:
+  private:
     QString queue_, rejectingQueue_, spool_;
     std::unique_ptr<QLockFile> lock_;
 };

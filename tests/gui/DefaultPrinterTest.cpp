@@ -19,7 +19,7 @@ namespace korvalis::testing {
 namespace {
 
 class CupsPrinting : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         QString whyNot;
         if (!queue.acquire(whyNot)) GTEST_SKIP() << whyNot.toStdString();
@@ -30,8 +30,7 @@ protected:
     }
 
     // The documents that reached the scheduler while `print` ran.
-    template <typename Print>
-    QStringList newDocuments(Print print) {
+    template <typename Print> QStringList newDocuments(Print print) {
         const QStringList before = queue.documents();
         print();
         QStringList added;
@@ -66,7 +65,8 @@ TEST_F(CupsPrinting, PrintingTwiceGivesTwoCompleteDocuments) {
         EXPECT_EQ(printer.print(report), PrintResult::Printed);
     });
     ASSERT_EQ(documents.size(), 2);
-    for (const QString& document : documents) EXPECT_EQ(PdfText::documentLines(document), expectedTextLines(report));
+    for (const QString& document : documents)
+        EXPECT_EQ(PdfText::documentLines(document), expectedTextLines(report));
 }
 
 TEST_F(CupsPrinting, AQueueThatRefusesJobsFails) {
@@ -87,7 +87,9 @@ struct ProbeQueue {
     const char* result;
     int documents;
 };
-void PrintTo(const ProbeQueue& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ProbeQueue& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CupsPrintingFromTheProgram : public CupsPrinting, public ::testing::WithParamInterface<ProbeQueue> {};
 
@@ -99,7 +101,8 @@ TEST_P(CupsPrintingFromTheProgram, ReportsWhatTheSchedulerAnswered) {
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     probe.setProcessEnvironment(environment);
     const QStringList documents = newDocuments([&] {
-        probe.start(QCoreApplication::applicationDirPath() + QStringLiteral("/korvalis_program_probe"), {QStringLiteral("print")});
+        probe.start(QCoreApplication::applicationDirPath() + QStringLiteral("/korvalis_program_probe"),
+                    {QStringLiteral("print")});
         ASSERT_TRUE(probe.waitForFinished(60000)) << probe.errorString().toStdString();
     });
     EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
@@ -114,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Queues, CupsPrintingFromTheProgram,
 
 // A scheduler that is not there: no printer at all, as on a machine without one.
 class NoDefaultPrinter : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir dir;
     CupsClientEnvironment server{"CUPS_SERVER", dir.filePath(QStringLiteral("no-scheduler.sock")).toUtf8()};
     DefaultPrinter printer;

@@ -79,7 +79,7 @@ const QString kNutCaption = QStringLiteral("preporucene mere navrtke za vreteno 
 const Message kPrinterProblem = noticeMessage(QStringLiteral("Postoji problem sa štampacem."));
 
 class DimensionScreensTest : public ExistingScrewRoad {
-protected:
+  protected:
     void SetUp() override {
         ExistingScrewRoad::SetUp();
         useCatalogue(catalogue_.location());

@@ -7,13 +7,13 @@
 namespace korvalis::testing {
 
 class ExistingScrewRoad : public GuiTest {
-public:
+  public:
     // The texts typed into frmdrugi, in screen order.
     struct Entries {
         QString d0, hzv, force, distance, fixing;
     };
 
-protected:
+  protected:
     // Start-up, then the chooser's existing-screw item: ends on frmdrugi.
     void openExistingScrew();
     void enter(const Entries& entries);

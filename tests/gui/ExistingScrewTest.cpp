@@ -16,7 +16,7 @@ namespace {
 const Message kRefusedEntry = warningMessage(QStringLiteral("Nepravilno unet podatak. Ponoviti upis !"));
 
 class ExistingScrewTest : public ExistingScrewRoad {
-protected:
+  protected:
     // The record the core gives for the same entries, bearing step included.
     DesignRecord coreResult(double d0, double hzv, double force, double distance, std::int16_t kFiks,
                             const std::string& fiksniTekst) {
@@ -54,9 +54,9 @@ TEST_P(ExistingScrewFixingTest, ReachesTheResultsWithTheScrewAndNoDesignInputs) 
     EXPECT_EQ(record.Rs, expected.Rs);
     EXPECT_EQ(record.kFiks, c.kFiks);
     const ResultsTexts shown = resultsTexts();
-    for (const std::string* input : {&shown.stroke, &shown.rapidTraverseSpeed, &shown.axialForce,
-                                     &shown.supportDistance, &shown.life, &shown.operatingConditions,
-                                     &shown.mountingType})
+    for (const std::string* input :
+         {&shown.stroke, &shown.rapidTraverseSpeed, &shown.axialForce, &shown.supportDistance, &shown.life,
+          &shown.operatingConditions, &shown.mountingType})
         EXPECT_EQ(*input, "");
     for (std::size_t row = 0; row < 6; ++row) {
         EXPECT_EQ(shown.load[row], "") << row;
@@ -133,7 +133,8 @@ TEST_P(ExistingScrewZeroTest, IsRefusedOnceTheFieldKeptSelectedAndFocused) {
                                               {"Text2", c.entries.hzv},
                                               {"Text3", c.entries.force},
                                               {"Text4", c.entries.distance}};
-    for (const auto& [name, text] : typed) EXPECT_EQ(fieldText(name), text) << name.toStdString();
+    for (const auto& [name, text] : typed)
+        EXPECT_EQ(fieldText(name), text) << name.toStdString();
     EXPECT_EQ(child<QLineEdit>(c.field)->selectedText(), typed.at(c.field));
     EXPECT_EQ(focused(), child<QLineEdit>(c.field));
     // Nothing looked up in the catalogue, no results screen.

@@ -34,15 +34,17 @@ void GuiTest::checkForModalDialog() {
     }
     if (modal) {
         ADD_FAILURE() << "unexpected modal dialog: " << modal->windowTitle().toStdString();
-        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-        else modal->close();
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
     }
 }
 
 Navigator& GuiTest::nav() {
-    if (!navigator_) navigator_ = std::make_unique<Navigator>(calculation, catalogue_, messages,
-                                                                printerInUse_ ? *printerInUse_ : printer,
-                                                                reportDialogs);
+    if (!navigator_)
+        navigator_ = std::make_unique<Navigator>(calculation, catalogue_, messages,
+                                                 printerInUse_ ? *printerInUse_ : printer, reportDialogs);
     return *navigator_;
 }
 
@@ -59,7 +61,9 @@ void GuiTest::choose(const QString& item) {
     click(QStringLiteral("Command1"));
 }
 
-Screen* GuiTest::current() const { return navigator_ ? navigator_->current() : nullptr; }
+Screen* GuiTest::current() const {
+    return navigator_ ? navigator_->current() : nullptr;
+}
 
 QString GuiTest::currentName() const {
     Screen* s = current();

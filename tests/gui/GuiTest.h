@@ -5,12 +5,12 @@
 #pragma once
 
 #include "calculation/Calculation.h"
+#include "printing/ReportPrinter.h"
 #include "record/DesignRecord.h"
 #include "reports/ResultsReport.h"
-#include "printing/ReportPrinter.h"
 #include "screens/dialogs/MessageBoxes.h"
-#include "screens/navigation/Navigator.h"
 #include "screens/dialogs/ReportDialogs.h"
+#include "screens/navigation/Navigator.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -27,7 +27,7 @@
 namespace korvalis::testing {
 
 class RecordingMessages : public MessageBoxes {
-public:
+  public:
     void show(const Message& message) override {
         shown.push_back(message);
         if (onShow) onShow(message);
@@ -43,7 +43,7 @@ public:
 };
 
 class RecordingPrinter : public ReportPrinter {
-public:
+  public:
     PrintResult print(const Report& report) override {
         printed.push_back(report);
         return result;
@@ -56,7 +56,7 @@ public:
 // cancels) and closes each preview with a set outcome; the design files'
 // save and open dialogs likewise.
 class RecordingReportDialogs : public ReportDialogs {
-public:
+  public:
     QString pdfPath(QWidget*, const QString& proposed) override {
         proposals.push_back(proposed);
         return answer;
@@ -82,7 +82,7 @@ public:
 };
 
 class GuiTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -102,8 +102,7 @@ protected:
     // Screens displayed right now (top-level windows that are visible).
     int visibleScreenCount() const;
 
-    template <typename T>
-    T* child(const QString& name) const {
+    template <typename T> T* child(const QString& name) const {
         Screen* s = current();
         return s ? s->findChild<T*>(name) : nullptr;
     }
@@ -111,7 +110,7 @@ protected:
     // What the results screen shows: the one displayed, or else its hidden
     // instance (loaded if need be).
     ResultsTexts resultsTexts();
-    QString fieldText(const QString& name) const; // a QLineEdit's or editable QComboBox's text
+    QString fieldText(const QString& name) const;            // a QLineEdit's or editable QComboBox's text
     void setField(const QString& name, const QString& text); // types into a QLineEdit / QComboBox
     void click(const QString& buttonName);
     // Lets queued events (deferred deletes, queued signals) run.
@@ -124,7 +123,7 @@ protected:
     RecordingPrinter printer;
     RecordingReportDialogs reportDialogs;
 
-private:
+  private:
     void checkForModalDialog();
 
     CatalogueLocation catalogue_;

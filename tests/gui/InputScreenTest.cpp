@@ -15,8 +15,10 @@ namespace {
 
 const Message kBadEntry = warningMessage("Nepravilno unet podatak. Ponoviti upis !");
 const Message kNoConditions = warningMessage("Nisu izabrani uslovi rada. Izabrati ih sa liste !");
-const Message kNoMounting = warningMessage("Nije izabran tip uležištenja zavojnog vretena. Izabrati ga sa liste !");
-const Message kNoFixing = warningMessage("Nije izabran broj aksijalno fiksiranih ležajeva. Izabrati ga sa liste !");
+const Message kNoMounting =
+    warningMessage("Nije izabran tip uležištenja zavojnog vretena. Izabrati ga sa liste !");
+const Message kNoFixing =
+    warningMessage("Nije izabran broj aksijalno fiksiranih ležajeva. Izabrati ga sa liste !");
 
 // A record whose input fields hold values of an earlier design, so that a
 // field the check must not touch shows it.
@@ -33,7 +35,7 @@ DesignRecord earlierDesign() {
 }
 
 class InputScreenTest : public NewDesignRoad {
-protected:
+  protected:
     void SetUp() override {
         NewDesignRoad::SetUp();
         record = earlierDesign();
@@ -43,7 +45,8 @@ protected:
 TEST_F(InputScreenTest, OpensEmptyWithTheSafetyFactorThreeAndTheFocusOnTheStroke) {
     openInput();
     EXPECT_EQ(current()->windowTitle(), "KORVALIS - ulazni podaci");
-    for (int k = 1; k <= 6; ++k) EXPECT_EQ(fieldText(QStringLiteral("Text%1").arg(k)), "") << k;
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_EQ(fieldText(QStringLiteral("Text%1").arg(k)), "") << k;
     EXPECT_EQ(fieldText("Text7"), "3");
     const std::map<QString, QStringList> items = {
         {"Combo1", {"Miran rad bez udara", "Uobicajeni uslovi rada", "Kretanje sa udarima"}},
@@ -55,7 +58,8 @@ TEST_F(InputScreenTest, OpensEmptyWithTheSafetyFactorThreeAndTheFocusOnTheStroke
         auto* combo = child<QComboBox>(name);
         ASSERT_NE(combo, nullptr);
         QStringList shown;
-        for (int k = 0; k < combo->count(); ++k) shown << combo->itemText(k);
+        for (int k = 0; k < combo->count(); ++k)
+            shown << combo->itemText(k);
         EXPECT_EQ(shown, expected) << name.toStdString();
         EXPECT_EQ(combo->currentText(), "") << name.toStdString();
         EXPECT_TRUE(combo->isEditable());
@@ -65,7 +69,7 @@ TEST_F(InputScreenTest, OpensEmptyWithTheSafetyFactorThreeAndTheFocusOnTheStroke
 
 TEST_F(InputScreenTest, TabGoesThroughTheRowsInOrderThenTheButtons) {
     openInput();
-    const QStringList order = {"Text1",  "Text2", "Text3", "Text4", "Text5",     "Text6",
+    const QStringList order = {"Text1",  "Text2",  "Text3", "Text4",  "Text5", "Text6",
                                "Combo1", "Combo2", "Text7", "Combo3", "cmdok", "cndcancel"};
     for (qsizetype k = 1; k < order.size(); ++k) {
         QTest::keyClick(current()->focusWidget(), Qt::Key_Tab);
@@ -141,7 +145,9 @@ struct ZeroEntry {
     const char* field;
     const char* text;
 };
-void PrintTo(const ZeroEntry& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ZeroEntry& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ZeroEntryTest : public InputScreenTest, public ::testing::WithParamInterface<ZeroEntry> {};
 
@@ -154,7 +160,8 @@ TEST_P(ZeroEntryTest, IsWarnedKeptAndFocused) {
     click("cmdok");
 
     EXPECT_EQ(messages.shown, std::vector<Message>{kBadEntry});
-    for (const auto& [name, text] : entries) EXPECT_EQ(fieldText(name), text) << name.toStdString();
+    for (const auto& [name, text] : entries)
+        EXPECT_EQ(fieldText(name), text) << name.toStdString();
     EXPECT_EQ(child<QLineEdit>(c.field)->selectedText(), QString::fromUtf8(c.text));
     EXPECT_EQ(focusName(), c.field);
     EXPECT_EQ(currentName(), "frmulaz");
@@ -162,33 +169,26 @@ TEST_P(ZeroEntryTest, IsWarnedKeptAndFocused) {
     EXPECT_EQ(record.stepenSig, 17);
 }
 
-INSTANTIATE_TEST_SUITE_P(InputScreen, ZeroEntryTest,
-                         ::testing::Values(ZeroEntry{"Zero", "Text1", "0"},
-                                           ZeroEntry{"LettersOnly", "Text1", "mm"},
-                                           ZeroEntry{"BlanksOnly", "Text1", "   "},
-                                           ZeroEntry{"ZeroWithDecimals", "Text4", "0.000"},
-                                           ZeroEntry{"CommaBeforeDigits", "Text5", ",5"},
-                                           ZeroEntry{"ZeroSafetyFactor", "Text7", "0"},
-                                           ZeroEntry{"NegativeStroke", "Text1", "-1500"},
-                                           ZeroEntry{"NegativeSpeed", "Text2", "-10000"},
-                                           ZeroEntry{"NegativeForce", "Text3", "-1000 daN"},
-                                           ZeroEntry{"NegativeUnsupportedLength", "Text4", "-1000"},
-                                           ZeroEntry{"NegativeDistanceBetweenSupports", "Text5", "-1200"},
-                                           ZeroEntry{"NegativeLife", "Text6", "-20000"},
-                                           ZeroEntry{"NegativeSafetyFactor", "Text7", "-3"},
-                                           // Typos and trailing text: refused exactly as 0 is.
-                                           ZeroEntry{"LetterOForZeroInTheForce", "Text3", "3o0"},
-                                           ZeroEntry{"LetterAfterTheForce", "Text3", "300x"},
-                                           ZeroEntry{"ThousandsWithComma", "Text3", "3,000"},
-                                           ZeroEntry{"TwoNumbersRunTogether", "Text3", "1000,51000.5"},
-                                           ZeroEntry{"DigitGroups", "Text2", "1,2,3"},
-                                           ZeroEntry{"ExponentWithoutDigits", "Text6", "1e"},
-                                           ZeroEntry{"LoneSign", "Text4", "-"},
-                                           ZeroEntry{"StrokeWithItsUnit", "Text1", "1500 mm"},
-                                           ZeroEntry{"DecimalComma", "Text1", "1,5"},
-                                           ZeroEntry{"BlanksInside", "Text1", "  12 5  "},
-                                           ZeroEntry{"PercentSign", "Text7", "3%"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    InputScreen, ZeroEntryTest,
+    ::testing::Values(
+        ZeroEntry{"Zero", "Text1", "0"}, ZeroEntry{"LettersOnly", "Text1", "mm"},
+        ZeroEntry{"BlanksOnly", "Text1", "   "}, ZeroEntry{"ZeroWithDecimals", "Text4", "0.000"},
+        ZeroEntry{"CommaBeforeDigits", "Text5", ",5"}, ZeroEntry{"ZeroSafetyFactor", "Text7", "0"},
+        ZeroEntry{"NegativeStroke", "Text1", "-1500"}, ZeroEntry{"NegativeSpeed", "Text2", "-10000"},
+        ZeroEntry{"NegativeForce", "Text3", "-1000 daN"},
+        ZeroEntry{"NegativeUnsupportedLength", "Text4", "-1000"},
+        ZeroEntry{"NegativeDistanceBetweenSupports", "Text5", "-1200"},
+        ZeroEntry{"NegativeLife", "Text6", "-20000"}, ZeroEntry{"NegativeSafetyFactor", "Text7", "-3"},
+        // Typos and trailing text: refused exactly as 0 is.
+        ZeroEntry{"LetterOForZeroInTheForce", "Text3", "3o0"},
+        ZeroEntry{"LetterAfterTheForce", "Text3", "300x"}, ZeroEntry{"ThousandsWithComma", "Text3", "3,000"},
+        ZeroEntry{"TwoNumbersRunTogether", "Text3", "1000,51000.5"},
+        ZeroEntry{"DigitGroups", "Text2", "1,2,3"}, ZeroEntry{"ExponentWithoutDigits", "Text6", "1e"},
+        ZeroEntry{"LoneSign", "Text4", "-"}, ZeroEntry{"StrokeWithItsUnit", "Text1", "1500 mm"},
+        ZeroEntry{"DecimalComma", "Text1", "1,5"}, ZeroEntry{"BlanksInside", "Text1", "  12 5  "},
+        ZeroEntry{"PercentSign", "Text7", "3%"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // One complete positive number passes, written as the program always took it; it is stored.
 struct StoredEntry {
@@ -196,7 +196,9 @@ struct StoredEntry {
     const char* text; // typed into the stroke, which no calculation reads
     double stored;
 };
-void PrintTo(const StoredEntry& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StoredEntry& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StoredEntryTest : public InputScreenTest, public ::testing::WithParamInterface<StoredEntry> {};
 
@@ -214,16 +216,13 @@ TEST_P(StoredEntryTest, StoresTheNumberAndGoesOn) {
     EXPECT_EQ(resultsTexts().stroke, c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(InputScreen, StoredEntryTest,
-                         ::testing::Values(StoredEntry{"Plain", "1500", 1500},
-                                           StoredEntry{"Decimals", "1.5", 1.5},
-                                           StoredEntry{"BlanksAround", "  125  ", 125},
-                                           StoredEntry{"PlusSign", "+1500", 1500},
-                                           StoredEntry{"Exponent", "1.5E3", 1500},
-                                           StoredEntry{"LeadingPoint", ".5e4", 5000},
-                                           StoredEntry{"TrailingPoint", "1500.", 1500},
-                                           StoredEntry{"Hexadecimal", "&H5DC", 1500}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    InputScreen, StoredEntryTest,
+    ::testing::Values(StoredEntry{"Plain", "1500", 1500}, StoredEntry{"Decimals", "1.5", 1.5},
+                      StoredEntry{"BlanksAround", "  125  ", 125}, StoredEntry{"PlusSign", "+1500", 1500},
+                      StoredEntry{"Exponent", "1.5E3", 1500}, StoredEntry{"LeadingPoint", ".5e4", 5000},
+                      StoredEntry{"TrailingPoint", "1500.", 1500}, StoredEntry{"Hexadecimal", "&H5DC", 1500}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A user whose locale writes decimals with a comma: the comma is the decimal
 // separator, the point refused.
@@ -281,7 +280,9 @@ struct MissingChoice {
     Message warning;
     const char* focused;
 };
-void PrintTo(const MissingChoice& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MissingChoice& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MissingChoiceTest : public InputScreenTest, public ::testing::WithParamInterface<MissingChoice> {};
 
@@ -289,7 +290,8 @@ TEST_P(MissingChoiceTest, IsWarnedAndFocusedAtTheFirstDesign) {
     const MissingChoice& c = GetParam();
     openInput();
     Entries entries = defaultEntries();
-    for (const char* combo : c.leftEmpty) entries[combo] = QString::fromUtf8(c.nearMiss);
+    for (const char* combo : c.leftEmpty)
+        entries[combo] = QString::fromUtf8(c.nearMiss);
     enter(entries);
     click("cmdok");
 
@@ -362,9 +364,10 @@ TEST_F(InputScreenTest, ASafetyFactorBelowOneIsRefusedAndFocused) {
     entries["Text7"] = "0.5";
     enter(entries);
     click("cmdok");
-    EXPECT_EQ(messages.shown, std::vector<Message>{warningMessage(
-                                  "Željeni stepen sigurnosti manji je od 1: dozvoljena sila izvijanja bila bi veća od "
-                                  "teorijske Ojlerove sile. Uneti stepen sigurnosti od 1 naviše (preporuka 2 - 3) !")});
+    EXPECT_EQ(messages.shown,
+              std::vector<Message>{warningMessage(
+                  "Željeni stepen sigurnosti manji je od 1: dozvoljena sila izvijanja bila bi veća od "
+                  "teorijske Ojlerove sile. Uneti stepen sigurnosti od 1 naviše (preporuka 2 - 3) !")});
     EXPECT_EQ(currentName(), "frmulaz");
     EXPECT_EQ(focusName(), "Text7");
     EXPECT_EQ(fieldText("Text7"), "0.5");

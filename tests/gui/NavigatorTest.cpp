@@ -2,7 +2,6 @@
 #include "GuiTest.h"
 
 #include "screens/forms/FRMPRIR.h"
-#include "screens/navigation/TransitionTable.h"
 #include "screens/forms/frmSplash.h"
 #include "screens/forms/frmdrugi.h"
 #include "screens/forms/frmizlaz1.h"
@@ -11,11 +10,12 @@
 #include "screens/forms/frmkv.h"
 #include "screens/forms/frmlezaj.h"
 #include "screens/forms/frmmere.h"
-#include "screens/forms/frmprvi.h"
 #include "screens/forms/frmpogon.h"
 #include "screens/forms/frmproracun.h"
+#include "screens/forms/frmprvi.h"
 #include "screens/forms/frmulaz.h"
 #include "screens/forms/frmvret.h"
+#include "screens/navigation/TransitionTable.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -43,9 +43,8 @@ TEST_F(NavigatorTest, EveryTransitionLeavesAKnownScreenAndControl) {
 
 // Each screen of the list is created as its own class, under its own name.
 class ScreenRegistryTest : public GuiTest {
-protected:
-    template <typename S>
-    void expectRegistered(const char* name) {
+  protected:
+    template <typename S> void expectRegistered(const char* name) {
         Screen& screen = nav().prepared<S>();
         EXPECT_EQ(screen.id(), screenIdOf<S>) << name;
         EXPECT_EQ(screen.objectName(), name);
@@ -54,11 +53,13 @@ protected:
 
     Screen& preparedById(ScreenId id) {
         switch (id) {
-#define KORVALIS_PREPARED(id, type) \
-    case ScreenId::id: return nav().prepared<type>();
+#define KORVALIS_PREPARED(id, type)                                                                          \
+    case ScreenId::id:                                                                                       \
+        return nav().prepared<type>();
             KORVALIS_SCREENS(KORVALIS_PREPARED)
 #undef KORVALIS_PREPARED
-        case ScreenId::None: break;
+        case ScreenId::None:
+            break;
         }
         throw std::logic_error("no screen");
     }

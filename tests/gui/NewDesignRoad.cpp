@@ -34,7 +34,8 @@ void NewDesignRoad::openInput() {
 }
 
 void NewDesignRoad::enter(const Entries& entries) {
-    for (const auto& [name, text] : entries) setField(name, text);
+    for (const auto& [name, text] : entries)
+        setField(name, text);
 }
 
 void NewDesignRoad::enterDutyCycle(const DutyCycle& rows) {
@@ -57,7 +58,9 @@ void NewDesignRoad::toResults() {
     toResultsFromInput();
 }
 
-void NewDesignRoad::toResultsFromInput() { toResultsFromInput(defaultEntries()); }
+void NewDesignRoad::toResultsFromInput() {
+    toResultsFromInput(defaultEntries());
+}
 
 void NewDesignRoad::toResultsFromInput(const Entries& input) {
     ASSERT_EQ(currentName(), "frmulaz");

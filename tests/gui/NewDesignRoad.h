@@ -12,7 +12,7 @@
 namespace korvalis::testing {
 
 class NewDesignRoad : public GuiTest {
-protected:
+  protected:
     // The entries of frmulaz by control name (Text1..Text7, Combo1..Combo3).
     using Entries = std::map<QString, QString>;
 

@@ -6,8 +6,8 @@
 #include "design/SelectSupportBearing.h"
 #include "dimensions/FindEndAndNutDimensions.h"
 #include "reports/ResultsReport.h"
-#include "screens/forms/FRMPRIR.h"
 #include "screens/drawings/PreparedPicture.h"
+#include "screens/forms/FRMPRIR.h"
 #include "screens/forms/frmizlaz1.h"
 #include "screens/forms/frmmere.h"
 
@@ -21,7 +21,7 @@ namespace korvalis::testing {
 namespace {
 
 class NewDesignRoadTest : public NewDesignRoad {
-protected:
+  protected:
     QString number(double value) {
         return QString::fromStdString(formatNumber(value, nav().context().catalogue.decimalSeparator));
     }
@@ -91,8 +91,10 @@ TEST_F(NewDesignRoadTest, ResultsShowTheTypedTextsAndTheFiguresOfTheSteps) {
         {"Label60", "ulje"},
         {"Label62", "Tri lezaja u paketu"},
     };
-    for (int empty : {21, 22, 23, 27, 28, 29, 33, 34, 35}) labels[QStringLiteral("Label%1").arg(empty)] = QString();
-    for (const auto& [name, text] : labels) EXPECT_EQ(labelText(name), text) << name.toStdString();
+    for (int empty : {21, 22, 23, 27, 28, 29, 33, 34, 35})
+        labels[QStringLiteral("Label%1").arg(empty)] = QString();
+    for (const auto& [name, text] : labels)
+        EXPECT_EQ(labelText(name), text) << name.toStdString();
 
     EXPECT_EQ(current()->windowTitle(), "KORVALIS - izlazni podaci");
     EXPECT_EQ(visibleScreenCount(), 1);
@@ -104,7 +106,8 @@ TEST_F(NewDesignRoadTest, DrawingsOfTheRoadAreLoaded) {
         for (const QString& name : names) {
             auto* drawing = child<QSvgWidget>(name);
             ASSERT_NE(drawing, nullptr) << name.toStdString();
-            EXPECT_TRUE(drawing->renderer()->isValid()) << currentName().toStdString() << " " << name.toStdString();
+            EXPECT_TRUE(drawing->renderer()->isValid())
+                << currentName().toStdString() << " " << name.toStdString();
         }
     };
     nav().start();
@@ -129,9 +132,16 @@ TEST_F(NewDesignRoadTest, StrokeIsStoredAsItsNumberAndShownAsTyped) {
 // figures of the hand check to the digit.
 TEST_F(NewDesignRoadTest, HandCheckedDesignGivesItsFiguresToTheDigit) {
     openInput();
-    enter({{"Text1", " 1500"}, {"Text2", "1E4"}, {"Text3", "+1500"}, {"Text4", "1200."}, {"Text5", "1400"},
-           {"Text6", "20000 "}, {"Text7", "3"}, {"Combo1", "Uobicajeni uslovi rada"},
-           {"Combo2", "uklještenje-oslonac"}, {"Combo3", "oba"}});
+    enter({{"Text1", " 1500"},
+           {"Text2", "1E4"},
+           {"Text3", "+1500"},
+           {"Text4", "1200."},
+           {"Text5", "1400"},
+           {"Text6", "20000 "},
+           {"Text7", "3"},
+           {"Combo1", "Uobicajeni uslovi rada"},
+           {"Combo2", "uklještenje-oslonac"},
+           {"Combo3", "oba"}});
     click("cmdok");
     ASSERT_EQ(currentName(), "frmkrit");
     enterDutyCycle(
@@ -149,10 +159,11 @@ TEST_F(NewDesignRoadTest, HandCheckedDesignGivesItsFiguresToTheDigit) {
     EXPECT_NEAR(record.Rs, 660.7550787749999, 1e-9);
     EXPECT_NEAR(record.Rn, 587.5031830097653, 1e-9);
     const std::map<QString, QString> labels = {
-        {"Label38", "40"}, {"Label39", "10"},  {"Label48", "30"},           {"Label49", "62"},
-        {"Label50", "15"}, {"Label45", "5600"}, {"Label57", "AKL 30-62-15"}, {"Label64", "258.16"},
+        {"Label38", "40"},   {"Label39", "10"},   {"Label48", "30"},           {"Label49", "62"},
+        {"Label50", "15"},   {"Label45", "5600"}, {"Label57", "AKL 30-62-15"}, {"Label64", "258.16"},
         {"Label31", "50.0"}, {"Label32", ".3E2"}};
-    for (const auto& [name, text] : labels) EXPECT_EQ(labelText(name), text) << name.toStdString();
+    for (const auto& [name, text] : labels)
+        EXPECT_EQ(labelText(name), text) << name.toStdString();
 }
 
 TEST_F(NewDesignRoadTest, ResultsScreenIsFilledHiddenUntilTheBearingStep) {
@@ -178,8 +189,12 @@ TEST_F(NewDesignRoadTest, SharesShortOf100KeepEveryCellWithTheFocusOnTheFirstSha
     QPointer<Screen> first = current();
 
     // 33.3 + 33.4 + 33.3 in the order of the check falls just short of 100.
-    const DutyCycle typed = {{{"400", "5000", "33.4"}, {"800", "1000", "33.3"}, {"1500", "200", "33.3"},
-                              {"1", "2", ""}, {"", "3", ""}, {"", "", ""}}};
+    const DutyCycle typed = {{{"400", "5000", "33.4"},
+                              {"800", "1000", "33.3"},
+                              {"1500", "200", "33.3"},
+                              {"1", "2", ""},
+                              {"", "3", ""},
+                              {"", "", ""}}};
     enterDutyCycle(typed);
     click("cmdok");
 
@@ -215,7 +230,9 @@ struct CellTypo {
     const char* text;
     const char* place; // as the message names it
 };
-void PrintTo(const CellTypo& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CellTypo& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DutyCellTest : public NewDesignRoadTest, public ::testing::WithParamInterface<CellTypo> {};
 
@@ -250,15 +267,10 @@ TEST_P(DutyCellTest, IsRefusedByRowAndColumnKeepingEveryCell) {
 
 INSTANTIATE_TEST_SUITE_P(
     NewDesignRoad, DutyCellTest,
-    ::testing::Values(
-        CellTypo{"LetterOForZeroInALoad", 2, 0, "8o0",
-                 "redu 2, kolona Qj [daN]"},
-        CellTypo{"PercentSignInAShare", 2, 2, "50 %",
-                 "redu 2, kolona q [%]"},
-        CellTypo{"LetterInAShareOfAnUnusedRow", 5, 2, "x",
-                 "redu 5, kolona q [%]"},
-        CellTypo{"DigitGroupsInASpeed", 1, 1, "5,000",
-                 "redu 1, kolona Vsj [mm/min]"}),
+    ::testing::Values(CellTypo{"LetterOForZeroInALoad", 2, 0, "8o0", "redu 2, kolona Qj [daN]"},
+                      CellTypo{"PercentSignInAShare", 2, 2, "50 %", "redu 2, kolona q [%]"},
+                      CellTypo{"LetterInAShareOfAnUnusedRow", 5, 2, "x", "redu 5, kolona q [%]"},
+                      CellTypo{"DigitGroupsInASpeed", 1, 1, "5,000", "redu 1, kolona Vsj [mm/min]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NewDesignRoadTest, DutyCycleAndBearingScreensTabRowByRowThenTheButtons) {
@@ -277,7 +289,8 @@ TEST_F(NewDesignRoadTest, DutyCycleAndBearingScreensTabRowByRowThenTheButtons) {
     for (int j = 1; j <= 6; ++j)
         duty << QStringLiteral("Text%1").arg(j) << QStringLiteral("Text%1").arg(6 + j)
              << QStringLiteral("Text%1").arg(12 + j);
-    walk(duty << "cmdok" << "cmdcancel");
+    walk(duty << "cmdok"
+              << "cmdcancel");
 
     enterDutyCycle(defaultDutyCycle());
     click("cmdok");
@@ -292,7 +305,9 @@ struct DutyRefusal {
     std::map<QString, QString> entries; // over the default entries
     DutyCycle rows;
 };
-void PrintTo(const DutyRefusal& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DutyRefusal& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DutyRefusalTest : public NewDesignRoadTest, public ::testing::WithParamInterface<DutyRefusal> {};
 
@@ -300,7 +315,8 @@ TEST_P(DutyRefusalTest, IsWarnedAndKeepsTheEntries) {
     const DutyRefusal& c = GetParam();
     openInput();
     Entries entries = defaultEntries();
-    for (const auto& [name, text] : c.entries) entries[name] = text;
+    for (const auto& [name, text] : c.entries)
+        entries[name] = text;
     enter(entries);
     click("cmdok");
     ASSERT_EQ(currentName(), "frmkrit");
@@ -373,7 +389,9 @@ struct UnchosenBearing {
     const char* message;
     const char* focused;
 };
-void PrintTo(const UnchosenBearing& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UnchosenBearing& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UnchosenBearingTest : public NewDesignRoadTest,
                             public ::testing::WithParamInterface<UnchosenBearing> {};
@@ -408,13 +426,13 @@ TEST_P(UnchosenBearingTest, IsRefusedWithTheFocusOnTheDropDown) {
     EXPECT_EQ(messages.shown.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    NewDesignRoad, UnchosenBearingTest,
-    ::testing::Values(UnchosenBearing{"Both", "", "", kNoLubrication, "Combo1"},
-                      UnchosenBearing{"Package", "Podmazivanje mascu", "", kNoPackage, "Combo2"},
-                      UnchosenBearing{"LubricationTypedOver", "Podmazivanje", "Dva lezaja u paketu",
-                                      kNoLubrication, "Combo1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(NewDesignRoad, UnchosenBearingTest,
+                         ::testing::Values(UnchosenBearing{"Both", "", "", kNoLubrication, "Combo1"},
+                                           UnchosenBearing{"Package", "Podmazivanje mascu", "", kNoPackage,
+                                                           "Combo2"},
+                                           UnchosenBearing{"LubricationTypedOver", "Podmazivanje",
+                                                           "Dva lezaja u paketu", kNoLubrication, "Combo1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NewDesignRoadTest, SecondDesignReusesTheBearingChoicesOfTheFirst) {
     toResults();
@@ -438,9 +456,11 @@ TEST_F(NewDesignRoadTest, NewDataOpensAnEmptyInputScreen) {
     toResults();
     click("CMDcancel");
     ASSERT_EQ(currentName(), "frmulaz");
-    for (int k = 1; k <= 6; ++k) EXPECT_EQ(fieldText(QStringLiteral("Text%1").arg(k)), "") << k;
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_EQ(fieldText(QStringLiteral("Text%1").arg(k)), "") << k;
     EXPECT_EQ(fieldText("Text7"), "3");
-    for (const char* combo : {"Combo1", "Combo2", "Combo3"}) EXPECT_EQ(fieldText(combo), "") << combo;
+    for (const char* combo : {"Combo1", "Combo2", "Combo3"})
+        EXPECT_EQ(fieldText(combo), "") << combo;
     EXPECT_FALSE(screenExists("frmizlaz1"));
     EXPECT_EQ(visibleScreenCount(), 1);
     EXPECT_TRUE(messages.shown.empty());
@@ -511,10 +531,12 @@ struct Ending {
     const char* control; // empty: the window's own close button
     bool withMessage;
 };
-void PrintTo(const Ending& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Ending& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EndingTest : public NewDesignRoadTest, public ::testing::WithParamInterface<Ending> {
-protected:
+  protected:
     void goTo(Stage stage) {
         startToChooser();
         if (stage == Stage::Chooser) return;
@@ -536,7 +558,8 @@ TEST_P(EndingTest, EndsTheProgram) {
     const Ending& e = GetParam();
     goTo(e.stage);
     ASSERT_FALSE(nav().hasEnded());
-    if (*e.control) click(e.control);
+    if (*e.control)
+        click(e.control);
     else {
         current()->close();
         settle();
@@ -549,18 +572,17 @@ TEST_P(EndingTest, EndsTheProgram) {
         EXPECT_TRUE(messages.shown.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Road, EndingTest,
-    ::testing::Values(Ending{"ChooserCloseButton", Stage::Chooser, "", false},
-                      Ending{"InputCancel", Stage::Input, "cndcancel", true},
-                      Ending{"InputCloseButton", Stage::Input, "", false},
-                      Ending{"DutyCycleCancel", Stage::DutyCycle, "cmdcancel", false},
-                      Ending{"DutyCycleCloseButton", Stage::DutyCycle, "", false},
-                      Ending{"BearingsCancel", Stage::Bearings, "cmdcancel", true},
-                      Ending{"BearingsCloseButton", Stage::Bearings, "", false},
-                      Ending{"ResultsKraj", Stage::Results, "cmdkraj", false},
-                      Ending{"ResultsCloseButton", Stage::Results, "", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Road, EndingTest,
+                         ::testing::Values(Ending{"ChooserCloseButton", Stage::Chooser, "", false},
+                                           Ending{"InputCancel", Stage::Input, "cndcancel", true},
+                                           Ending{"InputCloseButton", Stage::Input, "", false},
+                                           Ending{"DutyCycleCancel", Stage::DutyCycle, "cmdcancel", false},
+                                           Ending{"DutyCycleCloseButton", Stage::DutyCycle, "", false},
+                                           Ending{"BearingsCancel", Stage::Bearings, "cmdcancel", true},
+                                           Ending{"BearingsCloseButton", Stage::Bearings, "", false},
+                                           Ending{"ResultsKraj", Stage::Results, "cmdkraj", false},
+                                           Ending{"ResultsCloseButton", Stage::Results, "", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace korvalis::testing

@@ -12,16 +12,19 @@ namespace korvalis::testing {
 QString PdfText::missingTools() {
     QStringList missing;
     for (const char* tool : {"pdftotext", "pdfinfo", "pdffonts"})
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) missing << QString::fromLatin1(tool);
-    return missing.isEmpty() ? QString() : missing.join(QStringLiteral(", ")) + QStringLiteral(" (poppler-utils)");
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            missing << QString::fromLatin1(tool);
+    return missing.isEmpty() ? QString()
+                             : missing.join(QStringLiteral(", ")) + QStringLiteral(" (poppler-utils)");
 }
 
 QString PdfText::run(const QString& tool, const QStringList& arguments) {
     QProcess process;
     process.start(QStandardPaths::findExecutable(tool), arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        ADD_FAILURE() << tool.toStdString() << " " << arguments.join(' ').toStdString() << " failed: "
-                      << process.readAllStandardError().toStdString();
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        ADD_FAILURE() << tool.toStdString() << " " << arguments.join(' ').toStdString()
+                      << " failed: " << process.readAllStandardError().toStdString();
         return {};
     }
     return QString::fromUtf8(process.readAllStandardOutput());
@@ -36,9 +39,9 @@ QStringList PdfText::layoutPages(const QString& pdf) {
 }
 
 int PdfText::pageCount(const QString& pdf) {
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"),
-                                                         QRegularExpression::MultilineOption)
-                                          .match(run(QStringLiteral("pdfinfo"), {pdf}));
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
+            .match(run(QStringLiteral("pdfinfo"), {pdf}));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
@@ -50,8 +53,9 @@ double PdfText::pageWidth(const QString& pdf) {
 }
 
 std::vector<PdfWord> PdfText::words(const QString& pdf) {
-    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"),
-                                                           QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    const QString html =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"),
+                                          QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     static const QRegularExpression item(
         QStringLiteral("<page |<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" "
                        "yMax=\"([-0-9.]+)\">([^<]*)</word>"));
@@ -63,15 +67,19 @@ std::vector<PdfWord> PdfText::words(const QString& pdf) {
             continue;
         }
         QString text = m.captured(5);
-        text.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-        text.replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-        words.push_back({text, page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                         m.captured(4).toDouble()});
+        text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+        text.replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        words.push_back({text, page, m.captured(1).toDouble(), m.captured(2).toDouble(),
+                         m.captured(3).toDouble(), m.captured(4).toDouble()});
     }
     return words;
 }
 
-QString PdfText::fonts(const QString& pdf) { return run(QStringLiteral("pdffonts"), {pdf}); }
+QString PdfText::fonts(const QString& pdf) {
+    return run(QStringLiteral("pdffonts"), {pdf});
+}
 
 QStringList PdfText::textLines(const QString& text) {
     QStringList lines;
@@ -85,7 +93,8 @@ QStringList PdfText::textLines(const QString& text) {
 std::vector<std::string> PdfText::documentLines(const QString& pdf) {
     std::vector<std::string> lines;
     for (const QString& page : layoutPages(pdf))
-        for (const QString& line : textLines(page)) lines.push_back(line.toStdString());
+        for (const QString& line : textLines(page))
+            lines.push_back(line.toStdString());
     return lines;
 }
 

@@ -18,7 +18,7 @@ struct PdfWord {
 };
 
 class PdfText {
-public:
+  public:
     // Empty when the tools are there; otherwise what is missing.
     static QString missingTools();
 
@@ -39,7 +39,7 @@ public:
     // gives them: what a printed report is compared with.
     static std::vector<std::string> documentLines(const QString& pdf);
 
-private:
+  private:
     static QString run(const QString& tool, const QStringList& arguments);
 };
 

@@ -18,7 +18,7 @@ namespace {
 
 // Prints on the default printer and keeps what it was given.
 class TeePrinter : public ReportPrinter {
-public:
+  public:
     PrintResult print(const Report& report) override {
         given.push_back(report);
         return real.print(report);
@@ -35,23 +35,25 @@ struct PrintButtonCase {
 };
 
 class PrintButtonTest : public ExistingScrewRoad, public ::testing::WithParamInterface<PrintButtonCase> {
-protected:
+  protected:
     // From start-up to the case's screen, on the shipped catalogue.
     void openScreen() {
         toResults({"40", "10", "1500", "1000", "oba"});
-        for (const char* button : GetParam().from) click(QString::fromLatin1(button));
+        for (const char* button : GetParam().from)
+            click(QString::fromLatin1(button));
         ASSERT_EQ(currentName(), GetParam().screen);
     }
 
     QStringList labelTexts() const {
         QStringList texts;
-        for (const QLabel* label : current()->findChildren<QLabel*>()) texts << label->objectName() + '=' + label->text();
+        for (const QLabel* label : current()->findChildren<QLabel*>())
+            texts << label->objectName() + '=' + label->text();
         return texts;
     }
 };
 
 class PrintButtonOnCups : public PrintButtonTest {
-protected:
+  protected:
     void SetUp() override {
         PrintButtonTest::SetUp();
         QString whyNot;
@@ -89,7 +91,7 @@ TEST_P(PrintButtonOnCups, EachPressSendsTheReportToTheDefaultPrinter) {
 }
 
 class PrintButtonWithoutPrinter : public PrintButtonTest {
-protected:
+  protected:
     void SetUp() override {
         PrintButtonTest::SetUp();
         usePrinter(printer);

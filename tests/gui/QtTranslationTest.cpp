@@ -272,12 +272,8 @@ TEST(LatinFileTypes, NamesTypesInLatinScriptInASerbianLocale) {
     const struct {
         const char* file;
         bool folder;
-    } cases[] = {{"izvestaj.pdf", false},
-                 {"IZVESTAJ.PDF", false},
-                 {"osa-x.korvalis", false},
-                 {"napomena.txt", false},
-                 {"slika.png", false},
-                 {"Arhiva", true}};
+    } cases[] = {{"izvestaj.pdf", false}, {"IZVESTAJ.PDF", false}, {"osa-x.korvalis", false},
+                 {"napomena.txt", false}, {"slika.png", false},    {"Arhiva", true}};
     const LatinFileTypes types;
     const QFileIconProvider system;
     bool systemCyrillic = false;

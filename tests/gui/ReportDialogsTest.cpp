@@ -44,7 +44,7 @@ TEST(ReportFileName, NamesKindAndScrewWithAPointWhateverTheLocale) {
         {"mere-kraja", 63, 20, "KORVALIS-mere-kraja-63x20.pdf"},
         {"navrtka", 12.5, 2.5, "KORVALIS-navrtka-12.5x2.5.pdf"},
         {"navrtka", 32, 0.1 + 0.2, "KORVALIS-navrtka-32x0.3.pdf"}, // 15 significant digits
-        {"rezultati", 0, 0, "KORVALIS-rezultati.pdf"},               // no screw yet
+        {"rezultati", 0, 0, "KORVALIS-rezultati.pdf"},             // no screw yet
         {"rezultati", 40, -10, "KORVALIS-rezultati.pdf"},
         {"rezultati", std::numeric_limits<double>::quiet_NaN(), 10, "KORVALIS-rezultati.pdf"},
         {"rezultati", std::numeric_limits<double>::infinity(), 10, "KORVALIS-rezultati.pdf"},
@@ -57,9 +57,9 @@ TEST(ReportFileName, NamesKindAndScrewWithAPointWhateverTheLocale) {
 TEST(ReportFolder, IsTheDocumentsFolderWhenThereIsOneOtherwiseHome) {
     const struct {
         const char* name;
-        const char* userDirs;    // the line of .config/user-dirs.dirs, if any
-        const char* folder;      // made below the home folder, if any
-        const char* expected;    // below the home folder; empty: the home folder itself
+        const char* userDirs; // the line of .config/user-dirs.dirs, if any
+        const char* folder;   // made below the home folder, if any
+        const char* expected; // below the home folder; empty: the home folder itself
     } cases[] = {
         {"Documents", nullptr, "Documents", "Documents"},
         {"NoDocumentsFolder", nullptr, nullptr, ""},
@@ -84,7 +84,7 @@ TEST(ReportFolder, IsTheDocumentsFolderWhenThereIsOneOtherwiseHome) {
 
 // No printer at all: the preview lays the report out for a PDF file on A4.
 class PreviewWithoutPrinter : public ::testing::TestWithParam<SampleReport> {
-protected:
+  protected:
     void SetUp() override {
         const QString missing = PdfText::missingTools();
         if (!missing.isEmpty()) GTEST_SKIP() << "needs " << missing.toStdString();
@@ -138,10 +138,12 @@ struct PreviewPrintCase {
     int documents;
 };
 
-inline void PrintTo(const PreviewPrintCase& c, std::ostream* out) { *out << c.name; }
+inline void PrintTo(const PreviewPrintCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class PreviewPrinting : public ::testing::TestWithParam<PreviewPrintCase> {
-protected:
+  protected:
     void SetUp() override {
         QString whyNot;
         if (!queue.acquire(whyNot)) GTEST_SKIP() << whyNot.toStdString();
@@ -180,7 +182,8 @@ TEST_P(PreviewPrinting, PrintsOnThePrinterChosenInItsPrintDialog) {
     for (const QString& path : queue.documents())
         if (!before.contains(path)) added << path;
     ASSERT_EQ(added.size(), GetParam().documents);
-    for (const QString& document : added) EXPECT_EQ(PdfText::documentLines(document), expectedTextLines(report));
+    for (const QString& document : added)
+        EXPECT_EQ(PdfText::documentLines(document), expectedTextLines(report));
 }
 
 const PreviewPrintCase kPreviewPrints[] = {
@@ -222,8 +225,10 @@ TEST(SaveDialog, StartsAtTheProposedFileAndGivesTheChosenPath) {
                 QTest::keyClicks(name, QString::fromLatin1(c.typed));
             }
             // QFileDialog's own accept() (protected there) checks and completes the name.
-            if (c.accept) static_cast<QDialog*>(dialog)->accept();
-            else dialog->reject();
+            if (c.accept)
+                static_cast<QDialog*>(dialog)->accept();
+            else
+                dialog->reject();
         });
         EXPECT_EQ(QtReportDialogs().pdfPath(nullptr, proposed).toStdString(), c.chosen.toStdString());
         EXPECT_TRUE(answer.acted());
@@ -263,8 +268,10 @@ TEST(DesignSaveDialog, StartsAtTheProposedFileAndAddsTheSuffix) {
                 name->selectAll();
                 QTest::keyClicks(name, QString::fromLatin1(c.typed));
             }
-            if (c.accept) static_cast<QDialog*>(dialog)->accept();
-            else dialog->reject();
+            if (c.accept)
+                static_cast<QDialog*>(dialog)->accept();
+            else
+                dialog->reject();
         });
         EXPECT_EQ(QtReportDialogs().designSavePath(nullptr, proposed).toStdString(), c.chosen.toStdString());
         EXPECT_TRUE(answer.acted());
@@ -298,8 +305,10 @@ TEST(DesignOpenDialog, ChoosesAnExistingFileInTheFolder) {
             auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(name, nullptr);
             QTest::keyClicks(name, QString::fromLatin1(c.typed));
-            if (c.accept) static_cast<QDialog*>(dialog)->accept();
-            else dialog->reject();
+            if (c.accept)
+                static_cast<QDialog*>(dialog)->accept();
+            else
+                dialog->reject();
         });
         EXPECT_EQ(QtReportDialogs().designOpenPath(nullptr, folder).toStdString(), c.chosen.toStdString());
         EXPECT_TRUE(answer.acted());

@@ -58,20 +58,40 @@ struct ReportScreen {
     int pages;            // of its report on landscape A4
 };
 
-inline void PrintTo(const ReportScreen& screen, std::ostream* out) { *out << screen.name; }
+inline void PrintTo(const ReportScreen& screen, std::ostream* out) {
+    *out << screen.name;
+}
 
 const ReportScreen kScreens[] = {
     {"Results", {}, "frmizlaz1", "cmdprint", "cmdpdf", "cmdpregled", "KORVALIS-rezultati-40x10.pdf", 2},
-    {"EndDimensions", {"cmdmere"}, "frmmere", "CMDPRINT", "CMDPDF", "CMDPREGLED",
-     "KORVALIS-mere-kraja-40x10.pdf", 1},
-    {"Nut", {"cmdmere", "Command1"}, "FRMPRIR", "Command2", "Command4", "Command5",
-     "KORVALIS-navrtka-40x10.pdf", 1},
-    {"CalculationSheet", {"cmdproracun"}, "frmproracun", "cmdprint", "cmdpdf", "cmdpregled",
-     "KORVALIS-proracun-40x10.pdf", 1},
+    {"EndDimensions",
+     {"cmdmere"},
+     "frmmere",
+     "CMDPRINT",
+     "CMDPDF",
+     "CMDPREGLED",
+     "KORVALIS-mere-kraja-40x10.pdf",
+     1},
+    {"Nut",
+     {"cmdmere", "Command1"},
+     "FRMPRIR",
+     "Command2",
+     "Command4",
+     "Command5",
+     "KORVALIS-navrtka-40x10.pdf",
+     1},
+    {"CalculationSheet",
+     {"cmdproracun"},
+     "frmproracun",
+     "cmdprint",
+     "cmdpdf",
+     "cmdpregled",
+     "KORVALIS-proracun-40x10.pdf",
+     1},
 };
 
 class ReportFileTest : public ExistingScrewRoad {
-protected:
+  protected:
     void SetUp() override {
         ExistingScrewRoad::SetUp();
         const QString missing = PdfText::missingTools();
@@ -83,7 +103,8 @@ protected:
     // From start-up to the screen, on the shipped catalogue, with the screw 40x10.
     void openScreen(const ReportScreen& s) {
         toResults({"40", "10", "1500", "1000", "oba"});
-        for (const char* button : s.from) click(QString::fromLatin1(button));
+        for (const char* button : s.from)
+            click(QString::fromLatin1(button));
         ASSERT_EQ(currentName(), s.screen);
     }
 
@@ -108,8 +129,8 @@ protected:
     }
 
     TemporaryHome home;
-    QString documents;   // the user's documents folder
-    QTemporaryDir out;   // where the user saves
+    QString documents; // the user's documents folder
+    QTemporaryDir out; // where the user saves
 };
 
 class ReportScreenTest : public ReportFileTest, public ::testing::WithParamInterface<ReportScreen> {};
@@ -256,7 +277,9 @@ struct RefusedPath {
     rlim_t fileSizeLimit = RLIM_INFINITY; // bytes any file may grow to while saving (a disk that fills up)
 };
 
-inline void PrintTo(const RefusedPath& path, std::ostream* out) { *out << path.name; }
+inline void PrintTo(const RefusedPath& path, std::ostream* out) {
+    *out << path.name;
+}
 
 QString olderFile(const QTemporaryDir& out) {
     const QString path = out.filePath(QStringLiteral("stari.pdf"));

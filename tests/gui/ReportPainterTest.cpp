@@ -22,12 +22,13 @@ constexpr double kPointsPerMm = 72.0 / 25.4;
 
 std::vector<std::string> toStd(const QStringList& lines) {
     std::vector<std::string> out;
-    for (const QString& line : lines) out.push_back(line.toStdString());
+    for (const QString& line : lines)
+        out.push_back(line.toStdString());
     return out;
 }
 
 class PdfFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const QString missing = PdfText::missingTools();
         if (!missing.isEmpty()) GTEST_SKIP() << "needs " << missing.toStdString();
@@ -54,7 +55,7 @@ protected:
         return found;
     }
 
-private:
+  private:
     QTemporaryDir dir_;
     int count_ = 0;
 };
@@ -82,7 +83,8 @@ TEST_P(PrintedReportTest, WholeLinesFitBetweenTheMargins) {
 
 TEST_P(PrintedReportTest, IsSetInTheMonospacedFace) {
     const QString fonts = PdfText::fonts(printed(GetParam().report));
-    EXPECT_TRUE(fonts.contains(QString::fromLatin1(ReportPainter::kFace).remove(QChar(' ')))) << fonts.toStdString();
+    EXPECT_TRUE(fonts.contains(QString::fromLatin1(ReportPainter::kFace).remove(QChar(' '))))
+        << fonts.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, PrintedReportTest, ::testing::ValuesIn(sampleReports()),
@@ -107,12 +109,17 @@ TEST_F(PdfFixture, ResultsReportKeepsItsBlanksAsColumns) {
 
     const double margin = ReportPainter::kMarginMm * kPointsPerMm;
     const ColumnCase cases[] = {
-        {"PROGRAM", 30, 12},     {"VELMORA", 18, 12},      {"Autor", 77, 12},     {"Tarnovik", 84, 12},
-        {"ULAZNI", 30, 12},      {"Maksimalni", 30, 10},   {"1200", 99, 10},      {"15000", 91, 10},
-        {"Uobicajeni", 99, 10},  {"uklještenje-slobodan", 99, 10},            {"oba", 91, 10},
-        {"Qj", 31, 10},          {"Vs", 49, 10},           {"q", 70, 10},         {"800", 30, 10},
-        {"PARAMETRI", 29, 12},   {"STATICKA", 33, 10},     {"512,37", 81, 10},    {"LEZAJEVI", 28, 12},
-        {"BSB", 89, 10},         {"5300", 81, 10},         {"Dva", 89, 10},
+        {"PROGRAM", 30, 12},    {"VELMORA", 18, 12},
+        {"Autor", 77, 12},      {"Tarnovik", 84, 12},
+        {"ULAZNI", 30, 12},     {"Maksimalni", 30, 10},
+        {"1200", 99, 10},       {"15000", 91, 10},
+        {"Uobicajeni", 99, 10}, {"uklještenje-slobodan", 99, 10},
+        {"oba", 91, 10},        {"Qj", 31, 10},
+        {"Vs", 49, 10},         {"q", 70, 10},
+        {"800", 30, 10},        {"PARAMETRI", 29, 12},
+        {"STATICKA", 33, 10},   {"512,37", 81, 10},
+        {"LEZAJEVI", 28, 12},   {"BSB", 89, 10},
+        {"5300", 81, 10},       {"Dva", 89, 10},
     };
     for (const ColumnCase& c : cases) {
         SCOPED_TRACE(c.word);
@@ -120,7 +127,8 @@ TEST_F(PdfFixture, ResultsReportKeepsItsBlanksAsColumns) {
         if (!w) continue;
         const double advance = c.pointSize == 12 ? advance12 : advance10;
         EXPECT_NEAR(w->xMin, margin + c.column * advance, 1.0);
-        EXPECT_NEAR(w->yMax - w->yMin, (c.pointSize == 12 ? 1.2 : 1.0) * (maksimalni->yMax - maksimalni->yMin), 0.2);
+        EXPECT_NEAR(w->yMax - w->yMin,
+                    (c.pointSize == 12 ? 1.2 : 1.0) * (maksimalni->yMax - maksimalni->yMin), 0.2);
     }
 }
 
@@ -195,8 +203,10 @@ TEST_F(PdfFixture, ALongReportFlowsOntoFurtherPages) {
 
 TEST_F(PdfFixture, TrailingEmptyLinesStartNoPage) {
     Report report;
-    for (int k = 1; k <= 40; ++k) report.push_back({"Red " + std::to_string(k), 10.0});
-    for (int k = 0; k < 200; ++k) report.push_back({"", 10.0});
+    for (int k = 1; k <= 40; ++k)
+        report.push_back({"Red " + std::to_string(k), 10.0});
+    for (int k = 0; k < 200; ++k)
+        report.push_back({"", 10.0});
     EXPECT_EQ(PdfText::pageCount(printed(report)), 1);
 }
 

@@ -18,7 +18,9 @@ struct SampleReport {
     int pagesOnLandscapeA4; // the results report runs onto a second page
 };
 
-inline void PrintTo(const SampleReport& sample, std::ostream* out) { *out << sample.name; }
+inline void PrintTo(const SampleReport& sample, std::ostream* out) {
+    *out << sample.name;
+}
 
 inline ResultsTexts sampleResultsTexts() {
     ResultsTexts t;
@@ -47,20 +49,22 @@ inline ResultsTexts sampleResultsTexts() {
 }
 
 inline EndDimensions sampleEndDimensions() {
-    return {"30", "35", "M30x1,5", "25", "95", "22", "18", "40", "8", "60", "155", "15",
-            "25", "24", "20", "45", "30"};
+    return {"30", "35",  "M30x1,5", "25", "95", "22", "18", "40", "8",
+            "60", "155", "15",      "25", "24", "20", "45", "30"};
 }
 
 inline NutDimensions sampleNutDimensions() {
-    return {"FDS 40x10", "40", "63", "78", "93", "11", "14", "8", "98", "10", "16", "16", "M8x1", "20", "4", "52",
-            "B"};
+    return {"FDS 40x10", "40", "63", "78",   "93", "11", "14", "8", "98",
+            "10",        "16", "16", "M8x1", "20", "4",  "52", "B"};
 }
 
 inline std::vector<SampleReport> sampleReports() {
     return {
         {"Results", buildResultsReport(sampleResultsTexts()), 2},
         {"EndDimensions", buildEndDimensionsReport(sampleEndDimensions()), 1},
-        {"Nut", buildNutReport("preporucene mere navrtke za vreteno nazivnog precnika d0 40", sampleNutDimensions()), 1},
+        {"Nut",
+         buildNutReport("preporucene mere navrtke za vreteno nazivnog precnika d0 40", sampleNutDimensions()),
+         1},
     };
 }
 
@@ -76,7 +80,8 @@ inline std::vector<std::string> expectedTextLines(const Report& report) {
                 simple += c;
             }
         }
-        while (!simple.empty() && simple.back() == ' ') simple.pop_back();
+        while (!simple.empty() && simple.back() == ' ')
+            simple.pop_back();
         if (!simple.empty()) lines.push_back(simple);
     }
     return lines;

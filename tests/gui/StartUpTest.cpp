@@ -18,7 +18,7 @@ namespace korvalis::testing {
 namespace {
 
 class SplashTest : public GuiTest {
-protected:
+  protected:
     void SetUp() override {
         GuiTest::SetUp();
         nav().start();
@@ -61,7 +61,9 @@ struct SplashKey {
     Qt::KeyboardModifiers modifiers;
     bool opensChooser;
 };
-void PrintTo(const SplashKey& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SplashKey& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SplashKeyTest : public SplashTest, public ::testing::WithParamInterface<SplashKey> {};
 
@@ -74,26 +76,26 @@ TEST_P(SplashKeyTest, OnlyAKeyThatTypesACharacterOpensTheChooser) {
     EXPECT_EQ(visibleScreenCount(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StartUp, SplashKeyTest,
-    ::testing::Values(SplashKey{"Letter", Qt::Key_A, Qt::NoModifier, true},
-                      SplashKey{"CapitalLetter", Qt::Key_K, Qt::ShiftModifier, true},
-                      SplashKey{"Digit", Qt::Key_7, Qt::NoModifier, true},
-                      SplashKey{"Punctuation", Qt::Key_Comma, Qt::NoModifier, true},
-                      SplashKey{"Space", Qt::Key_Space, Qt::NoModifier, true},
-                      SplashKey{"Enter", Qt::Key_Return, Qt::NoModifier, true},
-                      SplashKey{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, true},
-                      SplashKey{"Esc", Qt::Key_Escape, Qt::NoModifier, true},
-                      SplashKey{"Backspace", Qt::Key_Backspace, Qt::NoModifier, true},
-                      SplashKey{"ArrowLeft", Qt::Key_Left, Qt::NoModifier, false},
-                      SplashKey{"ArrowDown", Qt::Key_Down, Qt::NoModifier, false},
-                      SplashKey{"F1", Qt::Key_F1, Qt::NoModifier, false},
-                      SplashKey{"F10", Qt::Key_F10, Qt::NoModifier, false},
-                      SplashKey{"ShiftAlone", Qt::Key_Shift, Qt::ShiftModifier, false},
-                      SplashKey{"ControlAlone", Qt::Key_Control, Qt::ControlModifier, false},
-                      SplashKey{"AltAlone", Qt::Key_Alt, Qt::AltModifier, false},
-                      SplashKey{"Home", Qt::Key_Home, Qt::NoModifier, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(StartUp, SplashKeyTest,
+                         ::testing::Values(SplashKey{"Letter", Qt::Key_A, Qt::NoModifier, true},
+                                           SplashKey{"CapitalLetter", Qt::Key_K, Qt::ShiftModifier, true},
+                                           SplashKey{"Digit", Qt::Key_7, Qt::NoModifier, true},
+                                           SplashKey{"Punctuation", Qt::Key_Comma, Qt::NoModifier, true},
+                                           SplashKey{"Space", Qt::Key_Space, Qt::NoModifier, true},
+                                           SplashKey{"Enter", Qt::Key_Return, Qt::NoModifier, true},
+                                           SplashKey{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, true},
+                                           SplashKey{"Esc", Qt::Key_Escape, Qt::NoModifier, true},
+                                           SplashKey{"Backspace", Qt::Key_Backspace, Qt::NoModifier, true},
+                                           SplashKey{"ArrowLeft", Qt::Key_Left, Qt::NoModifier, false},
+                                           SplashKey{"ArrowDown", Qt::Key_Down, Qt::NoModifier, false},
+                                           SplashKey{"F1", Qt::Key_F1, Qt::NoModifier, false},
+                                           SplashKey{"F10", Qt::Key_F10, Qt::NoModifier, false},
+                                           SplashKey{"ShiftAlone", Qt::Key_Shift, Qt::ShiftModifier, false},
+                                           SplashKey{"ControlAlone", Qt::Key_Control, Qt::ControlModifier,
+                                                     false},
+                                           SplashKey{"AltAlone", Qt::Key_Alt, Qt::AltModifier, false},
+                                           SplashKey{"Home", Qt::Key_Home, Qt::NoModifier, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SplashTest, ClickOnTheMarginEndsTheProgram) {
     pressAt(QPoint(2, 2));
@@ -122,7 +124,9 @@ struct SplashPicture {
     const char* name;
     QColor background; // invalid: as the window comes
 };
-void PrintTo(const SplashPicture& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SplashPicture& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SplashPictureTest : public SplashTest, public ::testing::WithParamInterface<SplashPicture> {};
 
@@ -157,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(StartUp, SplashPictureTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PreparedPictureTest, AMissingDrawingLeavesThePictureEmptyAtTheFallbackHeight) {
-    PreparedPicture picture(QStringLiteral("picture"), QStringLiteral(":/no-such-drawing.svg"), 200, 150, nullptr);
+    PreparedPicture picture(QStringLiteral("picture"), QStringLiteral(":/no-such-drawing.svg"), 200, 150,
+                            nullptr);
     EXPECT_FALSE(picture.hasDrawing());
     EXPECT_EQ(picture.sizeHint(), QSize(200, 150));
     picture.resize(picture.sizeHint());
@@ -169,10 +174,13 @@ TEST(PreparedPictureTest, AMissingDrawingLeavesThePictureEmptyAtTheFallbackHeigh
 
 // ---- the splash drawing drawn while building ------------------------------
 
-QColor standardBackground() { return QWidget().palette().color(QPalette::Window); }
+QColor standardBackground() {
+    return QWidget().palette().color(QPalette::Window);
+}
 
 TEST(BakedDrawingTest, TheBuildDrewTheSplashPixelForPixelAsTheProgramWould) {
-    const BakedDrawing* baked = findBakedDrawing(QStringLiteral(":/splash.svg"), 260, 1.0, standardBackground());
+    const BakedDrawing* baked =
+        findBakedDrawing(QStringLiteral(":/splash.svg"), 260, 1.0, standardBackground());
     ASSERT_NE(baked, nullptr) << "no splash drawn for an ordinary screen over the standard background";
     QSvgRenderer renderer;
     loadDrawing(renderer, QStringLiteral(":/splash.svg"));
@@ -192,7 +200,9 @@ struct UnbakedCase {
     qreal ratio;
     QColor background; // invalid: the standard one
 };
-void PrintTo(const UnbakedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UnbakedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UnbakedDrawingTest : public ::testing::TestWithParam<UnbakedCase> {};
 
@@ -209,7 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UnbakedCase{"FractionalScale", ":/splash.svg", 260, 1.25, QColor()},
                       UnbakedCase{"OtherWidth", ":/splash.svg", 200, 1.0, QColor()},
                       UnbakedCase{"DarkBackground", ":/splash.svg", 260, 1.0, QColor(0x31, 0x36, 0x3b)},
-                      UnbakedCase{"TranslucentBackground", ":/splash.svg", 260, 1.0, QColor(0xef, 0xef, 0xef, 0x80)},
+                      UnbakedCase{"TranslucentBackground", ":/splash.svg", 260, 1.0,
+                                  QColor(0xef, 0xef, 0xef, 0x80)},
                       UnbakedCase{"OtherDrawing", ":/bearing.svg", 260, 1.0, QColor()}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -230,7 +241,8 @@ TEST_F(ChooserTest, OpensShowingTheNewDesignWithTheFourItems) {
     EXPECT_EQ(combo->itemText(3), "Otvori sačuvani proračun");
     EXPECT_TRUE(combo->isEditable());
     QWidget* focus = current()->focusWidget();
-    EXPECT_TRUE(focus == combo || focus == combo->lineEdit()) << (focus ? focus->metaObject()->className() : "none");
+    EXPECT_TRUE(focus == combo || focus == combo->lineEdit())
+        << (focus ? focus->metaObject()->className() : "none");
     EXPECT_EQ(labelText("Label1"), "IZBOR TIPA PRORAČUNA");
 }
 
@@ -239,7 +251,9 @@ struct Choice {
     const char* text; // nullptr: Ok without touching the drop-down
     const char* opens;
 };
-void PrintTo(const Choice& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Choice& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ChoiceTest : public ChooserTest, public ::testing::WithParamInterface<Choice> {};
 
@@ -258,8 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Choice{"Untouched", nullptr, "frmulaz"},
                       Choice{"NewDesign", "PRORAČUN NOVOG VRETENA", "frmulaz"},
                       Choice{"LowerCase", "proračun krutosti postojećeg vretena", "frmulaz"},
-                      Choice{"Empty", "", "frmulaz"},
-                      Choice{"OtherText", "nesto", "frmulaz"},
+                      Choice{"Empty", "", "frmulaz"}, Choice{"OtherText", "nesto", "frmulaz"},
                       Choice{"ExistingScrew", "PRORAČUN KRUTOSTI POSTOJEĆEG VRETENA", "frmdrugi"},
                       Choice{"ScrewList", "PRIKAZ DIMENZIJA POSTOJEĆIH VRETENA", "frmvret"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -16,25 +16,27 @@ namespace korvalis::testing {
 
 // Sets an environment variable for the life of the object.
 class ScopedVariable {
-public:
+  public:
     ScopedVariable(const char* name, const QByteArray& value) : name_(name) {
         if (qEnvironmentVariableIsSet(name_)) previous_ = qgetenv(name_);
         qputenv(name_, value);
     }
     ~ScopedVariable() {
-        if (previous_) qputenv(name_, *previous_);
-        else qunsetenv(name_);
+        if (previous_)
+            qputenv(name_, *previous_);
+        else
+            qunsetenv(name_);
     }
     ScopedVariable(const ScopedVariable&) = delete;
     ScopedVariable& operator=(const ScopedVariable&) = delete;
 
-private:
+  private:
     const char* name_;
     std::optional<QByteArray> previous_;
 };
 
 class TemporaryHome {
-public:
+  public:
     QString path() const { return dir_.path(); }
     QString filePath(const QString& name) const { return dir_.filePath(name); }
     // Makes a folder below the home folder and returns its path.
@@ -43,7 +45,7 @@ public:
         return dir_.filePath(name);
     }
 
-private:
+  private:
     QTemporaryDir dir_;
     ScopedVariable home_{"HOME", QFile::encodeName(dir_.path())};
     ScopedVariable config_{"XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath(QStringLiteral(".config")))};

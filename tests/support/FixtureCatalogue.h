@@ -10,7 +10,7 @@
 namespace korvalis::testing {
 
 class FixtureCatalogue {
-public:
+  public:
     explicit FixtureCatalogue(const std::string& sql, std::string decimalSeparator = ".");
     ~FixtureCatalogue();
     FixtureCatalogue(const FixtureCatalogue&) = delete;
@@ -19,7 +19,7 @@ public:
     const CatalogueLocation& location() const { return location_; }
     const std::filesystem::path& directory() const { return directory_; }
 
-private:
+  private:
     std::filesystem::path directory_;
     CatalogueLocation location_;
 };

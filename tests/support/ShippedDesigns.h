@@ -65,8 +65,9 @@ inline DutyCycle oneRegime(const char* load, const char* speed) {
 // (1500, 200, 30). It ends on 40x10 with bearing AKL 30-62-15 (oil, three),
 // Rsis 258.16 N/um.
 inline const NewDesign kHandCheckedDesign{
-    "uo", 1200, 1500, 10000, 1400,
-    DutyCycle{{{"400", "5000", "20"}, {"800", "1000", "50"}, {"1500", "200", "30"}, {}, {}, {}}}, 20000, 1.5};
+    "uo",  1200, 1500,
+    10000, 1400, DutyCycle{{{"400", "5000", "20"}, {"800", "1000", "50"}, {"1500", "200", "30"}, {}, {}, {}}},
+    20000, 1.5};
 
 // Its record as entered, with the stroke 1500 mm and the safety factor 3.
 inline DesignRecord handCheckedInputs() {

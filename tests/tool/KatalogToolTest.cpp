@@ -120,8 +120,9 @@ TEST_F(KatalogToolTest, ExportAddImportCheck) {
     for (const char* name : {"tiposlon.csv", "vretena.csv", "Navrtke.csv", "krajv.csv", "NIPPON.csv"})
         EXPECT_TRUE(fs::exists(dir_ / "csv" / name)) << name;
     appendLine(dir_ / "csv" / "vretena.csv", "16,10,13.32,5800,2,7.79,12");
-    appendLine(dir_ / "csv" / "Navrtke.csv",
-               "5800,13.32,16,10,\"FDN 16x10-2\",35,28,26,38,5.5,48,40,45,30,5,10,10,24,3,3,\"1\",70000,8900");
+    appendLine(
+        dir_ / "csv" / "Navrtke.csv",
+        "5800,13.32,16,10,\"FDN 16x10-2\",35,28,26,38,5.5,48,40,45,30,5,10,10,24,3,3,\"1\",70000,8900");
 
     const ToolRun imported = tool({"uvezi", "{dir}/csv", "-o", "{dir}/novi.sqlite"});
     ASSERT_EQ(imported.status, 0) << imported.err;
@@ -161,8 +162,9 @@ TEST_F(KatalogToolTest, ImportsIntoTheUsersCatalogue) {
 
     ASSERT_EQ(tool({"izvezi", "{dir}/csv"}).status, 0);
     appendLine(dir_ / "csv" / "vretena.csv", "16,10,13.32,5800,2,7.79,12");
-    appendLine(dir_ / "csv" / "Navrtke.csv",
-               "5800,13.32,16,10,\"FDN 16x10-2\",35,28,26,38,5.5,48,40,45,30,5,10,10,24,3,3,\"1\",70000,8900");
+    appendLine(
+        dir_ / "csv" / "Navrtke.csv",
+        "5800,13.32,16,10,\"FDN 16x10-2\",35,28,26,38,5.5,48,40,45,30,5,10,10,24,3,3,\"1\",70000,8900");
     const ToolRun imported = tool({"uvezi", "{dir}/csv"});
     ASSERT_EQ(imported.status, 0) << imported.err;
     EXPECT_EQ(imported.out.rfind("Zapisan katalog " + user.string() + " iz ", 0), 0u) << imported.out;

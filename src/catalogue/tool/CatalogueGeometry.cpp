@@ -2,8 +2,8 @@
 // Only relations that any catalogue keeps are here; the shipped catalogue's
 // own conventions (hole counts, designations, thread of the seat diameter)
 // are asserted by its tests.
-#include "catalogue/tool/CatalogueChecker.h"
 #include "catalogue/CatalogueNames.h"
+#include "catalogue/tool/CatalogueChecker.h"
 
 #include <algorithm>
 #include <array>

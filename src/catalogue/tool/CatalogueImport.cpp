@@ -104,8 +104,8 @@ CsvTable tableFromCsv(const tables::TableSpec& tableSpec, std::string_view bytes
     const CsvDocument doc = parseCsv(bytes);
     auto at = [&](std::size_t line) { return fileName + ", linija " + std::to_string(line); };
     for (const CsvError& e : doc.errors)
-        problems.push_back(fileProblem(e.encoding ? ProblemKind::NotUtf8 : ProblemKind::CsvSyntax, tableSpec.name,
-                                       at(e.line), e.text));
+        problems.push_back(fileProblem(e.encoding ? ProblemKind::NotUtf8 : ProblemKind::CsvSyntax,
+                                       tableSpec.name, at(e.line), e.text));
     // No cell of a catalogue holds a line break: quotes that hold one are a
     // quote too many or too few, which joined lines into one record.
     // A record that is told already by those is not told again by its length.
@@ -178,9 +178,9 @@ CsvTable tableFromCsv(const tables::TableSpec& tableSpec, std::string_view bytes
             continue;
         }
         fields.push_back(field);
-        columns.push_back({k, known.empty()        ? ColumnKind::Other
+        columns.push_back({k, known.empty()             ? ColumnKind::Other
                               : tableSpec.isText(field) ? ColumnKind::Text
-                                                   : ColumnKind::Number});
+                                                        : ColumnKind::Number});
     }
 
     std::vector<std::vector<CatalogueTable::Cell>> rows;

@@ -3,9 +3,9 @@
 // CatalogueGeometry.cpp.
 #include "catalogue/tool/CatalogueRules.h"
 
+#include "catalogue/StoredOrder.h"
 #include "catalogue/tool/CatalogueChecker.h"
 #include "catalogue/tool/PlausibleRange.h"
-#include "catalogue/StoredOrder.h"
 
 #include <algorithm>
 #include <limits>
@@ -48,41 +48,45 @@ void checkCells(Checker& c, const tables::TableSpec& tableSpec) {
     const CatalogueTable* t = c.table(tableSpec.name);
     if (!t) return;
     for (std::size_t row = 0; row < t->rowCount(); ++row)
-        for (auto [list, required] : {std::pair{tableSpec.fields, true}, std::pair{tableSpec.optional, false}})
-        for (std::string_view field : list) {
-            const std::optional<std::size_t> column = t->column(field);
-            if (!column) continue;
-            const CatalogueTable::Cell& cell = t->rows()[row][*column];
-            const std::string* text = std::get_if<std::string>(&cell);
-            const bool blank = std::holds_alternative<std::monostate>(cell) ||
-                               (text && text->find_first_not_of(" \t\r\n") == std::string::npos);
-            if (blank) {
-                if (required) c.add(ProblemKind::EmptyCell, tableSpec.name, row, field, "prazno polje");
-            } else if (std::holds_alternative<std::vector<unsigned char>>(cell)) {
-                c.add(tableSpec.isText(field) ? ProblemKind::NotAText : ProblemKind::NotANumber, tableSpec.name, row,
-                      field,
-                      "binarni podatak umesto " + std::string(tableSpec.isText(field) ? "teksta" : "broja"));
-            } else if (tableSpec.isText(field)) {
-                // A number reads as text too.
-                if (text && hasControlCharacter(*text))
-                    c.add(ProblemKind::ControlCharacter, tableSpec.name, row, field,
-                          "tekst »" + shownText(*text) + "« sadrži prelom reda ili kontrolni znak");
-            } else if (text) {
-                std::string message = "tekst »" + shownText(*text) + "« umesto broja";
-                if (text->find(',') != std::string::npos) message += " (decimalni znak je tačka)";
-                c.add(ProblemKind::NotANumber, tableSpec.name, row, field, message);
-            } else if (const std::optional<double> v = finiteNumber(cell); !v) {
-                c.add(ProblemKind::NotANumber, tableSpec.name, row, field, "beskonačna vrednost umesto broja");
-            } else if (!(*v > 0)) {
-                c.add(ProblemKind::NotPositive, tableSpec.name, row, field,
-                      "vrednost mora biti veća od nule, a ne " + Checker::number(*v));
-            } else if (const auto range = plausibleRange(tableSpec.name, field); range && *v > range->most) {
-                c.add(ProblemKind::OutOfRange, tableSpec.name, row, field,
-                      "vrednost " + Checker::number(*v) + " nije moguća; najviše je " +
-                          Checker::number(range->most) + (range->unit.empty() ? "" : " ") +
-                          std::string(range->unit));
+        for (auto [list, required] :
+             {std::pair{tableSpec.fields, true}, std::pair{tableSpec.optional, false}})
+            for (std::string_view field : list) {
+                const std::optional<std::size_t> column = t->column(field);
+                if (!column) continue;
+                const CatalogueTable::Cell& cell = t->rows()[row][*column];
+                const std::string* text = std::get_if<std::string>(&cell);
+                const bool blank = std::holds_alternative<std::monostate>(cell) ||
+                                   (text && text->find_first_not_of(" \t\r\n") == std::string::npos);
+                if (blank) {
+                    if (required) c.add(ProblemKind::EmptyCell, tableSpec.name, row, field, "prazno polje");
+                } else if (std::holds_alternative<std::vector<unsigned char>>(cell)) {
+                    c.add(tableSpec.isText(field) ? ProblemKind::NotAText : ProblemKind::NotANumber,
+                          tableSpec.name, row, field,
+                          "binarni podatak umesto " +
+                              std::string(tableSpec.isText(field) ? "teksta" : "broja"));
+                } else if (tableSpec.isText(field)) {
+                    // A number reads as text too.
+                    if (text && hasControlCharacter(*text))
+                        c.add(ProblemKind::ControlCharacter, tableSpec.name, row, field,
+                              "tekst »" + shownText(*text) + "« sadrži prelom reda ili kontrolni znak");
+                } else if (text) {
+                    std::string message = "tekst »" + shownText(*text) + "« umesto broja";
+                    if (text->find(',') != std::string::npos) message += " (decimalni znak je tačka)";
+                    c.add(ProblemKind::NotANumber, tableSpec.name, row, field, message);
+                } else if (const std::optional<double> v = finiteNumber(cell); !v) {
+                    c.add(ProblemKind::NotANumber, tableSpec.name, row, field,
+                          "beskonačna vrednost umesto broja");
+                } else if (!(*v > 0)) {
+                    c.add(ProblemKind::NotPositive, tableSpec.name, row, field,
+                          "vrednost mora biti veća od nule, a ne " + Checker::number(*v));
+                } else if (const auto range = plausibleRange(tableSpec.name, field);
+                           range && *v > range->most) {
+                    c.add(ProblemKind::OutOfRange, tableSpec.name, row, field,
+                          "vrednost " + Checker::number(*v) + " nije moguća; najviše je " +
+                              Checker::number(range->most) + (range->unit.empty() ? "" : " ") +
+                              std::string(range->unit));
+                }
             }
-        }
 }
 
 void checkOrders(Checker& c) {

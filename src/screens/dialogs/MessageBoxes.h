@@ -25,7 +25,7 @@ Message noticeMessage(const QString& text);
 Message questionMessage(const QString& text);
 
 class MessageBoxes {
-public:
+  public:
     virtual ~MessageBoxes() = default;
     // Shows the message and returns when the user has closed it.
     virtual void show(const Message& message) = 0;

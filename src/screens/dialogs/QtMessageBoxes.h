@@ -6,7 +6,7 @@
 namespace korvalis {
 
 class QtMessageBoxes : public MessageBoxes {
-public:
+  public:
     void show(const Message& message) override;
     bool ask(const Message& question) override;
 };

@@ -55,8 +55,8 @@ QString QtReportDialogs::designSavePath(QWidget* parent, const QString& proposed
 }
 
 QString QtReportDialogs::designOpenPath(QWidget* parent, const QString& folder) {
-    return chooseFile(parent, QStringLiteral("Otvori sačuvani proračun"), QFileDialog::AcceptOpen, kDesignFilter,
-                      {}, folder);
+    return chooseFile(parent, QStringLiteral("Otvori sačuvani proračun"), QFileDialog::AcceptOpen,
+                      kDesignFilter, {}, folder);
 }
 
 PreviewOutcome QtReportDialogs::preview(QWidget* parent, const Report& report) {

@@ -6,7 +6,7 @@
 namespace korvalis {
 
 class QtReportDialogs : public ReportDialogs {
-public:
+  public:
     // The standard save dialog with the filter "PDF (*.pdf)"; a name typed
     // without a suffix gets ".pdf" before the dialog asks about replacing a file.
     // Its type column names the types in Latin script (LatinFileTypes).

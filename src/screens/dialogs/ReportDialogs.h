@@ -19,7 +19,7 @@ enum class PreviewOutcome {
 };
 
 class ReportDialogs {
-public:
+  public:
     virtual ~ReportDialogs() = default;
     // Asks where to save a PDF file, starting at the proposed path (folder and
     // file name). Returns the path chosen, or an empty text when the user cancels.

@@ -8,10 +8,11 @@ namespace korvalis {
 // Written by korvalis_bake_drawing into the build tree.
 extern const BakedDrawing kBakedSplash;
 
-const BakedDrawing* findBakedDrawing(const QString& resource, int width, qreal ratio, const QColor& background) {
+const BakedDrawing* findBakedDrawing(const QString& resource, int width, qreal ratio,
+                                     const QColor& background) {
     for (const BakedDrawing* baked : {&kBakedSplash}) {
-        if (ratio == 1.0 && width == baked->width && background.isValid() && background.alpha() == 255 && background.rgb() == baked->background &&
-            resource == QLatin1String(baked->resource))
+        if (ratio == 1.0 && width == baked->width && background.isValid() && background.alpha() == 255 &&
+            background.rgb() == baked->background && resource == QLatin1String(baked->resource))
             return baked;
     }
     return nullptr;

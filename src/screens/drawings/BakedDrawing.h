@@ -15,17 +15,18 @@ class QString;
 namespace korvalis {
 
 struct BakedDrawing {
-    const char* resource;      // the drawing's name in the resources, ":/name.svg"
-    int width;                 // the picture's width, in pixels at scale 1
-    QSize natural;             // the drawing's own size
-    QRgb background;           // the window background it was drawn over
-    QSize size;                // the image's size in pixels
+    const char* resource;       // the drawing's name in the resources, ":/name.svg"
+    int width;                  // the picture's width, in pixels at scale 1
+    QSize natural;              // the drawing's own size
+    QRgb background;            // the window background it was drawn over
+    QSize size;                 // the image's size in pixels
     const unsigned int* pixels; // size.width() × size.height() pixels, 0xffRRGGBB, row by row
 };
 
 // The drawing of `resource` drawn at `width` for `ratio` over `background`,
 // or nullptr when the build drew none such.
-const BakedDrawing* findBakedDrawing(const QString& resource, int width, qreal ratio, const QColor& background);
+const BakedDrawing* findBakedDrawing(const QString& resource, int width, qreal ratio,
+                                     const QColor& background);
 
 // The baked pixels as an image; it refers to them, not a copy.
 QImage bakedImage(const BakedDrawing& drawing);

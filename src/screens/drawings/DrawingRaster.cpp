@@ -15,7 +15,8 @@ int drawingHeight(int width, const QSize& natural, int fallbackHeight) {
 }
 
 QSize drawingDeviceSize(const QSize& size, qreal ratio, const QPointF& offset) {
-    return QSize(int(std::ceil(offset.x() + size.width() * ratio)), int(std::ceil(offset.y() + size.height() * ratio)));
+    return QSize(int(std::ceil(offset.x() + size.width() * ratio)),
+                 int(std::ceil(offset.y() + size.height() * ratio)));
 }
 
 void loadDrawing(QSvgRenderer& renderer, const QString& file) {

@@ -5,10 +5,14 @@
 
 // Q_INIT_RESOURCE declares the registration function, which lives in the
 // global namespace.
-static void registerResources() { Q_INIT_RESOURCE(resources); }
+static void registerResources() {
+    Q_INIT_RESOURCE(resources);
+}
 
 namespace korvalis {
 
-void registerDrawings() { registerResources(); }
+void registerDrawings() {
+    registerResources();
+}
 
 } // namespace korvalis

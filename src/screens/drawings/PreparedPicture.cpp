@@ -25,8 +25,8 @@ QImage prepare(const QString& resource, int width, int fallbackHeight, qreal rat
         const QSize size = renderer.isValid() ? renderer.defaultSize() : QSize();
         natural.set_value(size);
         if (!size.isEmpty())
-            image = rasterizeDrawing(renderer, QSize(width, drawingHeight(width, size, fallbackHeight)), ratio,
-                                     QPointF(), background);
+            image = rasterizeDrawing(renderer, QSize(width, drawingHeight(width, size, fallbackHeight)),
+                                     ratio, QPointF(), background);
     }
     // The reading's memory, freed, goes back to the system instead of staying
     // in the heap arena of this thread.
@@ -55,10 +55,11 @@ PreparedPicture::PreparedPicture(const QString& name, const QString& resource, i
         return;
     }
 
-    auto task = std::make_shared<std::packaged_task<QImage()>>(
-        [resource, width, fallbackHeight, ratio, background = imageBackground_, natural = std::move(natural)]() mutable {
-            return prepare(resource, width, fallbackHeight, ratio, background, natural);
-        });
+    auto task = std::make_shared<std::packaged_task<QImage()>>([resource, width, fallbackHeight, ratio,
+                                                                background = imageBackground_,
+                                                                natural = std::move(natural)]() mutable {
+        return prepare(resource, width, fallbackHeight, ratio, background, natural);
+    });
     prepared_ = task->get_future();
     try {
         preparing_ = std::thread([task] { (*task)(); });
@@ -78,7 +79,9 @@ QSize PreparedPicture::sizeHint() const {
     return QSize(width_, drawingHeight(width_, natural_.get(), fallbackHeight_));
 }
 
-QColor PreparedPicture::background() const { return palette().color(QPalette::Window); }
+QColor PreparedPicture::background() const {
+    return palette().color(QPalette::Window);
+}
 
 void PreparedPicture::paintEvent(QPaintEvent*) {
     if (prepared_.valid()) image_ = prepared_.get();

@@ -20,9 +20,10 @@ namespace korvalis {
 
 class PreparedPicture : public QWidget {
     Q_OBJECT
-public:
+  public:
     // fallbackHeight is used while the drawing cannot be loaded.
-    PreparedPicture(const QString& name, const QString& resource, int width, int fallbackHeight, QWidget* parent);
+    PreparedPicture(const QString& name, const QString& resource, int width, int fallbackHeight,
+                    QWidget* parent);
     ~PreparedPicture() override;
 
     // Whether the drawing could be read; waits until it is.
@@ -31,10 +32,10 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QColor background() const;
 
     QString resource_;

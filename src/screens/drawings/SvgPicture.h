@@ -8,7 +8,7 @@ namespace korvalis {
 
 class SvgPicture : public QSvgWidget {
     Q_OBJECT
-public:
+  public:
     // fallbackHeight is used while the drawing cannot be loaded.
     SvgPicture(const QString& name, const QString& resource, int width, int fallbackHeight, QWidget* parent);
 };

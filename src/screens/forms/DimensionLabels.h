@@ -12,9 +12,8 @@
 
 namespace korvalis {
 
-template <typename Values, typename Row, std::size_t N>
-class DimensionLabels {
-public:
+template <typename Values, typename Row, std::size_t N> class DimensionLabels {
+  public:
     explicit DimensionLabels(const std::array<Row, N>& rows) : rows_(rows) {}
 
     // Puts row k's caption and its (empty) value label side by side in the grid.
@@ -39,11 +38,12 @@ public:
     // The values as the labels show them now.
     Values shown() const {
         Values values;
-        for (std::size_t k = 0; k < N; ++k) values.*rows_[k].value = values_[k]->text().toStdString();
+        for (std::size_t k = 0; k < N; ++k)
+            values.*rows_[k].value = values_[k]->text().toStdString();
         return values;
     }
 
-private:
+  private:
     const std::array<Row, N>& rows_;
     std::array<QLabel*, N> values_{};
 };

@@ -11,15 +11,15 @@ namespace korvalis {
 
 class EditableChoice : public QComboBox {
     Q_OBJECT
-public:
+  public:
     // Opens with an empty text; the items in the given order.
     EditableChoice(const QString& name, const QStringList& items, QWidget* parent);
 
     // The items of a core list of choices (UTF-8 texts).
-    template <std::size_t N>
-    static QStringList items(const std::array<const char*, N>& texts) {
+    template <std::size_t N> static QStringList items(const std::array<const char*, N>& texts) {
         QStringList list;
-        for (const char* t : texts) list << QString::fromUtf8(t);
+        for (const char* t : texts)
+            list << QString::fromUtf8(t);
         return list;
     }
 };

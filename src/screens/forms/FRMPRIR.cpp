@@ -32,13 +32,13 @@ QString frontDrawingFor(const std::string& flangeShape) {
 
 } // namespace
 
-template <>
-Screen* createScreen<FRMPRIR>(ScreenContext& context) {
+template <> Screen* createScreen<FRMPRIR>(ScreenContext& context) {
     return new FRMPRIR(context);
 }
 
 FRMPRIR::FRMPRIR(ScreenContext& context)
-    : Screen(context, screenIdOf<FRMPRIR>, QStringLiteral("Izgled navrtke prema DIN 69051-5 (primer Warner Ecectric)")) {
+    : Screen(context, screenIdOf<FRMPRIR>,
+             QStringLiteral("Izgled navrtke prema DIN 69051-5 (primer Warner Ecectric)")) {
     auto* side = new SvgPicture(QStringLiteral("Image1"), QStringLiteral(":/nut-side.svg"), 420, 200, this);
     front_ = new SvgPicture(QStringLiteral("Image2"), kFrontDrawing, 320, 240, this);
 
@@ -46,10 +46,10 @@ FRMPRIR::FRMPRIR(ScreenContext& context)
                                     QStringLiteral("Novi proracun"));
     QPushButton* end = makeButton(QStringLiteral("Command3"), QStringLiteral("&Kraj"),
                                   QStringLiteral("Prekid rada programa"));
-    const auto [print, pdf, preview] = makeReportButtons(
-        {QStringLiteral("Command2"), QStringLiteral("Stampanje mera navrtke"), QStringLiteral("Command4"),
-         QStringLiteral("Command5")},
-        QStringLiteral("navrtka"), [this] { return report(); });
+    const auto [print, pdf, preview] =
+        makeReportButtons({QStringLiteral("Command2"), QStringLiteral("Stampanje mera navrtke"),
+                           QStringLiteral("Command4"), QStringLiteral("Command5")},
+                          QStringLiteral("navrtka"), [this] { return report(); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* button : {again, print, pdf, preview, end}) {
@@ -119,7 +119,9 @@ QString FRMPRIR::frameCaption() const {
     return frame_->title();
 }
 
-NutDimensions FRMPRIR::nut() const { return values_.shown(); }
+NutDimensions FRMPRIR::nut() const {
+    return values_.shown();
+}
 
 // The nut the calculation looked up, which this screen shows.
 Report FRMPRIR::report() const {

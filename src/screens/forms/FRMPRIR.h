@@ -18,7 +18,7 @@ class SvgPicture;
 
 class FRMPRIR : public Screen {
     Q_OBJECT
-public:
+  public:
     explicit FRMPRIR(ScreenContext& context);
 
     // Sets the caption of Frame1 and fills the value labels (Label52..Label69).
@@ -28,7 +28,7 @@ public:
     // The nut report of the nut shown.
     Report report() const;
 
-private:
+  private:
     QGroupBox* makeFrame();
 
     QGroupBox* frame_ = nullptr;

@@ -11,7 +11,7 @@ namespace korvalis {
 
 class ReadOnlyList : public QListWidget {
     Q_OBJECT
-public:
+  public:
     ReadOnlyList(const QString& name, int visibleLines, QWidget* parent);
 
     // Replaces the entries by the given texts, in their order.

@@ -43,13 +43,11 @@ QLabel* styledLabel(QLabel* label, double pointSize, bool bold, bool italic, con
 
 } // namespace
 
-template <>
-Screen* createScreen<frmSplash>(ScreenContext& context) {
+template <> Screen* createScreen<frmSplash>(ScreenContext& context) {
     return new frmSplash(context);
 }
 
-frmSplash::frmSplash(ScreenContext& context)
-    : Screen(context, screenIdOf<frmSplash>, QString()) {
+frmSplash::frmSplash(ScreenContext& context) : Screen(context, screenIdOf<frmSplash>, QString()) {
     // No title bar, no control box, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFocusPolicy(Qt::StrongFocus);
@@ -59,28 +57,31 @@ frmSplash::frmSplash(ScreenContext& context)
     frame_->setFrameStyle(QFrame::Box | QFrame::Plain);
     frame_->setToolTip(QStringLiteral("press any key to continue..."));
 
-    auto* dorsana = styledLabel(makeLabel(QStringLiteral("lblLicenseTo"), QStringLiteral("DORSANA")), 12, false,
-                                true, kDarkBlue, Qt::AlignHCenter);
-    auto* orvanta = styledLabel(makeLabel(QStringLiteral("lblCompanyProduct"), QStringLiteral("ORVANTA")), 13.8,
-                                true, true, kDarkBlue, Qt::AlignHCenter);
+    auto* dorsana = styledLabel(makeLabel(QStringLiteral("lblLicenseTo"), QStringLiteral("DORSANA")), 12,
+                                false, true, kDarkBlue, Qt::AlignHCenter);
+    auto* orvanta = styledLabel(makeLabel(QStringLiteral("lblCompanyProduct"), QStringLiteral("ORVANTA")),
+                                13.8, true, true, kDarkBlue, Qt::AlignHCenter);
     auto* product = styledLabel(makeLabel(QStringLiteral("lblProductName"), QStringLiteral("KORVALIS")), 13.8,
                                 true, true, kDarkBlue, Qt::AlignHCenter);
-    auto* prema = styledLabel(makeLabel(QStringLiteral("lblPrema"), QStringLiteral("PREMA")), 10.2, false, false,
-                              kDarkBlue, Qt::AlignLeft);
-    auto* standard = styledLabel(makeLabel(QStringLiteral("lblStandard"), QStringLiteral("DIN 69051 Standardu")),
-                                 16.2, true, true, kDarkBlue, Qt::AlignLeft);
+    auto* prema = styledLabel(makeLabel(QStringLiteral("lblPrema"), QStringLiteral("PREMA")), 10.2, false,
+                              false, kDarkBlue, Qt::AlignLeft);
+    auto* standard =
+        styledLabel(makeLabel(QStringLiteral("lblStandard"), QStringLiteral("DIN 69051 Standardu")), 16.2,
+                    true, true, kDarkBlue, Qt::AlignLeft);
     auto* autor = styledLabel(makeLabel(QStringLiteral("lblAutor"), QStringLiteral("Autor")), 9, false, false,
                               kNavy, Qt::AlignLeft);
-    auto* author = styledLabel(makeLabel(QStringLiteral("lblAuthorName"), QStringLiteral("Tarnovik")), 9, false,
-                               false, kBlue, Qt::AlignLeft);
-    auto* platform = styledLabel(makeLabel(QStringLiteral("lblPlatform"), QStringLiteral("Designed for Windows 95")),
-                                 7.8, true, false, kPurple, Qt::AlignRight);
-    auto* version = styledLabel(makeLabel(QStringLiteral("lblVersion"), versionText()), 7.8, true, false, kPurple,
-                                Qt::AlignRight);
-    auto* velmora = styledLabel(makeLabel(QStringLiteral("lblCompany"), QStringLiteral("VELMORA")), 7.8, false, true,
-                                QColor(), Qt::AlignHCenter);
+    auto* author = styledLabel(makeLabel(QStringLiteral("lblAuthorName"), QStringLiteral("Tarnovik")), 9,
+                               false, false, kBlue, Qt::AlignLeft);
+    auto* platform =
+        styledLabel(makeLabel(QStringLiteral("lblPlatform"), QStringLiteral("Designed for Windows 95")), 7.8,
+                    true, false, kPurple, Qt::AlignRight);
+    auto* version = styledLabel(makeLabel(QStringLiteral("lblVersion"), versionText()), 7.8, true, false,
+                                kPurple, Qt::AlignRight);
+    auto* velmora = styledLabel(makeLabel(QStringLiteral("lblCompany"), QStringLiteral("VELMORA")), 7.8,
+                                false, true, QColor(), Qt::AlignHCenter);
 
-    auto* picture = new PreparedPicture(QStringLiteral("imgLogo"), QStringLiteral(":/splash.svg"), 260, 260, frame_);
+    auto* picture =
+        new PreparedPicture(QStringLiteral("imgLogo"), QStringLiteral(":/splash.svg"), 260, 260, frame_);
 
     auto* right = new QVBoxLayout;
     right->addStretch(1);
@@ -114,7 +115,8 @@ frmSplash::frmSplash(ScreenContext& context)
     // Fixed border: the window keeps the size of its contents.
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
-    for (QLabel* label : findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+    for (QLabel* label : findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
     centreOnScreen();
 }
 

@@ -11,7 +11,7 @@ namespace korvalis {
 
 class frmSplash : public Screen {
     Q_OBJECT
-public:
+  public:
     explicit frmSplash(ScreenContext& context);
 
     // "Version major.minor.revision" of the program.
@@ -21,13 +21,13 @@ public:
     // Delete or a modifier on its own.
     static bool producesCharacter(const QKeyEvent& event);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     QFrame* frame_ = nullptr;
 };
 

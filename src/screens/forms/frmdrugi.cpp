@@ -15,8 +15,7 @@
 
 namespace korvalis {
 
-template <>
-Screen* createScreen<frmdrugi>(ScreenContext& context) {
+template <> Screen* createScreen<frmdrugi>(ScreenContext& context) {
     return new frmdrugi(context);
 }
 
@@ -42,8 +41,7 @@ frmdrugi::frmdrugi(ScreenContext& context)
         fields_[k] = field;
     }
 
-    fixing_ =
-        new EditableChoice(QStringLiteral("Combo1"), EditableChoice::items(kAxialFixings), this);
+    fixing_ = new EditableChoice(QStringLiteral("Combo1"), EditableChoice::items(kAxialFixings), this);
     fixing_->setFixedWidth(120);
     QLabel* fixingCaption =
         makeLabel(QStringLiteral("Label5"), QStringLiteral("Broj aksijalno fiksnih ležajeva"));
@@ -90,7 +88,8 @@ void frmdrugi::confirm() {
     // Field by field: an empty one stops silently, a refused one with a warning;
     // the fields accepted before it keep their stored values.
     ExistingScrewEntries entries;
-    for (std::size_t k = 0; k < fields_.size(); ++k) entries.numbers[k] = fields_[k]->text().toStdString();
+    for (std::size_t k = 0; k < fields_.size(); ++k)
+        entries.numbers[k] = fields_[k]->text().toStdString();
     entries.fixing = fixing_->currentText().toStdString();
     const ExistingScrewStepOutcome outcome =
         context().calculation.enterExistingScrew(entries, context().catalogue);

@@ -14,13 +14,13 @@ namespace korvalis {
 
 class frmdrugi : public Screen {
     Q_OBJECT
-public:
+  public:
     explicit frmdrugi(ScreenContext& context);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void confirm();
     QWidget* entryOf(InputEntry entry) const;
 

@@ -2,10 +2,10 @@
 #include "screens/forms/frmizlaz1.h"
 
 #include "reports/CalculationSheet.h"
-#include "screens/forms/DesignFiles.h"
-#include "screens/forms/FRMPRIR.h"
 #include "screens/dialogs/MessageBoxes.h"
 #include "screens/drawings/SvgPicture.h"
+#include "screens/forms/DesignFiles.h"
+#include "screens/forms/FRMPRIR.h"
 #include "screens/forms/VerdictStyle.h"
 #include "screens/forms/frmkandidati.h"
 #include "screens/forms/frmmere.h"
@@ -22,7 +22,9 @@
 namespace korvalis {
 namespace {
 
-QString label(int number) { return QStringLiteral("Label%1").arg(number); }
+QString label(int number) {
+    return QStringLiteral("Label%1").arg(number);
+}
 
 // The value labels by object name and the text each shows. Only this screen
 // knows its label names; the steps write through its typed interface.
@@ -31,26 +33,16 @@ struct Binding {
     std::string ResultsTexts::*text;
 };
 const Binding kBindings[] = {
-    {9, &ResultsTexts::stroke},
-    {10, &ResultsTexts::rapidTraverseSpeed},
-    {11, &ResultsTexts::axialForce},
-    {12, &ResultsTexts::supportDistance},
-    {13, &ResultsTexts::life},
-    {14, &ResultsTexts::operatingConditions},
-    {15, &ResultsTexts::mountingType},
-    {46, &ResultsTexts::axialFixing},
-    {8, &ResultsTexts::loadHeading},
-    {16, &ResultsTexts::speedHeading},
-    {17, &ResultsTexts::shareHeading},
-    {38, &ResultsTexts::nominalDiameter},
-    {39, &ResultsTexts::lead},
-    {64, &ResultsTexts::systemStiffness},
-    {57, &ResultsTexts::designation},
-    {48, &ResultsTexts::bore},
-    {49, &ResultsTexts::outerDiameter},
-    {50, &ResultsTexts::width},
-    {45, &ResultsTexts::limitingSpeed},
-    {60, &ResultsTexts::lubrication},
+    {9, &ResultsTexts::stroke},         {10, &ResultsTexts::rapidTraverseSpeed},
+    {11, &ResultsTexts::axialForce},    {12, &ResultsTexts::supportDistance},
+    {13, &ResultsTexts::life},          {14, &ResultsTexts::operatingConditions},
+    {15, &ResultsTexts::mountingType},  {46, &ResultsTexts::axialFixing},
+    {8, &ResultsTexts::loadHeading},    {16, &ResultsTexts::speedHeading},
+    {17, &ResultsTexts::shareHeading},  {38, &ResultsTexts::nominalDiameter},
+    {39, &ResultsTexts::lead},          {64, &ResultsTexts::systemStiffness},
+    {57, &ResultsTexts::designation},   {48, &ResultsTexts::bore},
+    {49, &ResultsTexts::outerDiameter}, {50, &ResultsTexts::width},
+    {45, &ResultsTexts::limitingSpeed}, {60, &ResultsTexts::lubrication},
     {62, &ResultsTexts::package},
 };
 
@@ -69,27 +61,28 @@ constexpr double kLargerType = 12;
 
 } // namespace
 
-template <>
-Screen* createScreen<frmizlaz1>(ScreenContext& context) {
+template <> Screen* createScreen<frmizlaz1>(ScreenContext& context) {
     return new frmizlaz1(context);
 }
 
 frmizlaz1::frmizlaz1(ScreenContext& context)
     : Screen(context, screenIdOf<frmizlaz1>, QStringLiteral("KORVALIS - izlazni podaci")) {
-    const auto [print, pdf, preview] = makeReportButtons(
-        {QStringLiteral("cmdprint"), QStringLiteral("Stampanje izvestaja"), QStringLiteral("cmdpdf"),
-         QStringLiteral("cmdpregled")},
-        QStringLiteral("rezultati"), [this] { return report(); });
-    auto* dimensions =
-        makeButton(QStringLiteral("cmdmere"), QStringLiteral("&Mere"), QStringLiteral("Mere navrtke i kraja vretena"));
-    auto* newData =
-        makeButton(QStringLiteral("CMDcancel"), QStringLiteral("&Novi podaci"), QStringLiteral("Unos novih podataka"));
-    auto* finish = makeButton(QStringLiteral("cmdkraj"), QStringLiteral("&Kraj"), QStringLiteral("Kraj rada programa"));
+    const auto [print, pdf, preview] =
+        makeReportButtons({QStringLiteral("cmdprint"), QStringLiteral("Stampanje izvestaja"),
+                           QStringLiteral("cmdpdf"), QStringLiteral("cmdpregled")},
+                          QStringLiteral("rezultati"), [this] { return report(); });
+    auto* dimensions = makeButton(QStringLiteral("cmdmere"), QStringLiteral("&Mere"),
+                                  QStringLiteral("Mere navrtke i kraja vretena"));
+    auto* newData = makeButton(QStringLiteral("CMDcancel"), QStringLiteral("&Novi podaci"),
+                               QStringLiteral("Unos novih podataka"));
+    auto* finish =
+        makeButton(QStringLiteral("cmdkraj"), QStringLiteral("&Kraj"), QStringLiteral("Kraj rada programa"));
     auto* sheet = makeButton(QStringLiteral("cmdproracun"), QStringLiteral("&Detaljan proračun"),
                              QStringLiteral("Svi međurezultati, formule i provere proračuna"));
     connect(sheet, &QPushButton::clicked, this, &frmizlaz1::showSheet);
-    auto* save = makeButton(QStringLiteral("cmdsacuvaj"), QStringLiteral("Sačuvaj pr&oračun"),
-                            QStringLiteral("Ulazni podaci proračuna u datoteku, da se kasnije ponovo otvori"));
+    auto* save =
+        makeButton(QStringLiteral("cmdsacuvaj"), QStringLiteral("Sačuvaj pr&oračun"),
+                   QStringLiteral("Ulazni podaci proračuna u datoteku, da se kasnije ponovo otvori"));
     connect(save, &QPushButton::clicked, this, [this] { saveDesign(this, this->context()); });
     // "Pogon &i": the P belongs to "&Print".
     drive_ = makeButton(QStringLiteral("cmdpogon"), QStringLiteral("Pogon &i motor"),
@@ -258,8 +251,9 @@ QWidget* frmizlaz1::buildDrawing() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     layout->addStretch(1);
-    layout->addWidget(new SvgPicture(QStringLiteral("Image1"), QStringLiteral(":/bearing.svg"), 260, 230, box), 0,
-                      Qt::AlignHCenter);
+    layout->addWidget(
+        new SvgPicture(QStringLiteral("Image1"), QStringLiteral(":/bearing.svg"), 260, 230, box), 0,
+        Qt::AlignHCenter);
     QLabel* caption = makeLabel(label(58), QStringLiteral("Geometrijske mere ležaja "));
     caption->setAlignment(Qt::AlignHCenter);
     layout->addWidget(caption);
@@ -274,7 +268,8 @@ void frmizlaz1::set(std::string ResultsTexts::*text, const QString& value) {
 void frmizlaz1::showCalculation() {
     const Calculation& calculation = context().calculation;
     const ResultsTexts shown = resultsTextsOf(calculation, context().catalogue.decimalSeparator);
-    for (const Binding& b : kBindings) labels_.at(b.label)->setText(QString::fromStdString(shown.*b.text));
+    for (const Binding& b : kBindings)
+        labels_.at(b.label)->setText(QString::fromStdString(shown.*b.text));
     for (std::size_t row = 0; row < 6; ++row) {
         const std::string* cells[] = {&shown.load[row], &shown.speed[row], &shown.share[row]};
         for (int column = 0; column < 3; ++column)
@@ -301,7 +296,9 @@ void frmizlaz1::showCandidatesHint() {
     hint_->setVisible(!hint.empty());
 }
 
-QString frmizlaz1::candidatesHintText() const { return hint_->text(); }
+QString frmizlaz1::candidatesHintText() const {
+    return hint_->text();
+}
 
 // The candidates of the calculation this screen shows; this screen waits hidden.
 void frmizlaz1::showCandidates() {
@@ -323,12 +320,15 @@ void frmizlaz1::showChecks(const DesignChecks& checks) {
     paintVerdict(status_, allMet ? Verdict::Met : Verdict::NotMet);
 }
 
-QString frmizlaz1::checksStatusText() const { return status_->text(); }
+QString frmizlaz1::checksStatusText() const {
+    return status_->text();
+}
 
 // The sheet of the calculation this screen shows; this screen waits hidden.
 void frmizlaz1::showSheet() {
-    context().screens.prepared<frmproracun>().setSheet(buildCalculationSheet(
-        context().calculation, context().catalogue.decimalSeparator, catalogueDescription(context().catalogue)));
+    context().screens.prepared<frmproracun>().setSheet(
+        buildCalculationSheet(context().calculation, context().catalogue.decimalSeparator,
+                              catalogueDescription(context().catalogue)));
     emit transition(QStringLiteral("cmdproracun"));
 }
 
@@ -338,7 +338,8 @@ Report frmizlaz1::report() const {
 
 ResultsTexts frmizlaz1::texts() const {
     ResultsTexts t;
-    for (const Binding& b : kBindings) t.*b.text = labels_.at(b.label)->text().toStdString();
+    for (const Binding& b : kBindings)
+        t.*b.text = labels_.at(b.label)->text().toStdString();
     t.engineersChoice = engineers_->text().toStdString();
     for (std::size_t row = 0; row < 6; ++row) {
         t.load[row] = labels_.at(kDutyColumnLabel[0] + int(row))->text().toStdString();

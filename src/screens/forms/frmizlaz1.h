@@ -19,7 +19,7 @@ namespace korvalis {
 
 class frmizlaz1 : public Screen {
     Q_OBJECT
-public:
+  public:
     explicit frmizlaz1(ScreenContext& context);
 
     // Shows the calculation as far as its road has come: the entries as
@@ -37,7 +37,7 @@ public:
     // The texts the screen shows now, as the results report prints them.
     ResultsTexts texts() const;
 
-private:
+  private:
     QGroupBox* buildInputFrame();
     QGroupBox* buildDutyFrame();
     QGroupBox* buildScrewFrame();
@@ -56,11 +56,11 @@ private:
     // The results report of the calculation, as this screen shows it.
     Report report() const;
 
-    std::map<int, QLabel*> labels_; // value labels and headings by their number
-    QLabel* status_ = nullptr;      // one line: every check met, or how many not
-    QLabel* hint_ = nullptr;        // a smaller screw that meets every check
-    QLabel* engineers_ = nullptr;   // the screw was chosen by the engineer
-    QPushButton* drive_ = nullptr;  // offered on the new-design road only
+    std::map<int, QLabel*> labels_;     // value labels and headings by their number
+    QLabel* status_ = nullptr;          // one line: every check met, or how many not
+    QLabel* hint_ = nullptr;            // a smaller screw that meets every check
+    QLabel* engineers_ = nullptr;       // the screw was chosen by the engineer
+    QPushButton* drive_ = nullptr;      // offered on the new-design road only
     QPushButton* candidates_ = nullptr; // offered on the new-design road only
 };
 

@@ -17,12 +17,13 @@ namespace {
 constexpr int kRows = 6;
 
 // Row j (0-based) of column c (0 load, 1 speed, 2 share) is Text(c*6 + j + 1).
-constexpr std::size_t cell(int row, int column) { return std::size_t(column * kRows + row); }
+constexpr std::size_t cell(int row, int column) {
+    return std::size_t(column * kRows + row);
+}
 
 } // namespace
 
-template <>
-Screen* createScreen<frmkrit>(ScreenContext& context) {
+template <> Screen* createScreen<frmkrit>(ScreenContext& context) {
     return new frmkrit(context);
 }
 
@@ -32,9 +33,11 @@ frmkrit::frmkrit(ScreenContext& context)
 
     auto* note = makeLabel(
         QStringLiteral("Label4"),
-        QStringLiteral("q [%] - Procentualna zastupljenost j - tog režima rada u ukupnom radnom vremenu mašine"));
+        QStringLiteral(
+            "q [%] - Procentualna zastupljenost j - tog režima rada u ukupnom radnom vremenu mašine"));
 
-    auto* ok = makeButton(QStringLiteral("cmdok"), QStringLiteral("&Ok"), QStringLiteral("Nastavak rada programa"));
+    auto* ok =
+        makeButton(QStringLiteral("cmdok"), QStringLiteral("&Ok"), QStringLiteral("Nastavak rada programa"));
     auto* cancel = makeButton(QStringLiteral("cmdcancel"), QStringLiteral("&Cancel"),
                               QStringLiteral("Prekid rada programa"));
     ok->setMinimumWidth(100);
@@ -56,9 +59,11 @@ frmkrit::frmkrit(ScreenContext& context)
     // Tab goes row by row: load, speed, share; then the buttons.
     QList<QWidget*> order;
     for (int row = 0; row < kRows; ++row)
-        for (int column = 0; column < 3; ++column) order << texts_[cell(row, column)];
+        for (int column = 0; column < 3; ++column)
+            order << texts_[cell(row, column)];
     order << ok << cancel;
-    for (qsizetype k = 1; k < order.size(); ++k) setTabOrder(order[k - 1], order[k]);
+    for (qsizetype k = 1; k < order.size(); ++k)
+        setTabOrder(order[k - 1], order[k]);
 
     withoutMaximizeButton();
 }
@@ -120,13 +125,14 @@ void frmkrit::showEvent(QShowEvent* event) {
 void frmkrit::confirm() {
     DutyCycle rows;
     for (int row = 0; row < kRows; ++row)
-        rows[std::size_t(row)] = DutyRow{texts_[cell(row, 0)]->text().toStdString(),
-                                         texts_[cell(row, 1)]->text().toStdString(),
-                                         texts_[cell(row, 2)]->text().toStdString()};
+        rows[std::size_t(row)] =
+            DutyRow{texts_[cell(row, 0)]->text().toStdString(), texts_[cell(row, 1)]->text().toStdString(),
+                    texts_[cell(row, 2)]->text().toStdString()};
 
     // A refusal keeps every cell as typed, with the focus on the cell to correct if it names one.
     const DutyCycleStepOutcome outcome = context().calculation.enterDutyCycle(rows, context().catalogue);
-    QWidget* toCorrect = outcome.cell ? texts_[cell(int(outcome.cell->row), int(outcome.cell->column))] : nullptr;
+    QWidget* toCorrect =
+        outcome.cell ? texts_[cell(int(outcome.cell->row), int(outcome.cell->column))] : nullptr;
     if (!accepted(outcome, toCorrect)) return;
     // The duty-cycle table exactly as typed, and the screw now in force.
     context().screens.prepared<frmizlaz1>().showCalculation();

@@ -12,13 +12,13 @@ namespace korvalis {
 
 class frmkrit : public Screen {
     Q_OBJECT
-public:
+  public:
     explicit frmkrit(ScreenContext& context);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     QWidget* buildFrame();
     void confirm();
 

@@ -1,8 +1,8 @@
 // Screen frmkv: list of recommended screw-end dimensions.
 #include "screens/forms/frmkv.h"
 
-#include "screens/forms/ReadOnlyList.h"
 #include "screens/drawings/SvgPicture.h"
+#include "screens/forms/ReadOnlyList.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -26,8 +26,7 @@ QLabel* heading(const QString& text, QWidget* parent) {
 
 } // namespace
 
-template <>
-Screen* createScreen<frmkv>(ScreenContext& context) {
+template <> Screen* createScreen<frmkv>(ScreenContext& context) {
     return new frmkv(context);
 }
 

@@ -17,16 +17,16 @@ class ReadOnlyList;
 
 class frmkv : public Screen {
     Q_OBJECT
-public:
+  public:
     explicit frmkv(ScreenContext& context);
 
     // Fills the fourteen lists.
     void setListing(const EndListing& listing);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     struct Column {
         QString caption;
         QString list;

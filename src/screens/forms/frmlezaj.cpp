@@ -13,8 +13,7 @@
 
 namespace korvalis {
 
-template <>
-Screen* createScreen<frmlezaj>(ScreenContext& context) {
+template <> Screen* createScreen<frmlezaj>(ScreenContext& context) {
     return new frmlezaj(context);
 }
 
@@ -25,13 +24,16 @@ frmlezaj::frmlezaj(ScreenContext& context)
     lubrication_->setMinimumWidth(220);
     package_->setMinimumWidth(220);
 
-    auto* lubricationCaption = makeLabel(QStringLiteral("Label1"), QStringLiteral("Način podmazivanja ležaja"));
+    auto* lubricationCaption =
+        makeLabel(QStringLiteral("Label1"), QStringLiteral("Način podmazivanja ležaja"));
     auto* packageCaption = makeLabel(QStringLiteral("Label2"), QStringLiteral("Broj ležaja u paketu"));
     lubricationCaption->setBuddy(lubrication_);
     packageCaption->setBuddy(package_);
 
-    auto* ok = makeButton(QStringLiteral("cmdok"), QStringLiteral("&Ok"), QStringLiteral("Nastavak rada programa"));
-    auto* cancel = makeButton(QStringLiteral("cmdcancel"), QStringLiteral("&Cancel"), QStringLiteral("Prekid  rada"));
+    auto* ok =
+        makeButton(QStringLiteral("cmdok"), QStringLiteral("&Ok"), QStringLiteral("Nastavak rada programa"));
+    auto* cancel =
+        makeButton(QStringLiteral("cmdcancel"), QStringLiteral("&Cancel"), QStringLiteral("Prekid  rada"));
     ok->setMinimumWidth(100);
     cancel->setMinimumWidth(100);
     connect(ok, &QPushButton::clicked, this, &frmlezaj::confirm);
@@ -68,8 +70,9 @@ void frmlezaj::showEvent(QShowEvent* event) {
 }
 
 void frmlezaj::confirm() {
-    const BearingStepOutcome outcome = context().calculation.enterBearings(
-        lubrication_->currentText().toStdString(), package_->currentText().toStdString(), context().catalogue);
+    const BearingStepOutcome outcome =
+        context().calculation.enterBearings(lubrication_->currentText().toStdString(),
+                                            package_->currentText().toStdString(), context().catalogue);
     QWidget* toCorrect = outcome.entry == InputEntry::Lubrication      ? lubrication_
                          : outcome.entry == InputEntry::BearingPackage ? package_
                                                                        : nullptr;

@@ -10,13 +10,13 @@ namespace korvalis {
 
 class frmlezaj : public Screen {
     Q_OBJECT
-public:
+  public:
     explicit frmlezaj(ScreenContext& context);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void confirm();
 
     QComboBox* lubrication_ = nullptr; // Combo1

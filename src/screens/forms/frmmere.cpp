@@ -37,8 +37,7 @@ QFrame* line(QFrame::Shape shape, QWidget* parent) {
 
 } // namespace
 
-template <>
-Screen* createScreen<frmmere>(ScreenContext& context) {
+template <> Screen* createScreen<frmmere>(ScreenContext& context) {
     return new frmmere(context);
 }
 
@@ -55,10 +54,10 @@ frmmere::frmmere(ScreenContext& context)
                                     QStringLiteral("Novi proracun"));
     QPushButton* nut = makeButton(QStringLiteral("Command1"), QStringLiteral("&Izgled  i mere navrtke"),
                                   QStringLiteral("Izgled i mere navrtke"));
-    const auto [print, pdf, preview] = makeReportButtons(
-        {QStringLiteral("CMDPRINT"), QStringLiteral("Stampanje mere kraja vretena"), QStringLiteral("CMDPDF"),
-         QStringLiteral("CMDPREGLED")},
-        QStringLiteral("mere-kraja"), [this] { return report(); });
+    const auto [print, pdf, preview] =
+        makeReportButtons({QStringLiteral("CMDPRINT"), QStringLiteral("Stampanje mere kraja vretena"),
+                           QStringLiteral("CMDPDF"), QStringLiteral("CMDPREGLED")},
+                          QStringLiteral("mere-kraja"), [this] { return report(); });
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {end, again, nut, print, pdf, preview}) {
         button->setMinimumWidth(button->sizeHint().width() + 16);
@@ -138,9 +137,13 @@ QWidget* frmmere::makeDrawings() {
     return drawings;
 }
 
-void frmmere::setDimensions(const EndDimensions& values) { values_.show(values); }
+void frmmere::setDimensions(const EndDimensions& values) {
+    values_.show(values);
+}
 
-EndDimensions frmmere::dimensions() const { return values_.shown(); }
+EndDimensions frmmere::dimensions() const {
+    return values_.shown();
+}
 
 // The dimensions the calculation looked up, which this screen shows.
 Report frmmere::report() const {

@@ -15,7 +15,7 @@ namespace korvalis {
 
 class frmmere : public Screen {
     Q_OBJECT
-public:
+  public:
     explicit frmmere(ScreenContext& context);
 
     // Fills the value labels (Label18..Label34).
@@ -25,7 +25,7 @@ public:
     // The screw-end report of the dimensions shown.
     Report report() const;
 
-private:
+  private:
     QWidget* makeFrame();
     QWidget* makeDrawings();
 

@@ -62,10 +62,10 @@ frmpogon::frmpogon(ScreenContext& context)
 
     auto* compute = makeButton(QStringLiteral("cmdizracunaj"), QStringLiteral("&Izračunaj"),
                                QStringLiteral("Moment, brzina, snaga i inercija pogona; provere motora"));
-    const auto [print, pdf, preview] = makeReportButtons(
-        {QStringLiteral("cmdprint"), QStringLiteral("Štampanje proračuna pogona i motora"),
-         QStringLiteral("cmdpdf"), QStringLiteral("cmdpregled")},
-        QStringLiteral("pogon"), [this] { return report(); });
+    const auto [print, pdf, preview] =
+        makeReportButtons({QStringLiteral("cmdprint"), QStringLiteral("Štampanje proračuna pogona i motora"),
+                           QStringLiteral("cmdpdf"), QStringLiteral("cmdpregled")},
+                          QStringLiteral("pogon"), [this] { return report(); });
     auto* close = makeButton(QStringLiteral("cmdzatvori"), QStringLiteral("&Zatvori"),
                              QStringLiteral("Povratak na izlazne podatke"));
     connect(compute, &QPushButton::clicked, this, &frmpogon::compute);

@@ -9,8 +9,7 @@
 
 namespace korvalis {
 
-template <>
-Screen* createScreen<frmproracun>(ScreenContext& context) {
+template <> Screen* createScreen<frmproracun>(ScreenContext& context) {
     return new frmproracun(context);
 }
 
@@ -20,10 +19,10 @@ frmproracun::frmproracun(ScreenContext& context)
 
     auto* close = makeButton(QStringLiteral("cmdzatvori"), QStringLiteral("&Zatvori"),
                              QStringLiteral("Povratak na izlazne podatke"));
-    const auto [print, pdf, preview] = makeReportButtons(
-        {QStringLiteral("cmdprint"), QStringLiteral("Štampanje detaljnog proračuna"), QStringLiteral("cmdpdf"),
-         QStringLiteral("cmdpregled")},
-        QStringLiteral("proracun"), [this] { return buildCalculationSheetReport(sheet_); });
+    const auto [print, pdf, preview] =
+        makeReportButtons({QStringLiteral("cmdprint"), QStringLiteral("Štampanje detaljnog proračuna"),
+                           QStringLiteral("cmdpdf"), QStringLiteral("cmdpregled")},
+                          QStringLiteral("proracun"), [this] { return buildCalculationSheetReport(sheet_); });
     connect(close, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdzatvori")); });
     buttons_ = new QHBoxLayout;
     buttons_->addStretch(1);

@@ -13,14 +13,14 @@ class SheetTable;
 
 class frmproracun : public Screen {
     Q_OBJECT
-public:
+  public:
     explicit frmproracun(ScreenContext& context);
 
     // Fills the table; the screen keeps the sheet for printing.
     void setSheet(CalculationSheet sheet);
     const CalculationSheet& sheet() const { return sheet_; }
 
-private:
+  private:
     SheetTable* table_ = nullptr;
     QHBoxLayout* buttons_ = nullptr; // the row of buttons, right-aligned
     CalculationSheet sheet_;

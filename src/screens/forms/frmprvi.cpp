@@ -2,11 +2,11 @@
 #include "screens/forms/frmprvi.h"
 
 #include "dimensions/CatalogueListings.h"
+#include "screens/dialogs/MessageBoxes.h"
 #include "screens/forms/DesignFiles.h"
 #include "screens/forms/EditableChoice.h"
-#include "screens/dialogs/MessageBoxes.h"
-#include "screens/navigation/TransitionTable.h"
 #include "screens/forms/frmvret.h"
+#include "screens/navigation/TransitionTable.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -22,13 +22,11 @@ const QString kSavedDesign = QStringLiteral("Otvori sačuvani proračun");
 
 } // namespace
 
-template <>
-Screen* createScreen<frmprvi>(ScreenContext& context) {
+template <> Screen* createScreen<frmprvi>(ScreenContext& context) {
     return new frmprvi(context);
 }
 
-frmprvi::frmprvi(ScreenContext& context)
-    : Screen(context, screenIdOf<frmprvi>, QStringLiteral("KORVALIS")) {
+frmprvi::frmprvi(ScreenContext& context) : Screen(context, screenIdOf<frmprvi>, QStringLiteral("KORVALIS")) {
     auto* heading = makeLabel(QStringLiteral("Label1"), QStringLiteral("IZBOR TIPA PRORAČUNA"));
     QFont font = heading->font();
     font.setPointSizeF(10.2);
@@ -39,7 +37,8 @@ frmprvi::frmprvi(ScreenContext& context)
     heading->setPalette(palette);
     heading->setAlignment(Qt::AlignHCenter);
 
-    choice_ = new EditableChoice(QStringLiteral("Combo1"), {kNewScrew, kExistingScrew, kScrewList, kSavedDesign}, this);
+    choice_ = new EditableChoice(QStringLiteral("Combo1"),
+                                 {kNewScrew, kExistingScrew, kScrewList, kSavedDesign}, this);
     choice_->setCurrentIndex(0);
     choice_->setMinimumWidth(380);
 

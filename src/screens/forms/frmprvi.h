@@ -10,13 +10,13 @@ namespace korvalis {
 
 class frmprvi : public Screen {
     Q_OBJECT
-public:
+  public:
     explicit frmprvi(ScreenContext& context);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void confirm();
 
     QComboBox* choice_ = nullptr;

@@ -2,8 +2,8 @@
 #include "screens/forms/frmulaz.h"
 
 #include "design/InputRules.h"
-#include "screens/forms/EditableChoice.h"
 #include "screens/drawings/SvgPicture.h"
+#include "screens/forms/EditableChoice.h"
 #include "screens/forms/frmizlaz1.h"
 
 #include <QGridLayout>
@@ -22,8 +22,7 @@ constexpr int kSketchFallbackHeight = 150;
 
 } // namespace
 
-template <>
-Screen* createScreen<frmulaz>(ScreenContext& context) {
+template <> Screen* createScreen<frmulaz>(ScreenContext& context) {
     return new frmulaz(context);
 }
 
@@ -73,9 +72,10 @@ frmulaz::frmulaz(ScreenContext& context)
     layout->addLayout(bottomRight, 1, 1);
 
     // Tab goes through the rows in order, then the buttons.
-    const QList<QWidget*> order = {texts_[0], texts_[1], texts_[2], texts_[3], texts_[4], texts_[5],
-                                   conditions_, mounting_, texts_[6], fixing_, ok, cancel};
-    for (qsizetype k = 1; k < order.size(); ++k) setTabOrder(order[k - 1], order[k]);
+    const QList<QWidget*> order = {texts_[0],   texts_[1], texts_[2], texts_[3], texts_[4], texts_[5],
+                                   conditions_, mounting_, texts_[6], fixing_,   ok,        cancel};
+    for (qsizetype k = 1; k < order.size(); ++k)
+        setTabOrder(order[k - 1], order[k]);
 
     centreOnScreen();
 }
@@ -94,7 +94,8 @@ QWidget* frmulaz::buildFrame() {
         texts_[k] = edit;
         return edit;
     };
-    conditions_ = new EditableChoice(QStringLiteral("Combo1"), EditableChoice::items(kOperatingConditions), this);
+    conditions_ =
+        new EditableChoice(QStringLiteral("Combo1"), EditableChoice::items(kOperatingConditions), this);
     mounting_ = new EditableChoice(QStringLiteral("Combo2"), EditableChoice::items(kMountingTypes), this);
     fixing_ = new EditableChoice(QStringLiteral("Combo3"), EditableChoice::items(kAxialFixings), this);
 
@@ -108,10 +109,12 @@ QWidget* frmulaz::buildFrame() {
         {"Label2", QStringLiteral("&Brzina klizača u brzom hodu Vs(bh) [mm/min]"), field(1)},
         {"Label3", QStringLiteral("&Maks. aksijalna (pritisna) sila u zavojnom vretenu  [daN]:"), field(2)},
         {"Label4",
-         QStringLiteral("&Maksi. neoslonjena dužina zavojnog vretena za kriterijum maksimalne aksijalne sile  Lf [mm]:"),
+         QStringLiteral(
+             "&Maksi. neoslonjena dužina zavojnog vretena za kriterijum maksimalne aksijalne sile  Lf [mm]:"),
          field(3)},
         {"Label5",
-         QStringLiteral("&Maksimalno rastojanje izmedju oslonaca u odnosu nagranični broj obrtaja vretena Ln [mm]:"),
+         QStringLiteral(
+             "&Maksimalno rastojanje izmedju oslonaca u odnosu nagranični broj obrtaja vretena Ln [mm]:"),
          field(4)},
         {"Label6", QStringLiteral("&Željeni radni vek zavojnog vretena Lh [h]:"), field(5)},
         {"Label7", QStringLiteral("&Uslovi rada:"), conditions_},
@@ -151,7 +154,8 @@ void frmulaz::showEvent(QShowEvent* event) {
 
 void frmulaz::confirm() {
     NewDesignEntries entries;
-    for (std::size_t k = 0; k < texts_.size(); ++k) entries.numbers[k] = texts_[k]->text().toStdString();
+    for (std::size_t k = 0; k < texts_.size(); ++k)
+        entries.numbers[k] = texts_[k]->text().toStdString();
     entries.conditions = conditions_->currentText().toStdString();
     entries.mounting = mounting_->currentText().toStdString();
     entries.fixing = fixing_->currentText().toStdString();
@@ -164,10 +168,14 @@ void frmulaz::confirm() {
 
 QWidget* frmulaz::entryOf(InputEntry entry) const {
     switch (entry) {
-    case InputEntry::OperatingConditions: return conditions_;
-    case InputEntry::MountingType: return mounting_;
-    case InputEntry::AxialFixing: return fixing_;
-    default: break;
+    case InputEntry::OperatingConditions:
+        return conditions_;
+    case InputEntry::MountingType:
+        return mounting_;
+    case InputEntry::AxialFixing:
+        return fixing_;
+    default:
+        break;
     }
     for (std::size_t k = 0; k < kNewDesignNumbers.size(); ++k)
         if (kNewDesignNumbers[k].entry == entry) return texts_[k];

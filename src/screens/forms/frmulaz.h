@@ -13,13 +13,13 @@ namespace korvalis {
 
 class frmulaz : public Screen {
     Q_OBJECT
-public:
+  public:
     explicit frmulaz(ScreenContext& context);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     QWidget* buildFrame();
     QWidget* sketch(const QString& name, const QString& resource, const QString& caption);
     void confirm();

@@ -12,8 +12,7 @@
 
 namespace korvalis {
 
-template <>
-Screen* createScreen<frmvret>(ScreenContext& context) {
+template <> Screen* createScreen<frmvret>(ScreenContext& context) {
     return new frmvret(context);
 }
 

@@ -13,16 +13,16 @@ class ReadOnlyList;
 
 class frmvret : public Screen {
     Q_OBJECT
-public:
+  public:
     explicit frmvret(ScreenContext& context);
 
     // Fills the four lists.
     void setListing(const ScrewListing& listing);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void showEndDimensions();
 
     QPushButton* firstButton_ = nullptr;

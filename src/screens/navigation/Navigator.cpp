@@ -1,8 +1,8 @@
 // The chain of screens.
 #include "screens/navigation/Navigator.h"
 
-#include "screens/drawings/Drawings.h"
 #include "screens/dialogs/MessageBoxes.h"
+#include "screens/drawings/Drawings.h"
 #include "screens/navigation/TransitionTable.h"
 
 namespace korvalis {
@@ -19,9 +19,13 @@ Navigator::~Navigator() {
         if (screen) delete screen.data();
 }
 
-void Navigator::start() { open(ScreenId::Splash); }
+void Navigator::start() {
+    open(ScreenId::Splash);
+}
 
-void Navigator::startOn(ScreenId first) { open(first); }
+void Navigator::startOn(ScreenId first) {
+    open(first);
+}
 
 Screen& Navigator::preparedScreen(ScreenId id) {
     QPointer<Screen>& slot = hidden_[id];
@@ -32,26 +36,32 @@ Screen& Navigator::preparedScreen(ScreenId id) {
 Screen* Navigator::create(ScreenId id) {
     Screen* screen = nullptr;
     switch (id) {
-#define KORVALIS_CREATE_SCREEN(id, type) \
-    case ScreenId::id: screen = createScreen<type>(context_); break;
+#define KORVALIS_CREATE_SCREEN(id, type)                                                                     \
+    case ScreenId::id:                                                                                       \
+        screen = createScreen<type>(context_);                                                               \
+        break;
         KORVALIS_SCREENS(KORVALIS_CREATE_SCREEN)
 #undef KORVALIS_CREATE_SCREEN
-    case ScreenId::None: return nullptr;
+    case ScreenId::None:
+        return nullptr;
     }
     attach(screen);
     return screen;
 }
 
 void Navigator::attach(Screen* screen) {
-    connect(screen, &Screen::transition, this, [this, screen](const QString& control) { apply(screen, control); });
+    connect(screen, &Screen::transition, this,
+            [this, screen](const QString& control) { apply(screen, control); });
     connect(screen, &Screen::closedByUser, this, [this, screen] {
         if (ended_ || screen != current_) return;
         current_ = nullptr;
         // End rule: no other screen opens, so the program ends, unless the
         // table gives the close button a screen to go back to.
         const std::optional<Transition> t = findTransition(screen->id(), kWindowClose);
-        if (t && t->to != ScreenId::None) open(t->to);
-        else end();
+        if (t && t->to != ScreenId::None)
+            open(t->to);
+        else
+            end();
     });
 }
 
@@ -67,8 +77,10 @@ void Navigator::apply(Screen* from, const QString& control) {
     } else {
         from->closeByNavigator();
     }
-    if (t->to == ScreenId::None) end();
-    else open(t->to);
+    if (t->to == ScreenId::None)
+        end();
+    else
+        open(t->to);
 }
 
 void Navigator::open(ScreenId id) {

@@ -17,7 +17,7 @@ namespace korvalis {
 
 class Navigator : public QObject, public PreparedScreens {
     Q_OBJECT
-public:
+  public:
     Navigator(Calculation& calculation, CatalogueLocation catalogue, MessageBoxes& messages,
               ReportPrinter& printer, ReportDialogs& dialogs);
     ~Navigator() override;
@@ -32,13 +32,13 @@ public:
     bool hasEnded() const { return ended_; }
     ScreenContext& context() { return context_; }
 
-signals:
+  signals:
     void ended();
 
-protected:
+  protected:
     Screen& preparedScreen(ScreenId id) override;
 
-private:
+  private:
     Screen* create(ScreenId id);
     void attach(Screen* screen);
     void apply(Screen* from, const QString& control);

@@ -2,8 +2,8 @@
 // for its transitions and reports the user's own close button.
 #pragma once
 
-#include "screens/navigation/ScreenContext.h"
 #include "reports/ReportLine.h"
+#include "screens/navigation/ScreenContext.h"
 #include "screens/navigation/ScreenId.h"
 
 #include <QWidget>
@@ -17,23 +17,22 @@ namespace korvalis {
 
 class Screen : public QWidget {
     Q_OBJECT
-public:
+  public:
     // The window's objectName is the screen's class name (ScreenId.h).
     Screen(ScreenContext& context, ScreenId id, const QString& title);
 
     ScreenId id() const { return id_; }
 
-
     // Closes the window as part of a transition (not reported as a user close).
     void closeByNavigator();
 
-signals:
+  signals:
     // The step of a control is done; the navigator applies its transition.
     void transition(const QString& control);
     // The user closed the window with its own close button.
     void closedByUser();
 
-protected:
+  protected:
     ScreenContext& context() const { return context_; }
 
     // A window with minimize and close buttons but no maximize button, of fixed size.
@@ -85,7 +84,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     ScreenContext& context_;
     ScreenId id_;
     bool closingByNavigator_ = false;

@@ -11,11 +11,13 @@ QString ScreenContext::number(double value) const {
 
 const char* screenName(ScreenId id) {
     switch (id) {
-#define KORVALIS_SCREEN_NAME(id, type) \
-    case ScreenId::id: return #type;
+#define KORVALIS_SCREEN_NAME(id, type)                                                                       \
+    case ScreenId::id:                                                                                       \
+        return #type;
         KORVALIS_SCREENS(KORVALIS_SCREEN_NAME)
 #undef KORVALIS_SCREEN_NAME
-    case ScreenId::None: break;
+    case ScreenId::None:
+        break;
     }
     return "";
 }

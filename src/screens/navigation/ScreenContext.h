@@ -18,23 +18,22 @@ class ReportPrinter;
 // Screens that a step fills before they are shown (the results screen, the
 // nut screen, a list filled before it opens).
 class PreparedScreens {
-public:
+  public:
     virtual ~PreparedScreens() = default;
 
     // The hidden instance of screen S that the next transition to it will
     // show, created (loaded) on first use. Writing into it does not show it.
-    template <typename S>
-    S& prepared() {
+    template <typename S> S& prepared() {
         static_assert(screenIdOf<S> != ScreenId::None, "not a screen of the program");
         return static_cast<S&>(preparedScreen(screenIdOf<S>));
     }
 
-protected:
+  protected:
     virtual Screen& preparedScreen(ScreenId id) = 0;
 };
 
 struct ScreenContext {
-    Calculation& calculation; // screens read it and call its steps; nothing else writes it
+    Calculation& calculation;    // screens read it and call its steps; nothing else writes it
     CatalogueLocation catalogue; // decimalSeparator is the user's locale's
     MessageBoxes& messages;
     ReportPrinter& printer;

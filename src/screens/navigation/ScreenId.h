@@ -3,21 +3,12 @@
 // its transitions in TransitionTable.cpp.
 #pragma once
 
-#define KORVALIS_SCREENS(screen)  \
-    screen(Splash, frmSplash)     \
-    screen(Chooser, frmprvi)      \
-    screen(Input, frmulaz)        \
-    screen(DutyCycle, frmkrit)    \
-    screen(Bearings, frmlezaj)    \
-    screen(Results, frmizlaz1)    \
-    screen(EndDimensions, frmmere) \
-    screen(Nut, FRMPRIR)          \
-    screen(Existing, frmdrugi)    \
-    screen(ScrewList, frmvret)    \
-    screen(EndList, frmkv)        \
-    screen(Sheet, frmproracun)    \
-    screen(Drive, frmpogon)       \
-    screen(Candidates, frmkandidati)
+#define KORVALIS_SCREENS(screen)                                                                             \
+    screen(Splash, frmSplash) screen(Chooser, frmprvi) screen(Input, frmulaz) screen(DutyCycle, frmkrit)     \
+        screen(Bearings, frmlezaj) screen(Results, frmizlaz1) screen(EndDimensions, frmmere)                 \
+            screen(Nut, FRMPRIR) screen(Existing, frmdrugi) screen(ScrewList, frmvret)                       \
+                screen(EndList, frmkv) screen(Sheet, frmproracun) screen(Drive, frmpogon)                    \
+                    screen(Candidates, frmkandidati)
 
 namespace korvalis {
 
@@ -35,19 +26,15 @@ struct ScreenContext;
 const char* screenName(ScreenId id);
 
 // The id of each screen class.
-template <typename S>
-inline constexpr ScreenId screenIdOf = ScreenId::None;
+template <typename S> inline constexpr ScreenId screenIdOf = ScreenId::None;
 
 // Creates a screen; each screen's source file defines it for its class.
-template <typename S>
-Screen* createScreen(ScreenContext& context);
+template <typename S> Screen* createScreen(ScreenContext& context);
 
-#define KORVALIS_SCREEN_DECLARATIONS(id, type)                              \
-    class type;                                                              \
-    template <>                                                              \
-    inline constexpr ScreenId screenIdOf<type> = ScreenId::id;               \
-    template <>                                                              \
-    Screen* createScreen<type>(ScreenContext& context);
+#define KORVALIS_SCREEN_DECLARATIONS(id, type)                                                               \
+    class type;                                                                                              \
+    template <> inline constexpr ScreenId screenIdOf<type> = ScreenId::id;                                   \
+    template <> Screen* createScreen<type>(ScreenContext & context);
 KORVALIS_SCREENS(KORVALIS_SCREEN_DECLARATIONS)
 #undef KORVALIS_SCREEN_DECLARATIONS
 

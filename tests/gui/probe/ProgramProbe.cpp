@@ -28,9 +28,15 @@ bool sqliteLoaded() {
 int print() {
     const korvalis::Report report{{"KORVALIS", 12.0}, {"Postoji problem sa štampacem.", std::nullopt}};
     switch (korvalis::DefaultPrinter().print(report)) {
-    case korvalis::PrintResult::Printed: std::puts("Printed"); break;
-    case korvalis::PrintResult::NoPrinter: std::puts("NoPrinter"); break;
-    case korvalis::PrintResult::Failed: std::puts("Failed"); break;
+    case korvalis::PrintResult::Printed:
+        std::puts("Printed");
+        break;
+    case korvalis::PrintResult::NoPrinter:
+        std::puts("NoPrinter");
+        break;
+    case korvalis::PrintResult::Failed:
+        std::puts("Failed");
+        break;
     }
     return 0;
 }
@@ -38,7 +44,8 @@ int print() {
 int catalogue(const char* file, const char* table) {
     std::printf("sqlite before opening: %s\n", sqliteLoaded() ? "loaded" : "not loaded");
     try {
-        const auto rows = korvalis::openCatalogueTable(korvalis::CatalogueLocation{file, "."}, table).rowCount();
+        const auto rows =
+            korvalis::openCatalogueTable(korvalis::CatalogueLocation{file, "."}, table).rowCount();
         std::printf("rows: %zu\n", rows);
     } catch (const korvalis::CatalogueError& e) {
         std::printf("error: %s\n", e.what());
