@@ -4,6 +4,7 @@
 #include "designfile/DesignFileStorage.h"
 
 #include "support/CatalogueFiles.h"
+#include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -274,26 +275,7 @@ TEST_F(DesignFileOnDiskTest, ALargeFileIsRefusedWithoutReadingItAll) {
     EXPECT_EQ(openDesignFile(path).reason, DesignFileResult::TooLarge);
 }
 
-// Files may not grow beyond a size while the object lives; a write past it
-// fails (EFBIG) instead of stopping the process.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = previous_;
-        limit.rlim_cur = std::min(bytes, previous_.rlim_max);
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit previous_{};
+using testing::FileSizeLimit;
     void (*previousHandler_)(int) = nullptr;
 };
 
