@@ -276,8 +276,6 @@ TEST_F(DesignFileOnDiskTest, ALargeFileIsRefusedWithoutReadingItAll) {
 }
 
 using testing::FileSizeLimit;
-    void (*previousHandler_)(int) = nullptr;
-};
 
 TEST_F(DesignFileOnDiskTest, AFileThatCannotBeWrittenIsNamedAndNothingChanges) {
     const fs::path older = dir / "stari.korvalis";
