@@ -175,18 +175,27 @@ std::string marginNote(const BucklingMargin& m, const std::string& sep) {
            euler.formula + "), za S = " + formatNumber(m.S, sep);
 }
 
+} // namespace
+
+SheetCheck SheetCheck::of(const CheckText& text, double value, double limit, double ratio, Verdict verdict,
+                          const std::string& sep) {
+    return {text.name,
+            text.condition,
+            text.formula,
+            formatSignificant(value, sep),
+            formatSignificant(limit, sep),
+            formatSignificant(ratio, sep),
+            text.unit,
+            verdict,
+            {}};
+}
+
+namespace {
+
 void checks(SheetSection& section, const DesignChecks& c, const std::string& sep) {
     for (const DesignCheck& check : c.checks) {
-        const CheckText t = describe(check.kind, sep);
-        section.checks.push_back({t.name,
-                                  t.condition,
-                                  t.formula,
-                                  formatSignificant(check.value, sep),
-                                  formatSignificant(check.limit, sep),
-                                  formatSignificant(check.ratio, sep),
-                                  t.unit,
-                                  check.verdict,
-                                  {}});
+        section.checks.push_back(SheetCheck::of(describe(check.kind, sep), check.value, check.limit,
+                                                check.ratio, check.verdict, sep));
         if (check.kind == CheckKind::Buckling && c.bucklingMargin)
             section.checks.back().note = marginNote(*c.bucklingMargin, sep);
     }

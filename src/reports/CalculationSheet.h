@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calculation/Calculation.h"
+#include "calculation/Quantities.h"
 #include "checks/DesignChecks.h"
 #include "checks/DesignTrace.h"
 #include "drive/ComputeDrive.h"
@@ -28,6 +29,10 @@ struct SheetCheck {
     std::string name, condition, formula, value, limit, ratio, unit;
     Verdict verdict = Verdict::Unknown;
     std::string note;
+
+    // The row of a check with these texts and figures, without a note.
+    static SheetCheck of(const CheckText& text, double value, double limit, double ratio, Verdict verdict,
+                         const std::string& decimalSeparator);
 };
 
 struct SheetSection {

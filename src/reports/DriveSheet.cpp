@@ -105,16 +105,8 @@ void requirements(Rows& w, const DriveTrace& t) {
 
 void checks(SheetSection& section, const DriveTrace& t, const std::string& sep) {
     for (const MotorCheck& c : t.checks) {
-        const CheckText text = describe(c.kind, sep);
-        section.checks.push_back({text.name,
-                                  text.condition,
-                                  text.formula,
-                                  formatSignificant(c.value, sep),
-                                  formatSignificant(c.limit, sep),
-                                  formatSignificant(c.ratio, sep),
-                                  text.unit,
-                                  c.verdict,
-                                  {}});
+        section.checks.push_back(
+            SheetCheck::of(describe(c.kind, sep), c.value, c.limit, c.ratio, c.verdict, sep));
     }
 }
 
