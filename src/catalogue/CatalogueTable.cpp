@@ -72,7 +72,9 @@ class Reader {
     }
 
     // The bytes of a catalogue file that is not on disk (yet).
-    Reader(std::string bytes, std::string fileName) : fileName_(std::move(fileName)) { open(std::move(bytes)); }
+    Reader(std::string bytes, std::string fileName) : fileName_(std::move(fileName)) {
+        open(std::move(bytes));
+    }
 
     sqlite::Statement prepare(const std::string& sql) {
         sqlite::Statement statement;
@@ -333,7 +335,8 @@ CatalogueTable readTable(Reader& reader, std::string_view tableName, const std::
         rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) reader.fail(rc);
-    return CatalogueTable(storedName, std::move(fields), std::move(rows), decimalSeparator, std::move(origin));
+    return CatalogueTable(storedName, std::move(fields), std::move(rows), decimalSeparator,
+                          std::move(origin));
 }
 
 } // namespace

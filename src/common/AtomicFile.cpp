@@ -171,13 +171,14 @@ void removeLeftovers(const fs::path& target) {
 }
 
 AtomicFile::AtomicFile(const fs::path& target, Existing existing) : target_(target), existing_(existing) {
-    if (std::string problem = targetProblem(target); !problem.empty()) {
-        fail(std::move(problem));
-        return;
-    }
+    // Whatever stands there (a link included) is left alone when only a new file may be made.
     struct stat st {};
     if (existing == Existing::Keep && ::lstat(target.c_str(), &st) == 0) {
         fail("datoteka već postoji");
+        return;
+    }
+    if (std::string problem = targetProblem(target); !problem.empty()) {
+        fail(std::move(problem));
         return;
     }
     removeLeftovers(target_);

@@ -56,7 +56,8 @@ FileRead readRegularFile(const std::filesystem::path& file, std::uint64_t maxByt
     FileRead read;
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
-        read = refused(ReadFault::Unreadable, std::string("datoteka ne može da se pročita: ") + std::strerror(errno));
+        read = refused(ReadFault::Unreadable,
+                       std::string("datoteka ne može da se pročita: ") + std::strerror(errno));
     } else if (!S_ISREG(st.st_mode)) {
         read = refused(ReadFault::NotRegular, notARegularFile(st.st_mode));
     } else if (std::uint64_t(st.st_size) > maxBytes) {

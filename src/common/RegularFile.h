@@ -13,11 +13,11 @@ namespace korvalis {
 
 enum class ReadFault {
     None,
-    Missing,      // no such file, or a link that leads nowhere
-    Denied,       // the user may not read it (or not search a folder on its way)
-    NotRegular,   // a folder, a FIFO, a device or a socket
-    TooLarge,     // more bytes than the reader takes
-    Unreadable,   // any other failure of opening or reading it
+    Missing,    // no such file, or a link that leads nowhere
+    Denied,     // the user may not read it (or not search a folder on its way)
+    NotRegular, // a folder, a FIFO, a device or a socket
+    TooLarge,   // more bytes than the reader takes
+    Unreadable, // any other failure of opening or reading it
 };
 
 struct FileRead {

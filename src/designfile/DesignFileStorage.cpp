@@ -30,8 +30,7 @@ DesignFileOutcome openDesignFile(const std::filesystem::path& path) {
     using Result = Outcome<DesignFileResult>;
     // A FIFO or a device named as a design file is refused at once, not waited on.
     const FileRead read = readRegularFile(path, kDesignFileMaxBytes);
-    if (read.fault == ReadFault::TooLarge)
-        return designFileTooLarge();
+    if (read.fault == ReadFault::TooLarge) return designFileTooLarge();
     if (!read.ok())
         return Result::refused(DesignFileResult::Unreadable,
                                "Datoteka " + shown(path) + " ne može da se pročita: " + causeOf(read) + ".");
@@ -46,7 +45,8 @@ Outcome<SaveDesignResult> saveDesignFile(const std::filesystem::path& path, cons
                                                   "Proračun nije sačuvan: datoteka " + shown(path) +
                                                       " ne može da se upiše: " + file.error() + ".");
     Outcome<SaveDesignResult> saved;
-    if (!file.notice().empty()) saved.message = "Proračun je sačuvan u " + shown(path) + ", ali " + file.notice() + ".";
+    if (!file.notice().empty())
+        saved.message = "Proračun je sačuvan u " + shown(path) + ", ali " + file.notice() + ".";
     return saved;
 }
 

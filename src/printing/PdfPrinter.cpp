@@ -23,8 +23,12 @@ PrintResult PdfPrinter::print(const Report& report) {
     // over the target once it is whole and synced. (QSaveFile buffers the
     // bytes and does not tell a flush that fails in its commit: on a full
     // disk it put a fragment in place.)
+    error_.clear();
     AtomicFile file(QFile::encodeName(path_).toStdString());
-    if (file.failed()) return PrintResult::Failed;
+    if (file.failed()) {
+        error_ = file.error();
+        return PrintResult::Failed;
+    }
     const QString draft = QFile::decodeName(file.descriptorPath().c_str());
     {
         QPrinter printer(QPrinter::HighResolution);
@@ -35,16 +39,25 @@ PrintResult PdfPrinter::print(const Report& report) {
         ReportPainter painter(printer);
         painter.preparePage();
         const PrintResult result = painter.print(report);
-        if (result != PrintResult::Printed) return result;
+        if (result != PrintResult::Printed) {
+            error_ = "izveštaj ne može da se nacrta";
+            return result;
+        }
     }
 
     QFile document(draft);
-    if (!document.open(QIODevice::ReadOnly)) return PrintResult::Failed;
-    const QByteArray bytes = document.readAll();
+    const QByteArray bytes = document.open(QIODevice::ReadOnly) ? document.readAll() : QByteArray();
     // Qt's PDF engine does not report a write that fell short (a full disk):
     // a whole document ends with its end-of-file marker.
-    if (document.error() != QFileDevice::NoError || !bytes.trimmed().endsWith("%%EOF")) return PrintResult::Failed;
-    return file.commit() ? PrintResult::Printed : PrintResult::Failed;
+    if (document.error() != QFileDevice::NoError || !bytes.trimmed().endsWith("%%EOF")) {
+        error_ = "zapis nije uspeo (dokument nije zapisan do kraja)";
+        return PrintResult::Failed;
+    }
+    if (!file.commit()) {
+        error_ = file.error();
+        return PrintResult::Failed;
+    }
+    return PrintResult::Printed;
 }
 
 } // namespace korvalis

@@ -176,54 +176,53 @@ TEST_P(AtomicFileTargetTest, WritesOnlyARegularFileOrANewName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, AtomicFileTargetTest,
-    ::testing::Values(TargetCase{"NewName", [](const fs::path& d) { return d / "novi.txt"; }, ""},
-                      TargetCase{"RegularFile",
-                                 [](const fs::path& d) {
-                                     writeFile(d / "a.txt", "a");
-                                     return d / "a.txt";
-                                 },
-                                 ""},
-                      TargetCase{"Folder",
-                                 [](const fs::path& d) {
-                                     fs::create_directory(d / "f");
-                                     return d / "f";
-                                 },
-                                 "je direktorijum"},
-                      TargetCase{"Fifo",
-                                 [](const fs::path& d) {
-                                     ::mkfifo((d / "fifo").c_str(), 0600);
-                                     return d / "fifo";
-                                 },
-                                 "nije obična datoteka, nego imenovana cev (FIFO)"},
-                      // A device node of its own as root (which /dev/null would not stop);
-                      // else /dev/null itself, which no other user may replace anyway.
-                      TargetCase{"Device",
-                                 [](const fs::path& d) {
-                                     if (::geteuid() != 0 ||
-                                         ::mknod((d / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
-                                         return fs::path("/dev/null");
-                                     return d / "null";
-                                 },
-                                 "nije obična datoteka, nego uređaj"},
-                      TargetCase{"DanglingLink",
-                                 [](const fs::path& d) {
-                                     fs::create_symlink("nema.txt", d / "veza.txt");
-                                     return d / "veza.txt";
-                                 },
-                                 "je simbolička veza"},
-                      // Never written through: a link in a folder that another
-                      // user may write may lead to any file the writer may write.
-                      TargetCase{"LinkToAFile",
-                                 [](const fs::path& d) {
-                                     writeFile(d / "a.txt", "a");
-                                     fs::create_symlink("a.txt", d / "veza.txt");
-                                     return d / "veza.txt";
-                                 },
-                                 "je simbolička veza"},
-                      TargetCase{"EmptyName", [](const fs::path&) { return fs::path(); },
-                                 "ime datoteke je prazno"},
-                      TargetCase{"MissingFolder", [](const fs::path& d) { return d / "nema" / "a.txt"; },
-                                 "direktorijum "}),
+    ::testing::Values(
+        TargetCase{"NewName", [](const fs::path& d) { return d / "novi.txt"; }, ""},
+        TargetCase{"RegularFile",
+                   [](const fs::path& d) {
+                       writeFile(d / "a.txt", "a");
+                       return d / "a.txt";
+                   },
+                   ""},
+        TargetCase{"Folder",
+                   [](const fs::path& d) {
+                       fs::create_directory(d / "f");
+                       return d / "f";
+                   },
+                   "je direktorijum"},
+        TargetCase{"Fifo",
+                   [](const fs::path& d) {
+                       ::mkfifo((d / "fifo").c_str(), 0600);
+                       return d / "fifo";
+                   },
+                   "nije obična datoteka, nego imenovana cev (FIFO)"},
+        // A device node of its own as root (which /dev/null would not stop);
+        // else /dev/null itself, which no other user may replace anyway.
+        TargetCase{"Device",
+                   [](const fs::path& d) {
+                       if (::geteuid() != 0 ||
+                           ::mknod((d / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                           return fs::path("/dev/null");
+                       return d / "null";
+                   },
+                   "nije obična datoteka, nego uređaj"},
+        TargetCase{"DanglingLink",
+                   [](const fs::path& d) {
+                       fs::create_symlink("nema.txt", d / "veza.txt");
+                       return d / "veza.txt";
+                   },
+                   "je simbolička veza"},
+        // Never written through: a link in a folder that another
+        // user may write may lead to any file the writer may write.
+        TargetCase{"LinkToAFile",
+                   [](const fs::path& d) {
+                       writeFile(d / "a.txt", "a");
+                       fs::create_symlink("a.txt", d / "veza.txt");
+                       return d / "veza.txt";
+                   },
+                   "je simbolička veza"},
+        TargetCase{"EmptyName", [](const fs::path&) { return fs::path(); }, "ime datoteke je prazno"},
+        TargetCase{"MissingFolder", [](const fs::path& d) { return d / "nema" / "a.txt"; }, "direktorijum "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A file given as a folder is named in the answer, which the table above cannot say.

@@ -271,16 +271,16 @@ TEST_P(CsvEntryTest, IsToldAsWhatItIs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, CsvEntryTest,
-    ::testing::Values(
-        EntryCase{"Folder", [](const fs::path& f) { fs::create_directory(f); },
-                  "nije obična datoteka, nego direktorijum"},
-        EntryCase{"Fifo", [](const fs::path& f) { ::mkfifo(f.c_str(), 0600); },
-                  "nije obična datoteka, nego imenovana cev (FIFO)"},
-        EntryCase{"DanglingLink", [](const fs::path& f) { fs::create_symlink("nema.csv", f); },
-                  "veza ne vodi do postojeće datoteke"},
-        // Reading the process's own memory from address 0 fails: a read error.
-        EntryCase{"ReadError", [](const fs::path& f) { fs::create_symlink("/proc/self/mem", f); },
-                  "datoteka ne može da se pročita: Input/output error"}),
+    ::testing::Values(EntryCase{"Folder", [](const fs::path& f) { fs::create_directory(f); },
+                                "nije obična datoteka, nego direktorijum"},
+                      EntryCase{"Fifo", [](const fs::path& f) { ::mkfifo(f.c_str(), 0600); },
+                                "nije obična datoteka, nego imenovana cev (FIFO)"},
+                      EntryCase{"DanglingLink", [](const fs::path& f) { fs::create_symlink("nema.csv", f); },
+                                "veza ne vodi do postojeće datoteke"},
+                      // Reading the process's own memory from address 0 fails: a read error.
+                      EntryCase{"ReadError",
+                                [](const fs::path& f) { fs::create_symlink("/proc/self/mem", f); },
+                                "datoteka ne može da se pročita: Input/output error"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Permissions stop no superuser: run as root, the import is made as nobody.
@@ -343,8 +343,9 @@ TEST_P(ImportTargetTest, IsRefusedAndLeftAsItWas) {
 
 const std::string kInput =
     "to je CSV datoteka koju uvezi čita; katalog se zapisuje u drugu datoteku (npr. vretena.sqlite)";
-const std::string kLink = "je simbolička veza; upisuje se samo u običnu datoteku ili pod novim imenom, pa treba "
-                          "zadati datoteku do koje veza vodi";
+const std::string kLink =
+    "je simbolička veza; upisuje se samo u običnu datoteku ili pod novim imenom, pa treba "
+    "zadati datoteku do koje veza vodi";
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, ImportTargetTest,

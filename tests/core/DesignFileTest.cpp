@@ -316,9 +316,11 @@ TEST_F(DesignFileOnDiskTest, AFileThatCannotBeWrittenIsNamedAndNothingChanges) {
         std::string cause;
         rlim_t sizeLimit = RLIM_INFINITY;
     } cases[] = {
-        {"MissingFolder", dir / "nema" / "a.korvalis", "direktorijum " + (dir / "nema").string() + " ne postoji"},
+        {"MissingFolder", dir / "nema" / "a.korvalis",
+         "direktorijum " + (dir / "nema").string() + " ne postoji"},
         {"FolderOfThatName", dir / "fascikla.korvalis", "je direktorijum, a ne datoteka"},
-        {"FileAsFolder", dir / "spisak.txt" / "a.korvalis", (dir / "spisak.txt").string() + " nije direktorijum"},
+        {"FileAsFolder", dir / "spisak.txt" / "a.korvalis",
+         (dir / "spisak.txt").string() + " nije direktorijum"},
         // Not even the superuser creates files there.
         {"FolderNobodyWrites", "/proc/a.korvalis",
          "privremena datoteka ne može da se napravi u direktorijumu /proc: No such file or directory"},
@@ -339,8 +341,8 @@ TEST_F(DesignFileOnDiskTest, AFileThatCannotBeWrittenIsNamedAndNothingChanges) {
             saved = saveDesignFile(c.path, everyPart());
         }
         EXPECT_EQ(saved.reason, SaveDesignResult::NotWritten);
-        EXPECT_EQ(saved.message,
-                  "Proračun nije sačuvan: datoteka " + c.path.string() + " ne može da se upiše: " + c.cause + ".");
+        EXPECT_EQ(saved.message, "Proračun nije sačuvan: datoteka " + c.path.string() +
+                                     " ne može da se upiše: " + c.cause + ".");
         EXPECT_EQ(contents(), before);
     }
     struct stat st {};

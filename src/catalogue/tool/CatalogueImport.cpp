@@ -251,9 +251,10 @@ ImportResult importCatalogue(const fs::path& directory, const fs::path& target) 
     if (std::string problem = targetProblem(target); !problem.empty())
         return refused({fileProblem(ProblemKind::WriteFailed, {}, target.string(), std::move(problem))});
     if (isInputFile(directory, target))
-        return refused({fileProblem(ProblemKind::WriteFailed, {}, target.string(),
-                                    "to je CSV datoteka koju uvezi čita; katalog se zapisuje u drugu datoteku "
-                                    "(npr. vretena.sqlite)")});
+        return refused(
+            {fileProblem(ProblemKind::WriteFailed, {}, target.string(),
+                         "to je CSV datoteka koju uvezi čita; katalog se zapisuje u drugu datoteku "
+                         "(npr. vretena.sqlite)")});
     CsvCatalogue read = readCsvCatalogue(directory);
     if (!read.problems.empty()) return refused(std::move(read.problems));
 

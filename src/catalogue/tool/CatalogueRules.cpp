@@ -367,7 +367,7 @@ std::vector<CatalogueTable> readCatalogueTables(const CatalogueLocation& locatio
         } catch (const CatalogueError& e) {
             if (e.fault() == CatalogueFault::TableMissing) continue; // the rules name it
             // A file that cannot be read says why: missing, not permitted, no regular file.
-            const std::string text = !e.detail().empty() ? e.detail()
+            const std::string text = !e.detail().empty()                        ? e.detail()
                                      : e.fault() == CatalogueFault::FileMissing ? "datoteka ne postoji"
                                      : e.fault() == CatalogueFault::NotACatalogue
                                          ? "nije katalog (SQLite baza sa tabelama kataloga)"

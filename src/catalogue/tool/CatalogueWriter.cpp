@@ -97,7 +97,8 @@ void removeSideFiles(const fs::path& catalogue) {
 
 } // namespace
 
-void writeCatalogueFile(const std::vector<CatalogueTable>& tables, const fs::path& target, std::string* notice) {
+void writeCatalogueFile(const std::vector<CatalogueTable>& tables, const fs::path& target,
+                        std::string* notice) {
     AtomicFile file(target);
     if (file.failed()) throw CatalogueWriteError(file.error());
     std::string image;
@@ -117,7 +118,8 @@ void writeCatalogueFile(const std::vector<CatalogueTable>& tables, const fs::pat
     for (const CatalogueTable& table : tables) {
         bool same = false;
         try {
-            const CatalogueTable back = catalogueTableOfBytes(image, table.name(), target.filename().string());
+            const CatalogueTable back =
+                catalogueTableOfBytes(image, table.name(), target.filename().string());
             same = back.fields() == table.fields() && back.rows() == table.rows();
         } catch (const CatalogueError&) {
         }
