@@ -36,6 +36,10 @@ struct CommandLineOutcome {
 // option's value may follow it as the next argument or after "=".
 CommandLineOutcome readCommandLine(const std::vector<std::string_view>& args);
 
+// Every option the command line takes, as the help and the manual page name them.
+inline constexpr const char* kCommandOptionNames[] = {"--json",    "--csv", "--pdf",    "--menjaj",
+                                                      "--katalog", "-h",    "--help",   "--version"};
+
 // The help text of --help.
 extern const char* const kCommandHelp;
 
