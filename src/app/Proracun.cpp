@@ -11,8 +11,8 @@
 #include "command/DesignRun.h"
 #include "command/RunReports.h"
 #include "command/Variation.h"
-#include "designfile/DesignFileStorage.h"
 #include "common/Version.h"
+#include "designfile/DesignFileStorage.h"
 #include "printing/PdfPrinter.h"
 
 #include <QFile>
@@ -117,6 +117,10 @@ int run(int& argc, char** argv) {
     else
         catalogue.location = findCatalogue(CatalogueSearch::fromEnvironment(), separator).location;
     catalogue.sha256 = fileSha256(catalogue.location.file);
+    // Each file is refused by its first step then; this says why once.
+    if (!catalogue.sha256)
+        std::cerr << "korvalis-proracun: katalog " << catalogueDescription(catalogue.location)
+                  << " ne može da se pročita.\n";
 
     std::vector<DesignRun> runs;
     for (const std::string& file : o.files)

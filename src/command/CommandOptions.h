@@ -37,8 +37,8 @@ struct CommandLineOutcome {
 CommandLineOutcome readCommandLine(const std::vector<std::string_view>& args);
 
 // Every option the command line takes, as the help and the manual page name them.
-inline constexpr const char* kCommandOptionNames[] = {"--json",    "--csv", "--pdf",    "--menjaj",
-                                                      "--katalog", "-h",    "--help",   "--version"};
+inline constexpr const char* kCommandOptionNames[] = {"--json",    "--csv", "--pdf",  "--menjaj",
+                                                      "--katalog", "-h",    "--help", "--version"};
 
 // The help text of --help.
 extern const char* const kCommandHelp;

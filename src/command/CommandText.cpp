@@ -31,8 +31,9 @@ std::string withUnit(const std::string& value, const std::string& unit) {
 
 std::string checkLine(const CheckFigures& c, const std::string& sep) {
     const SheetCheck s = SheetCheck::of(describe(c, sep), c.value, c.limit, c.ratio, c.verdict, sep);
-    return verdictMark(c.verdict) + " " + s.name + ": " + s.condition + "; vrednost " + withUnit(s.value, s.unit) +
-           ", granica " + withUnit(s.limit, s.unit) + ", odnos " + s.ratio + "; " + verdictText(c.verdict);
+    return verdictMark(c.verdict) + " " + s.name + ": " + s.condition + "; vrednost " +
+           withUnit(s.value, s.unit) + ", granica " + withUnit(s.limit, s.unit) + ", odnos " + s.ratio +
+           "; " + verdictText(c.verdict);
 }
 
 std::string fileAndValue(const DesignRun& run, std::string_view sep) {
@@ -71,8 +72,8 @@ std::vector<std::string> textLines(const DesignRun& run, const RunCatalogue& cat
     if (r.proposal) add("Predlog programa: vreteno " + screwText(*r.proposal, sep));
     add("Vreteno u proračunu: " + screwText(r.screw, sep) + ", " + choiceText(r.choice));
     add("Ležaj: " + r.bearing + "; d " + formatNumber(r.d, sep) + " mm, D " + formatNumber(r.D, sep) +
-        " mm, B " + formatNumber(r.B, sep) + " mm, ngr " + formatNumber(r.ngr, sep) + " o/min; podmazivanje " +
-        r.lubrication + "; " + r.package);
+        " mm, B " + formatNumber(r.B, sep) + " mm, ngr " + formatNumber(r.ngr, sep) +
+        " o/min; podmazivanje " + r.lubrication + "; " + r.package);
     add("Statička krutost sistema Rsis: " + formatNumber(r.Rsis, sep) + " N/micro m");
     if (!r.motor.empty()) {
         std::string line = "Zahtevi za motor:";

@@ -52,8 +52,8 @@ struct DesignResults {
     double d = 0, D = 0, B = 0, ngr = 0; // its bore, outer diameter, width [mm], limiting speed [o/min]
     std::string lubrication, package;    // "ulje" or "mast"; the package as chosen
     double Rsis = 0;                     // system stiffness [N/µm]
-    std::vector<MotorFigure> motor;         // when the drive was computed
-    std::vector<CheckFigures> checks;       // the design's, then the motor's
+    std::vector<MotorFigure> motor;      // when the drive was computed
+    std::vector<CheckFigures> checks;    // the design's, then the motor's
 
     int count(Verdict verdict) const;
 };
@@ -78,7 +78,7 @@ struct DesignRun {
     std::optional<VariedValue> varied; // the value of a study
     std::optional<DesignFile> design;  // as read (with the study's value), unless the file was refused
     bool refused = false;
-    std::string message;  // the refusal, naming the screen and the key where it is one entry's
+    std::string message;     // the refusal, naming the screen and the key where it is one entry's
     Calculation calculation; // finished unless refused
     DesignResults results;
 

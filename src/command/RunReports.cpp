@@ -30,9 +30,8 @@ std::vector<NamedReport> runReports(const DesignRun& run, const RunCatalogue& ca
     const Calculation& c = run.calculation;
     std::vector<NamedReport> reports;
     reports.push_back({base + "-rezultati.pdf", buildResultsReport(resultsTextsOf(c, sep))});
-    reports.push_back({base + "-proracun.pdf",
-                       buildCalculationSheetReport(
-                           buildCalculationSheet(c, sep, catalogueDescription(catalogue.location)))});
+    reports.push_back({base + "-proracun.pdf", buildCalculationSheetReport(buildCalculationSheet(
+                                                   c, sep, catalogueDescription(catalogue.location)))});
     if (const auto& drive = c.trace().drive)
         reports.push_back(
             {base + "-pogon.pdf", buildDriveReport(driveSections(*drive, sep), driveScrewText(*drive, sep))});

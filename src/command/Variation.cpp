@@ -60,8 +60,9 @@ bool names(std::string_view key, const VariedEntry& entry) {
 
 // The first of the texts whose entry the key names.
 template <std::size_t N>
-std::string* findScreenEntry(std::string_view key, const char* section, const std::array<NumberField, N>& fields,
-                             std::array<std::string, N>& texts, VariedEntry& found) {
+std::string* findScreenEntry(std::string_view key, const char* section,
+                             const std::array<NumberField, N>& fields, std::array<std::string, N>& texts,
+                             VariedEntry& found) {
     for (std::size_t k = 0; k < N; ++k) {
         VariedEntry entry = screenEntry(section, fields[k].entry);
         if (names(key, entry)) {
@@ -101,8 +102,7 @@ VariationOutcome readVariation(std::string_view text) {
     if (!from || !to || !step)
         return Result::refused(VariationResult::NotANumber,
                                "--menjaj: OD, DO i KORAK moraju biti brojevi (" + std::string(given) + ")");
-    if (*step == 0)
-        return Result::refused(VariationResult::ZeroStep, "--menjaj: KORAK ne sme biti nula");
+    if (*step == 0) return Result::refused(VariationResult::ZeroStep, "--menjaj: KORAK ne sme biti nula");
     if ((*to - *from) * *step < 0)
         return Result::refused(VariationResult::WrongSign,
                                "--menjaj: KORAK " + std::string(text.substr(second + 1)) +
@@ -149,7 +149,8 @@ VariedDesign varyDesign(const DesignFile& file, std::string_view key, double val
 
 std::string variedText(const VariedEntry& entry, double value, std::string_view decimalSeparator) {
     const std::string name = entry.symbol.empty() ? entry.path : entry.symbol;
-    return name + " = " + formatNumber(value, decimalSeparator) + (entry.unit.empty() ? "" : " " + entry.unit);
+    return name + " = " + formatNumber(value, decimalSeparator) +
+           (entry.unit.empty() ? "" : " " + entry.unit);
 }
 
 } // namespace korvalis

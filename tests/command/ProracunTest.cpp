@@ -106,7 +106,8 @@ class ProracunTest : public ::testing::Test {
     // Runs in the test's directory with the shipped catalogue (unless the
     // arguments name one) and the locale given; no user catalogue is found.
     CommandRun proracun(std::vector<std::string> args, const std::string& locale = "C.UTF-8") {
-        std::string line = "cd '" + dir_.string() + "' && env -u KORVALIS_KATALOG -u LC_NUMERIC LC_ALL=" + locale +
+        std::string line = "cd '" + dir_.string() +
+                           "' && env -u KORVALIS_KATALOG -u LC_NUMERIC LC_ALL=" + locale +
                            " XDG_DATA_HOME='" + (dir_ / "podaci").string() + "' HOME='" +
                            (dir_ / "home").string() + "' '" KORVALIS_PRORACUN "'";
         bool catalogue = false;
@@ -161,7 +162,8 @@ const std::pair<std::string, Design> kNotADesign{"prazan.korvalis", Design::NotA
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProracunStatusTest,
     ::testing::Values(
-        StatusCase{"EveryCheckMet", {kAllMet}, {"osa-a.korvalis"}, 0, true, "Provere: ✔ Sve provere ispunjene"},
+        StatusCase{
+            "EveryCheckMet", {kAllMet}, {"osa-a.korvalis"}, 0, true, "Provere: ✔ Sve provere ispunjene"},
         StatusCase{"AnExistingScrewWithoutChecks",
                    {kExisting},
                    {"postojece.korvalis"},
@@ -181,37 +183,51 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    "korvalis-proracun: los.korvalis: Sačuvani proračun ne može da se ponovi: ekran \"ulazni "
                    "podaci\", ključ \"newDesign.stroke\": Nepravilno unet podatak."},
-        StatusCase{"AFileThatIsNoDesign",
-                   {kNotADesign, kMotorFails},
-                   {"prazan.korvalis", "osa-x.korvalis"},
-                   2,
-                   false,
-                   "korvalis-proracun: prazan.korvalis: Datoteka nije sačuvan proračun programa KORVALIS: nema "
-                   "ključ \"format\"."},
+        StatusCase{
+            "AFileThatIsNoDesign",
+            {kNotADesign, kMotorFails},
+            {"prazan.korvalis", "osa-x.korvalis"},
+            2,
+            false,
+            "korvalis-proracun: prazan.korvalis: Datoteka nije sačuvan proračun programa KORVALIS: nema "
+            "ključ \"format\"."},
         StatusCase{"AMissingFile", {}, {"nema.korvalis"}, 2, false, "nema.korvalis ne može da se pročita."},
-        StatusCase{"AStudyOfAnEntryTheFileLacks",
+        StatusCase{"AnUnreadableCatalogue",
                    {kAllMet},
-                   {"--menjaj", "movedMass=100:200:50", "osa-a.korvalis"},
+                   {"--katalog", "nema.sqlite", "osa-a.korvalis"},
                    2,
                    false,
-                   "osa-a.korvalis: datoteka nema brojni unos movedMass (ni unose pogona: pogon nije izračunat)"},
-        StatusCase{"AStudyValueRefused",
-                   {kAllMet},
-                   {"--menjaj", "Qmax=1500:-1500:-3000", "osa-a.korvalis"},
-                   2,
-                   true,
-                   "osa-a.korvalis, Qmax = -1500 daN: odbijeno: Sačuvani proračun ne može da se ponovi: ekran "
-                   "\"ulazni podaci\", ključ \"newDesign.axialForce\""},
-        StatusCase{"Help", {}, {"--help"}, 0, true, "Upotreba: korvalis-proracun [OPCIJE] DATOTEKA.korvalis..."},
+                   "korvalis-proracun: katalog nema.sqlite ne može da se pročita.\nkorvalis-proracun: "
+                   "osa-a.korvalis: "
+                   "Sačuvani proračun ne može da se ponovi: ekran \"ulazni podaci\""},
+        StatusCase{
+            "AStudyOfAnEntryTheFileLacks",
+            {kAllMet},
+            {"--menjaj", "movedMass=100:200:50", "osa-a.korvalis"},
+            2,
+            false,
+            "osa-a.korvalis: datoteka nema brojni unos movedMass (ni unose pogona: pogon nije izračunat)"},
+        StatusCase{
+            "AStudyValueRefused",
+            {kAllMet},
+            {"--menjaj", "Qmax=1500:-1500:-3000", "osa-a.korvalis"},
+            2,
+            true,
+            "osa-a.korvalis, Qmax = -1500 daN: odbijeno: Sačuvani proračun ne može da se ponovi: ekran "
+            "\"ulazni podaci\", ključ \"newDesign.axialForce\""},
+        StatusCase{
+            "Help", {}, {"--help"}, 0, true, "Upotreba: korvalis-proracun [OPCIJE] DATOTEKA.korvalis..."},
         StatusCase{"NoFile", {}, {}, 3, false, "nije zadata nijedna datoteka proračuna"},
-        StatusCase{"UnknownOption", {kAllMet}, {"--xml", "osa-a.korvalis"}, 3, false, "nepoznata opcija --xml"},
+        StatusCase{
+            "UnknownOption", {kAllMet}, {"--xml", "osa-a.korvalis"}, 3, false, "nepoznata opcija --xml"},
         StatusCase{"JsonAndCsv",
                    {kAllMet},
                    {"--json", "--csv", "osa-a.korvalis"},
                    3,
                    false,
                    "opcije --json i --csv ne idu zajedno"},
-        StatusCase{"OptionWithoutValue", {}, {"osa-a.korvalis", "--pdf"}, 3, false, "opcija --pdf traži vrednost"},
+        StatusCase{
+            "OptionWithoutValue", {}, {"osa-a.korvalis", "--pdf"}, 3, false, "opcija --pdf traži vrednost"},
         StatusCase{"OptionTwice",
                    {kAllMet},
                    {"--katalog=a", "--katalog", "b", "osa-a.korvalis"},
@@ -332,16 +348,16 @@ void expectShownIn(const QJsonValue& shown, const QJsonValue& printed, const std
         const QJsonArray s = shown.toArray(), p = printed.toArray();
         int at = 0;
         for (int k = 0; k < s.size(); ++k) {
-            while (at < p.size() && p[at] != s[k] && !(s[k].isObject() && p[at].isObject() &&
-                                                       s[k]["name"] == p[at]["name"]))
+            while (at < p.size() && p[at] != s[k] &&
+                   !(s[k].isObject() && p[at].isObject() && s[k]["name"] == p[at]["name"]))
                 ++at;
             ASSERT_LT(at, p.size()) << where << "[" << k << "] is none of the document's, in order";
             expectShownIn(s[k], p[at], where + "[" + std::to_string(k) + "]");
             ++at;
         }
     } else {
-        EXPECT_TRUE(shown == printed) << where << ": " << compact(shown) << " in the example, " << compact(printed)
-                                      << " printed";
+        EXPECT_TRUE(shown == printed)
+            << where << ": " << compact(shown) << " in the example, " << compact(printed) << " printed";
     }
 }
 
@@ -413,7 +429,8 @@ std::vector<std::string> csvFields(const std::string& row, char separator) {
 TEST_F(ProracunTest, NumbersTakeTheLocalesDecimalSeparator) {
     write("osa-x.korvalis", Design::MotorFails);
     const CommandRun text = proracun({"osa-x.korvalis"}, "sr_RS.UTF-8");
-    EXPECT_NE(text.out.find("  Statička krutost sistema Rsis: 334,41 N/micro m\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("  Statička krutost sistema Rsis: 334,41 N/micro m\n"), std::string::npos)
+        << text.out;
     EXPECT_NE(text.out.find("odnos 0,07724; ispunjeno"), std::string::npos) << text.out;
 
     const CommandRun csv = proracun({"--csv", "osa-x.korvalis"}, "sr_RS.UTF-8");
@@ -491,7 +508,8 @@ TEST_F(ProracunTest, WritesTheReportsOfEachFileAsPdf) {
 
 TEST_F(ProracunTest, TheHelpAndTheManualPageDescribeEveryOption) {
     const std::string help = proracun({"--help"}).out;
-    const std::string manual = readFile(std::string(KORVALIS_SOURCE_DIR) + "/packaging/man/korvalis-proracun.1.scd");
+    const std::string manual =
+        readFile(std::string(KORVALIS_SOURCE_DIR) + "/packaging/man/korvalis-proracun.1.scd");
     for (const char* option : kCommandOptionNames) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
         EXPECT_NE(manual.find("*" + std::string(option) + "*"), std::string::npos) << option;
