@@ -51,7 +51,8 @@ class CommandLineCalculatorTest : public GuiTest {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         process.setProcessEnvironment(environment);
-        args << QStringLiteral("--katalog") << QString::fromStdString(shippedCatalogue().file.string()) << design();
+        args << QStringLiteral("--katalog") << QString::fromStdString(shippedCatalogue().file.string())
+             << design();
         process.start(QStringLiteral(KORVALIS_PRORACUN), args);
         EXPECT_TRUE(process.waitForFinished(60000));
         EXPECT_EQ(process.exitCode(), 1) << process.readAllStandardError().toStdString();
@@ -120,14 +121,15 @@ TEST_F(CommandLineCalculatorTest, TheJsonHoldsWhatTheProgramShows) {
         const Verdict verdict = c["verdict"] == "met"      ? Verdict::Met
                                 : c["verdict"] == "notMet" ? Verdict::NotMet
                                                            : Verdict::Unknown;
-        const QStringList expected = {c["condition"].toString(),
-                                      c["name"].toString(),
-                                      rows[std::size_t(k)][2], // the formula, which the JSON leaves out
-                                      figure(c["value"]),
-                                      figure(c["limit"]),
-                                      figure(c["ratio"]),
-                                      c["unit"].toString(),
-                                      QString::fromStdString(verdictMark(verdict) + " " + verdictText(verdict))};
+        const QStringList expected = {
+            c["condition"].toString(),
+            c["name"].toString(),
+            rows[std::size_t(k)][2], // the formula, which the JSON leaves out
+            figure(c["value"]),
+            figure(c["limit"]),
+            figure(c["ratio"]),
+            c["unit"].toString(),
+            QString::fromStdString(verdictMark(verdict) + " " + verdictText(verdict))};
         EXPECT_EQ(rows[std::size_t(k)], expected) << "check " << k;
     }
 }
@@ -153,16 +155,17 @@ TEST_F(CommandLineCalculatorTest, ItsPdfFilesHoldTheTextOfTheProgramsOwn) {
 
     proracun({QStringLiteral("--pdf"), command});
     for (const char* kind : {"rezultati", "proracun", "pogon"}) {
-        const std::vector<std::string> own =
-            PdfText::documentLines(QDir(program).filePath(QString::fromLatin1(kind) + QStringLiteral(".pdf")));
+        const std::vector<std::string> own = PdfText::documentLines(
+            QDir(program).filePath(QString::fromLatin1(kind) + QStringLiteral(".pdf")));
         ASSERT_FALSE(own.empty()) << kind;
-        EXPECT_EQ(PdfText::documentLines(QDir(command).filePath(QStringLiteral("osa-x-") +
-                                                                 QString::fromLatin1(kind) + QStringLiteral(".pdf"))),
+        EXPECT_EQ(PdfText::documentLines(QDir(command).filePath(
+                      QStringLiteral("osa-x-") + QString::fromLatin1(kind) + QStringLiteral(".pdf"))),
                   own)
             << kind;
-        EXPECT_EQ(PdfText::pageCount(QDir(command).filePath(QStringLiteral("osa-x-") + QString::fromLatin1(kind) +
-                                                            QStringLiteral(".pdf"))),
-                  PdfText::pageCount(QDir(program).filePath(QString::fromLatin1(kind) + QStringLiteral(".pdf"))))
+        EXPECT_EQ(
+            PdfText::pageCount(QDir(command).filePath(QStringLiteral("osa-x-") + QString::fromLatin1(kind) +
+                                                      QStringLiteral(".pdf"))),
+            PdfText::pageCount(QDir(program).filePath(QString::fromLatin1(kind) + QStringLiteral(".pdf"))))
             << kind;
     }
 }
