@@ -497,7 +497,8 @@ TEST_F(ProracunTest, WritesTheReportsOfEachFileAsPdf) {
     const CommandRun study = proracun({"--pdf", "pdf", "--menjaj", "Lf=600:900:300", "osa-a.korvalis"});
     EXPECT_EQ(study.status, 2);
     EXPECT_NE(study.err.find("korvalis-proracun: osa-a.korvalis: Izveštaj nije sačuvan: datoteka "
-                             "pdf/osa-a-unsupportedLength-900-proracun.pdf ne može da se upiše."),
+                             "pdf/osa-a-unsupportedLength-900-proracun.pdf ne može da se upiše: je "
+                             "direktorijum, a ne datoteka."),
               std::string::npos)
         << study.err;
     EXPECT_TRUE(readFile(dir_ / "pdf" / "osa-a-unsupportedLength-600-rezultati.pdf").starts_with("%PDF-"));
