@@ -191,7 +191,12 @@ INSTANTIATE_TEST_SUITE_P(
             false,
             "korvalis-proracun: prazan.korvalis: Datoteka nije sačuvan proračun programa KORVALIS: nema "
             "ključ \"format\"."},
-        StatusCase{"AMissingFile", {}, {"nema.korvalis"}, 2, false, "nema.korvalis ne može da se pročita."},
+        StatusCase{"AMissingFile",
+                   {},
+                   {"nema.korvalis"},
+                   2,
+                   false,
+                   "nema.korvalis ne može da se pročita: ne postoji."},
         StatusCase{"AnUnreadableCatalogue",
                    {kAllMet},
                    {"--katalog", "nema.sqlite", "osa-a.korvalis"},
