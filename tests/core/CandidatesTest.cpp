@@ -138,7 +138,7 @@ TEST(CandidatesTest, TheProgramsRowIsItsDesignToTheDigit) {
     EXPECT_EQ(b.Rsis, 258.16);
     EXPECT_EQ(b.trace.compliance, f.trace.bearing->compliance);
     expectSameChecks(own.checks, f.checks);
-    EXPECT_TRUE(own.sound());
+    EXPECT_FALSE(own.sound()); // its bearings do not reach the desired life, as on the sheet
 
     // Choosing it leaves the design as the program made it.
     DesignRecord record = f.record;
@@ -207,16 +207,21 @@ INSTANTIATE_TEST_SUITE_P(
              {"63x20", 0, std::nullopt, 0},
              {"80x10", 1, CheckKind::SpeedDiameter, 80000.0 / 70000},
              {"80x20", 0, std::nullopt, 0}}},
-        // The program's 50x10 fails the DN value alone; 50x20 of the same diameter meets every check.
+        // The program's 50x10 fails the DN value and, at 1000 o/min, its bearings'
+        // life; 50x20 of the same diameter meets every check. 40x20 before it
+        // fails its bearings' life alone: AKL 30-62-15, three in the package,
+        // Ca,set = 2^0.7 · 29200 N against fw · 10 · Qm = 1.2 · 10 · 500 N at
+        // nm = 10000 / 20 o/min, L10h = 16472 h of 20000.
         DesignCase{"RapidTraverse20000",
                    kRapidTraverse20000,
                    "50x10",
-                   "40x20",
-                   "manje vreteno 40x20 ispunjava sve provere",
-                   {{"50x10", 1, CheckKind::SpeedDiameter, 100000.0 / 70000},
+                   "50x20",
+                   "manje vreteno 50x20 ispunjava sve provere",
+                   {{"50x10", 2, CheckKind::SpeedDiameter, 100000.0 / 70000},
                     {"50x20", 0, std::nullopt, 0},
-                    {"50x5", 2, CheckKind::SpeedDiameter, 200000.0 / 70000},
-                    {"40x20", 0, std::nullopt, 0}}}),
+                    {"50x5", 3, CheckKind::SpeedDiameter, 200000.0 / 70000},
+                    {"40x20", 1, CheckKind::BearingLife,
+                     std::pow(std::pow(2, 0.7) * 29200 / 6000, 3) * 1e6 / (60 * 500) / 20000}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CandidatesTest, TheEngineersChoiceIsTheStepsForThatScrewAndTheProgramsRowRestores) {
