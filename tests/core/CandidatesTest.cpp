@@ -362,23 +362,51 @@ TEST(CandidatesTest, RowsWithoutTheirNutOrBearingSaySo) {
     EXPECT_EQ(record.d0, 90);
 }
 
-TEST(CandidatesTest, ACatalogueWithoutStaticRatingsWeighsEveryScrewWithoutThatCheck) {
+struct LackingCase {
+    const char* name;
+    const char* alter;                     // what the older catalogue lacks
+    bool (*lacks)(const ScrewDesign&);     // each screw's design says so
+    std::vector<CheckKind> withoutVerdict; // the checks it leaves without a verdict
+};
+
+class OlderCatalogueCandidatesTest : public ::testing::TestWithParam<LackingCase> {};
+
+TEST_P(OlderCatalogueCandidatesTest, WeighsEveryScrewWithoutTheChecksItLacks) {
+    const LackingCase& p = GetParam();
     const testing::FixtureCatalogue fixture(
-        "BEGIN;" + testing::readFile(std::string(KORVALIS_SOURCE_DIR) + "/data/vretena.sql") +
-        "ALTER TABLE Navrtke DROP COLUMN C0a; COMMIT;");
+        "BEGIN;" + testing::readFile(std::string(KORVALIS_SOURCE_DIR) + "/data/vretena.sql") + p.alter +
+        " COMMIT;");
     const CatalogueLocation& catalogue = fixture.location();
     const Finished f = run(kRuleEndsOn63x20, catalogue);
     const Candidates c = weigh(f, catalogue);
     ASSERT_EQ(c.rows.size(), 22u);
     for (const ScrewDesign& d : c.rows) {
+        SCOPED_TRACE(nameOf(d));
         EXPECT_TRUE(d.nutInCatalogue);
-        EXPECT_FALSE(d.criteria.C0a);
-        EXPECT_EQ(checkOf(d.checks, CheckKind::StaticSafety)->verdict, Verdict::Unknown);
+        ASSERT_TRUE(d.bearing.done());
+        EXPECT_TRUE(p.lacks(d));
+        for (CheckKind kind : p.withoutVerdict)
+            EXPECT_EQ(checkOf(d.checks, kind)->verdict, Verdict::Unknown) << int(kind);
     }
     ASSERT_TRUE(c.proposed && c.firstSound);
     expectSameChecks(c.rows[*c.proposed].checks, f.checks);
     EXPECT_EQ(nameOf(c.rows[*c.firstSound]), "25x20"); // a check without its limit does not count against it
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, OlderCatalogueCandidatesTest,
+    ::testing::Values(LackingCase{"NutsWithoutStaticRatings",
+                                  "ALTER TABLE Navrtke DROP COLUMN C0a;",
+                                  [](const ScrewDesign& d) { return !d.criteria.C0a; },
+                                  {CheckKind::StaticSafety}},
+                      LackingCase{"BearingsWithoutLoadRatings",
+                                  "ALTER TABLE NIPPON DROP COLUMN Ca; ALTER TABLE NIPPON DROP COLUMN C0a;",
+                                  [](const ScrewDesign& d) {
+                                      const PackageRatings& r = d.bearing.trace.trace.ratings;
+                                      return !r.Ca && !r.C0a && !r.CaSet && !r.C0aSet;
+                                  },
+                                  {CheckKind::BearingLife, CheckKind::BearingStaticSafety}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CandidatesTest, NothingToWeighBeforeADesignIsFinished) {
     const CatalogueLocation catalogue = testing::shippedCatalogue();
