@@ -94,14 +94,7 @@ bool keepsAtMost(double value, double limit) {
 std::optional<double> nutStaticRating(CatalogueTable& navrtke, double d0, double hzv) {
     using N = tables::navrtke;
     if (!navrtke.column(N::C0a) || !navrtke.findD0Hzv(d0, hzv)) return std::nullopt;
-    try {
-        const double C0a = navrtke.readNumber(N::C0a);
-        if (C0a > 0) return C0a;
-        return std::nullopt;
-    } catch (const CatalogueError& e) {
-        if (e.fault() == CatalogueFault::EmptyCell) return std::nullopt;
-        throw;
-    }
+    return navrtke.readOptionalNumber(N::C0a);
 }
 
 namespace {
