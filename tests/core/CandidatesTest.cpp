@@ -60,9 +60,9 @@ Candidates weigh(const Finished& f, const CatalogueLocation& catalogue) {
 // the buckling screw 25x10 and ends on 63x20; 25x20 meets every check.
 const Design kRuleEndsOn63x20{"uo", 1200, 300, 10000, 1400, oneRegime("100", "10000"), 20000, 1.2};
 
-// A rapid traverse of 20000 mm/min: the program's 50x10 turns at 2000 o/min,
-// d0 · n = 100000 above its nut's 70000; 50x20 of the same diameter turns at
-// 1000 o/min and meets every check.
+// A rapid traverse of 20000 mm/min: 50x10 turns at 2000 o/min, d0 · n =
+// 100000 above its nut's 70000; 50x20 of the same diameter turns at 1000
+// o/min and meets every check, and so does 40x20 before it.
 const Design kRapidTraverse20000{"uo", 1200, 1500, 20000, 800, oneRegime("500", "10000"), 20000, 1.2};
 
 std::string nameOf(const ScrewDesign& d) {
@@ -207,16 +207,18 @@ INSTANTIATE_TEST_SUITE_P(
              {"63x20", 0, std::nullopt, 0},
              {"80x10", 1, CheckKind::SpeedDiameter, 80000.0 / 70000},
              {"80x20", 0, std::nullopt, 0}}},
-        // The program's 50x10 fails the DN value and, at 1000 o/min, its bearings'
-        // life; 50x20 of the same diameter meets every check. 40x20 before it
-        // fails its bearings' life alone: AKL 30-62-15, three in the package,
-        // Ca,set = 2^0.7 · 29200 N against fw · 10 · Qm = 1.2 · 10 · 500 N at
-        // nm = 10000 / 20 o/min, L10h = 16472 h of 20000.
+        // 50x10, where the nut lookup leads, fails the DN value and, at
+        // 1000 o/min, its bearings' life; the program proposes 40x20, the
+        // first row from the sizing's on that meets the DN value and the
+        // static safety too. Its bearings fall short of the life: AKL
+        // 30-62-15, three in the package, Ca,set = 2^0.7 · 29200 N against
+        // fw · 10 · Qm = 1.2 · 10 · 500 N at nm = 10000 / 20 o/min, L10h =
+        // 16472 h of 20000. 50x20 meets every check.
         DesignCase{"RapidTraverse20000",
                    kRapidTraverse20000,
-                   "50x10",
+                   "40x20",
                    "50x20",
-                   "manje vreteno 50x20 ispunjava sve provere",
+                   "vreteno 50x20 ispunjava sve provere",
                    {{"50x10", 2, CheckKind::SpeedDiameter, 100000.0 / 70000},
                     {"50x20", 0, std::nullopt, 0},
                     {"50x5", 3, CheckKind::SpeedDiameter, 200000.0 / 70000},
