@@ -58,10 +58,12 @@ enum class Quantity {
     ScrewAfterNut,
     CapacityAtLeadAfterNut, // Cp(hzv) of the screw after the nut
     Moved,
+    ChoiceRule,
     ChosenScrew,
     ChosenDj,               // dj
     ChosenRating,           // C
     CapacityAtLeadOfChosen, // Cp(hzv) of the chosen screw
+    MeanSpeedOfChosen,      // nm(hzv) of the chosen screw
     ChosenNut,
     NutStaticRating,      // C0a
     MaximumAxialLoad,     // Fmax
@@ -78,13 +80,18 @@ enum class Quantity {
     ExistingDj,              // dj of an existing screw
     // ---- bearings
     BearingDesignation,
-    BearingBore,      // d
-    BearingOuter,     // D
-    BearingWidth,     // B
-    BearingSpeed,     // ngr
-    PackageStiffness, // Rl
-    Compliance,       // c
-    SystemStiffness,  // Rsis
+    BearingBore,          // d
+    BearingOuter,         // D
+    BearingWidth,         // B
+    BearingSpeed,         // ngr
+    PackageStiffness,     // Rl
+    BearingDynamicRating, // Ca,l of one bearing
+    BearingStaticRating,  // C0a,l of one bearing
+    LoadCarryingBearings, // k
+    PackageDynamicRating, // Ca,set
+    PackageStaticRating,  // C0a,set
+    Compliance,           // c
+    SystemStiffness,      // Rsis
     // ---- checks: the margin against Euler, the shares of the compliance
     BucklingMargin, // Fk / (10 · Fdop)
     EulerForce,     // Fk
@@ -165,6 +172,10 @@ std::string bearingColumnText(std::string_view column);
 
 // How the governing root diameter was taken: "djF (kriterijum 1)" or "djN (kriterijum 2)".
 std::string governingDiameterText(bool bucklingGoverns);
+
+// The rule that chose the screw: "prvo vreteno koje ispunjava i statičku
+// sigurnost i brzinski faktor", and so on.
+std::string screwRuleText(ScrewRule rule);
 
 // The text of a formula or unit with its named constants written out:
 // "{kName}" the constant as a number, "{kName:1/}" as the exponent 1/n of a

@@ -3,6 +3,7 @@
 
 #include "catalogue/CatalogueNames.h"
 #include "catalogue/CatalogueTable.h"
+#include "design/BearingRatings.h"
 #include "design/Constants.h"
 #include "design/DutyLoad.h"
 #include "design/ScrewCriteria.h"
@@ -13,29 +14,26 @@
 namespace korvalis {
 namespace {
 
-// A limit met to the last few bits counts as met: the checks solve the
-// criteria for the other quantity, and a screw chosen exactly at its limit
-// must not fail by a rounding.
-constexpr double kRoundingMargin = 1e-9;
-
+// A limit met to the last few bits counts as met (kLimitRoundingMargin).
 DesignCheck atMost(CheckKind kind, double value, double limit) {
     DesignCheck c{kind, value, limit, value / limit, Verdict::Unknown};
     if (std::isfinite(value) && std::isfinite(limit) && limit > 0)
-        c.verdict = value <= limit * (1 + kRoundingMargin) ? Verdict::Met : Verdict::NotMet;
+        c.verdict = keepsAtMost(value, limit) ? Verdict::Met : Verdict::NotMet;
     return c;
 }
 
 DesignCheck atLeast(CheckKind kind, double value, double limit) {
     DesignCheck c{kind, value, limit, value / limit, Verdict::Unknown};
+    // An infinite value (a life without load) keeps to any limit.
     if (!std::isnan(value) && std::isfinite(limit) && limit > 0)
-        c.verdict = value >= limit * (1 - kRoundingMargin) ? Verdict::Met : Verdict::NotMet;
+        c.verdict = value >= limit * (1 - kLimitRoundingMargin) ? Verdict::Met : Verdict::NotMet;
     return c;
 }
 
 // The bore of the bearing must be the journal's diameter, neither larger nor smaller.
 DesignCheck equal(CheckKind kind, double value, double limit) {
     DesignCheck c = atMost(kind, value, limit);
-    if (c.verdict == Verdict::Met && value < limit * (1 - kRoundingMargin)) c.verdict = Verdict::NotMet;
+    if (c.verdict == Verdict::Met && value < limit * (1 - kLimitRoundingMargin)) c.verdict = Verdict::NotMet;
     return c;
 }
 
@@ -65,17 +63,6 @@ std::optional<double> nutSpeedDiameterLimit(const CatalogueLocation& catalogue, 
     }
 }
 
-std::optional<double> nutSpeedDiameterLimit(CatalogueTable& navrtke, double d0, double hzv) {
-    try {
-        if (!navrtke.findD0Hzv(d0, hzv)) return std::nullopt;
-        const double limit = navrtke.readNumber(tables::navrtke::DNmax);
-        if (!(limit > 0)) return std::nullopt;
-        return limit;
-    } catch (const CatalogueError&) {
-        return std::nullopt; // an older catalogue without the column: the check is not possible
-    }
-}
-
 DesignChecks designChecks(const DesignTrace& trace, const DesignRecord& r, std::optional<double> dnLimit) {
     DesignChecks out;
     if (trace.newDesign()) {
@@ -95,6 +82,13 @@ DesignChecks designChecks(const DesignTrace& trace, const DesignRecord& r, std::
         if (trace.bearing) {
             out.checks.push_back(atMost(CheckKind::BearingSpeed, own.n, r.ngr));
             out.checks.push_back(equal(CheckKind::JournalBore, r.d, screw.d));
+            // Without the bearing's ratings in the catalogue: no value, no verdict.
+            const PackageRatings& p = trace.bearing->ratings;
+            out.checks.push_back(atLeast(CheckKind::BearingLife,
+                                         p.CaSet ? bearingLife(*p.CaSet, r.fw, own.Qm, own.nm) : NAN, r.Lh));
+            out.checks.push_back(atLeast(CheckKind::BearingStaticSafety,
+                                         p.C0aSet ? bearingStaticSafety(*p.C0aSet, own.Fmax) : NAN,
+                                         staticSafetyGuide(r.fw)));
         }
         const double entries = largestEntryRatio(trace.duty->regimes, r.Qmax, r.Vsbh);
         out.checks.push_back(atMost(CheckKind::Entries, entries, 1));

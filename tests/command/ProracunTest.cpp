@@ -54,7 +54,7 @@ std::vector<std::string> linesOf(const std::string& text) {
 // design with the drive (the motor's checks not met) and the engineer's 50x10.
 enum class Design {
     MotorFails, // the README's file
-    AllMet,     // without the drive: every check met
+    AllMet,     // without the drive, the engineer's 50x20: every check met
     Programs,   // without the engineer's screw
     Existing,   // the existing screw's road, 40x10: no checks
     BadStroke,  // a stroke of -5 mm, which the input screen refuses
@@ -75,7 +75,11 @@ std::string designText(Design design) {
     case Design::MotorFails:
         break;
     case Design::AllMet:
+        // The README's 50x10 turns its bearings too fast for the life asked
+        // for; at the lead 20 they last it.
         file.drive.reset();
+        file.ownScrew = ScrewSize{50, 20};
+        file.summary = {{50, 20}, "AKL 40-72-15", 294.46};
         break;
     case Design::Programs:
         file.ownScrew.reset();
