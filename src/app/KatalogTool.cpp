@@ -36,8 +36,8 @@ Komande:
                          CSV datoteku nazvanu po tabeli (tiposlon.csv,
                          vretena.csv, Navrtke.csv, krajv.csv, NIPPON.csv);
                          postojeće CSV datoteke zamenjuje samo uz --zameni
-  proveri [KATALOG]      proverava katalog i navodi svaki problem sa tabelom,
-                         redom i poljem
+  proveri [KATALOG]      proverava katalog i navodi probleme sa tabelom, redom
+                         i poljem (najviše 50 po tabeli, pa koliko ih je još)
   uvezi DIR [-o KATALOG] čita CSV datoteke iz DIR, proverava ih kao proveri,
                          uređuje svaku tabelu kako je program pretražuje i
                          zapisuje novi katalog; postojeći KATALOG zamenjuje
@@ -133,7 +133,7 @@ int where() {
         return kDone;
     }
     std::cout << "Katalog nije ispravan: " << describe(problems.front()) << " (ukupno "
-              << problemCount(problems.size()) << "; korvalis-katalog proveri navodi svaki).\n";
+              << problemCount(problemTotal(problems)) << "; korvalis-katalog proveri ih navodi).\n";
     return kProblems;
 }
 
@@ -175,7 +175,7 @@ int exportTables(const std::string& directory, const std::optional<std::string>&
     }
     if (result.problems.empty()) return kDone;
     std::cerr << (result.written.empty() ? "Ništa nije izvezeno: " : "Izvoz nije potpun: ")
-              << problemCount(result.problems.size()) << ".\n";
+              << problemCount(problemTotal(result.problems)) << ".\n";
     return kProblems;
 }
 
@@ -187,7 +187,8 @@ int check(const std::optional<std::string>& file) {
         std::cout << "Katalog " << catalogue.file.string() << " je ispravan.\n";
         return kDone;
     }
-    std::cout << "Katalog " << catalogue.file.string() << ": " << problemCount(problems.size()) << ".\n";
+    std::cout << "Katalog " << catalogue.file.string() << ": " << problemCount(problemTotal(problems))
+              << ".\n";
     return kProblems;
 }
 
@@ -195,7 +196,7 @@ int import(const std::string& directory, const std::string& target, bool userCat
     const ImportResult result = importCatalogue(directory, target);
     list(result.problems, std::cerr);
     if (!result.written) {
-        std::cerr << "Katalog " << target << " nije zapisan: " << problemCount(result.problems.size())
+        std::cerr << "Katalog " << target << " nije zapisan: " << problemCount(problemTotal(result.problems))
                   << ".\n";
         return kProblems;
     }

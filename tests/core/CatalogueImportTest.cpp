@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -243,6 +244,21 @@ TEST_P(BrokenImportTest, ListsTheProblemAndLeavesTheTargetAsItWas) {
     EXPECT_EQ(beside, std::vector<fs::path>{target_});
 }
 
+// Adds a column named `name` at the end of every line, empty but on line `at`.
+void addColumn(const fs::path& file, const std::string& name, std::size_t at, const std::string& cell) {
+    const std::string bytes = readFile(file);
+    std::string changed;
+    std::size_t line = 1;
+    for (std::size_t start = 0, end; (end = bytes.find('\n', start)) != std::string::npos;
+         start = end + 1, ++line)
+        changed += bytes.substr(start, end - start) + "," +
+                   (line == 1    ? name
+                    : line == at ? cell
+                                 : "") +
+                   "\n";
+    writeFile(file, changed);
+}
+
 const std::string kNewScrew = "16,10,13.32,5800,2,7.79,12";
 const std::string kNewNut =
     "5800,13.32,16,10,\"FDN 16x10-2\",35,28,26,38,5.5,48,40,45,30,5,10,10,24,3,3,\"1\",70000,8900";
@@ -263,6 +279,19 @@ INSTANTIATE_TEST_SUITE_P(
                    ProblemKind::CsvSyntax, "Navrtke.csv, linija 23", "nisu zatvoreni"},
         BrokenCase{"NotUtf8", [](const fs::path& d) { replaceText(d / "NIPPON.csv", "AKL 17", "AKL \xE8 17"); },
                    ProblemKind::NotUtf8, "NIPPON.csv, linija 3", "UTF-8"},
+        BrokenCase{"StrayQuote",
+                   [](const fs::path& d) { replaceText(d / "Navrtke.csv", "\"FDN 25x25-2\"", "FD\"N 25x25-2"); },
+                   ProblemKind::CsvSyntax, "Navrtke.csv, linija 5", "navodnik usred polja"},
+        // A sparse file: its size is told before a byte of it is read.
+        BrokenCase{"FileTooLarge", [](const fs::path& d) { fs::resize_file(d / "krajv.csv", kCsvMaxBytes + 1); },
+                   ProblemKind::FileUnreadable, "krajv.csv", "datoteka je veća od 8 MiB"},
+        BrokenCase{"ControlCharacterInAnUnknownColumn",
+                   [](const fs::path& d) { addColumn(d / "vretena.csv", "napomena", 3, "\"zvono\x07\x1B[31m\""); },
+                   ProblemKind::ControlCharacter, "vretena.csv, linija 3 (d0 16, hzv 5), polje napomena",
+                   "»zvono\\x07\\x1B[31m«"},
+        BrokenCase{"ControlCharacterInAColumnName",
+                   [](const fs::path& d) { addColumn(d / "vretena.csv", "napomena\x1B[2J", 3, "\"a\""); },
+                   ProblemKind::ControlCharacter, "vretena.csv, linija 1", "»napomena\\x1B[2J«"},
         BrokenCase{"Semicolons", [](const fs::path& d) { replaceLine(d / "tiposlon.csv", 1, "oslonci;lambdaf;lambdan"); },
                    ProblemKind::CsvSyntax, "tiposlon.csv, linija 1", "»;«"},
         BrokenCase{"CellTooMany",
@@ -343,6 +372,34 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    ProblemKind::Contradiction, "krajv.csv, linija 10 (d0 40, hzv 10), polje L", "širine B 15"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A file that is wrong on every line: the first problems of each table are
+// listed and the rest counted, in one line and in the total.
+TEST_F(CatalogueImportTest, ListsTheFirstProblemsOfATableAndCountsTheRest) {
+    exportShipped(csv_);
+    for (int k = 0; k < 300; ++k) {
+        appendLine(csv_ / "vretena.csv", "x,y,z,a,b,c,d"); // seven numbers that are none
+        appendLine(csv_ / "krajv.csv", "1,2");             // a row too short
+    }
+    // Not UTF-8 on every line: told once, at the first.
+    writeFile(csv_ / "NIPPON.csv", std::string(2000, '\xE8') + "\n" + std::string(2000, '\xE8') + "\n");
+    const ImportResult result = importCatalogue(csv_, target_);
+    EXPECT_FALSE(result.written);
+    std::map<std::string, std::vector<const CatalogueProblem*>> byTable;
+    for (const CatalogueProblem& p : result.problems)
+        byTable[p.table].push_back(&p);
+    for (const auto& [table, more] : {std::pair{"vretena", 7 * 300 - 50}, std::pair{"krajv", 300 - 50}}) {
+        SCOPED_TRACE(table);
+        ASSERT_EQ(byTable[table].size(), kProblemsListedPerTable + 1);
+        const CatalogueProblem& last = *byTable[table].back();
+        EXPECT_EQ(last.kind, ProblemKind::NotListed);
+        EXPECT_EQ(describe(last), std::string(table) + ".csv: još " + std::to_string(more) +
+                                      " problema nije navedeno (navedeno je prvih 50)");
+    }
+    ASSERT_EQ(byTable["NIPPON"].size(), 1u) << listed(result.problems);
+    EXPECT_EQ(byTable["NIPPON"][0]->kind, ProblemKind::NotUtf8);
+    EXPECT_EQ(problemTotal(result.problems), result.problems.size() - 2 + (7 * 300 - 50) + (300 - 50));
+}
 
 TEST_F(CatalogueImportTest, ListsEveryProblemNotOnlyTheFirst) {
     exportShipped(csv_);

@@ -99,7 +99,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "CREATE TABLE tiposlon (oslonci TEXT, lambdaf REAL, lambdan REAL);"
                  "INSERT INTO tiposlon VALUES ('u' || char(10) || 'u', 4, 4.73);",
                  ProblemKind::ControlCharacter,
-                 "tiposlon, red 1, polje oslonci: tekst »u\\nu« sadrži prelom reda ili kontrolni znak"}),
+                 "tiposlon, red 1, polje oslonci: tekst »u\\nu« sadrži prelom reda ili kontrolni znak"},
+        // A column the program does not read is shown all the same: no control characters either.
+        FileCase{"ControlCharacterInAnotherColumn",
+                 "CREATE TABLE tiposlon (oslonci TEXT, lambdaf REAL, lambdan REAL, napomena);"
+                 "INSERT INTO tiposlon VALUES ('uu', 4, 4.73, 'a' || char(27) || '[2J');",
+                 ProblemKind::ControlCharacter,
+                 "tiposlon, red 1, polje napomena: tekst »a\\x1B[2J« sadrži prelom reda ili kontrolni znak"},
+        FileCase{"ControlCharacterInAColumnName",
+                 "CREATE TABLE tiposlon (oslonci TEXT, lambdaf REAL, lambdan REAL, \"nap\x07\");",
+                 ProblemKind::ControlCharacter,
+                 "tiposlon, polje nap\\x07: ime polja sadrži prelom reda ili kontrolni znak"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CatalogueRulesTest, AFileThatIsNoCatalogueGivesItsOneProblem) {

@@ -65,16 +65,31 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"BlankLinesPassedOver", "a\n\n\r\nb\n\n", {"1:a", "4:b"}},
         ParseCase{"EmptyCellsKept", "a,,b,\n", {"1:a||b|"}},
         ParseCase{"BlanksAroundQuotesPassedOver", "\"a\" ,b\n", {"1:[a]|b"}},
-        ParseCase{"QuoteInsideABareCellIsText", "5\"x,1\n", {"1:5\"x|1"}},
+        // A quote belongs in a quoted cell only, doubled: in a bare one it is
+        // one too many, told at its line (once, however many the line has).
+        ParseCase{"QuoteInsideABareCell", "a,b\n5\"x,1\"\"\n", {"1:a|b", "2:5\"x|1\"\""}, 2},
         ParseCase{"QuoteNeverClosed", "a\n\"b,c\nd\n", {"1:a", "2:[b,c\nd\n]"}, 2},
         ParseCase{"TextAfterTheClosingQuote", "\"a\"b,c\n", {"1:[ab]|c"}, 1},
         // Told where the quotes open, which is where one is missing.
         ParseCase{"TextAfterQuotesClosedLinesLater", "a\n\"b\nc\n\"d,e\n", {"1:a", "2:[b\nc\nd]|e"}, 2},
-        ParseCase{"NotUtf8", "a\n\"\xE8\"\n", {"1:a", "2:[\xE8]"}, 2},
-        ParseCase{"OverlongUtf8", "\xC0\xAF\n", {"1:\xC0\xAF"}, 1},
-        ParseCase{"NulByte", std::string("a\n\0\n", 4), {"1:a", std::string("2:\0", 3)}, 2},
+        // A file that is not UTF-8 is read no further: its one error, no records.
+        ParseCase{"NotUtf8", "a\n\"\xE8\"\n\xE8\n\"\n", {}, 2},
+        ParseCase{"OverlongUtf8", "\xC0\xAF\n", {}, 1},
+        ParseCase{"NulByte", std::string("a\n\0\n", 4), {}, 2},
         ParseCase{"SerbianLetters", "\"šćčžđ ŠĆČŽĐ\"\n", {"1:[šćčžđ ŠĆČŽĐ]"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A file wrong on every line keeps its first errors and counts the rest.
+TEST(CsvParseTest, KeepsTheFirstErrorsAndCountsTheRest) {
+    std::string bytes = "a,b\n";
+    for (std::size_t k = 0; k < kCsvErrorsKept + 25; ++k)
+        bytes += "x\"y,1\n";
+    const CsvDocument doc = parseCsv(bytes);
+    ASSERT_EQ(doc.errors.size(), kCsvErrorsKept);
+    EXPECT_EQ(doc.errors.back().line, kCsvErrorsKept + 1);
+    EXPECT_EQ(doc.errorsNotKept, 25u);
+    EXPECT_EQ(doc.records.size(), kCsvErrorsKept + 26);
+}
 
 // Where each cell ends: on its record's line, or lines later when its quotes hold line breaks.
 TEST(CsvParseTest, TellsTheLineWhereEachCellEnds) {

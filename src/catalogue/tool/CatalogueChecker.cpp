@@ -4,9 +4,11 @@
 #include "catalogue/CatalogueNames.h"
 #include "catalogue/tool/PlausibleRange.h"
 #include "common/NumberText.h"
+#include "common/Plural.h"
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 namespace korvalis {
 
@@ -57,6 +59,11 @@ void Checker::add(ProblemKind kind, std::string_view table, std::optional<std::s
                   std::string_view field, std::string text) {
     const tables::TableSpec* tableSpec = tables::findSpec(table);
     const std::string name(tableSpec ? tableSpec->name : table);
+    if (listed_[name] == kProblemsListedPerTable) {
+        ++notListed_[name];
+        return;
+    }
+    ++listed_[name];
     std::string where = row ? rowPlace(name, *row) : tablePlace(name);
     if (row)
         if (const CatalogueTable* t = this->table(name)) where += screwOfRow(*t, *row, ".");
@@ -71,12 +78,29 @@ std::vector<CatalogueProblem> Checker::takeProblems() {
                                      [&](const tables::TableSpec& s) { return s.name == name; });
         return std::distance(tables::all.begin(), it);
     };
+    for (const auto& [table, more] : notListed_) {
+        CatalogueProblem summary = notListed(table, tablePlace(table), more);
+        summary.row = std::numeric_limits<std::size_t>::max(); // after the table's rows
+        problems_.push_back(std::move(summary));
+    }
     std::stable_sort(problems_.begin(), problems_.end(),
                      [&](const CatalogueProblem& a, const CatalogueProblem& b) {
                          const auto ta = tableIndex(a.table), tb = tableIndex(b.table);
                          return ta != tb ? ta < tb : a.row < b.row;
                      });
+    for (CatalogueProblem& p : problems_)
+        if (p.kind == ProblemKind::NotListed) p.row = 0;
     return std::move(problems_);
+}
+
+CatalogueProblem notListed(std::string table, std::string where, std::size_t more) {
+    const std::string text = "još " + std::to_string(more) + " " +
+                             std::string(plural(more, "problem nije naveden", "problema nisu navedena",
+                                                "problema nije navedeno")) +
+                             " (navedeno je prvih " + std::to_string(kProblemsListedPerTable) + ")";
+    CatalogueProblem p{ProblemKind::NotListed, std::move(table), 0, {}, std::move(where), text};
+    p.notListed = more;
+    return p;
 }
 
 std::string Checker::number(double value) {

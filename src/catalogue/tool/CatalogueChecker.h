@@ -6,6 +6,7 @@
 #include "catalogue/CatalogueTable.h"
 #include "catalogue/tool/CatalogueProblem.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,11 +30,13 @@ class Checker {
     std::string rowPlace(std::string_view table, std::size_t row) const;
     std::string rowGenitive(std::string_view table, std::size_t row) const;
 
-    // Rows counted from 0; no row for a problem of the whole table.
+    // Rows counted from 0; no row for a problem of the whole table. Beyond
+    // kProblemsListedPerTable of a table, a problem is only counted.
     void add(ProblemKind kind, std::string_view table, std::optional<std::size_t> row, std::string_view field,
              std::string text);
 
-    // In table order, then row order.
+    // In table order, then row order; after a table's problems, how many
+    // more it has (NotListed).
     std::vector<CatalogueProblem> takeProblems();
 
     // Numbers in messages: the general format with a point.
@@ -46,6 +49,7 @@ class Checker {
     const std::vector<CatalogueTable>& tables_;
     CheckOptions options_;
     std::vector<CatalogueProblem> problems_;
+    std::map<std::string, std::size_t, std::less<>> listed_, notListed_; // by table
 };
 
 // The relations of each table's dimensions, as on its drawing.

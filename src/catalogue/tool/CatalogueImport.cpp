@@ -51,106 +51,208 @@ CatalogueProblem fileProblem(ProblemKind kind, std::string_view table, std::stri
     return {kind, std::string(table), 0, std::move(field), std::move(where), std::move(text)};
 }
 
+// Problems of one kind in a file: the first kProblemsListedPerTable, and how many more.
+struct Capped {
+    std::vector<CatalogueProblem> listed;
+    std::size_t more = 0;
+
+    void add(CatalogueProblem problem) {
+        if (listed.size() < kProblemsListedPerTable)
+            listed.push_back(std::move(problem));
+        else
+            ++more;
+    }
+    bool empty() const { return listed.empty(); }
+};
+
+// The problems of one file: the first kProblemsListedPerTable are listed,
+// the rest only counted, and told as one more when the file is done.
+class FileProblems {
+  public:
+    FileProblems(std::vector<CatalogueProblem>& problems, std::string table, std::string fileName,
+                 std::size_t uncounted)
+        : problems_(problems), table_(std::move(table)), fileName_(std::move(fileName)), more_(uncounted) {}
+    ~FileProblems() {
+        if (more_) problems_.push_back(notListed(table_, fileName_, more_));
+    }
+    FileProblems(const FileProblems&) = delete;
+    FileProblems& operator=(const FileProblems&) = delete;
+
+    void add(CatalogueProblem problem) {
+        if (listed_ < kProblemsListedPerTable) {
+            problems_.push_back(std::move(problem));
+            ++listed_;
+        } else {
+            ++more_;
+        }
+    }
+
+  private:
+    std::vector<CatalogueProblem>& problems_;
+    std::string table_, fileName_;
+    std::size_t listed_ = 0, more_;
+};
+
 } // namespace
 
 CsvTable tableFromCsv(const tables::TableSpec& tableSpec, std::string_view bytes, const std::string& fileName,
                       std::vector<CatalogueProblem>& problems) {
-    const CsvDocument doc = parseCsv(bytes);
     auto at = [&](std::size_t line) { return fileName + ", linija " + std::to_string(line); };
-    for (const CsvError& e : doc.errors)
-        problems.push_back(fileProblem(e.encoding ? ProblemKind::NotUtf8 : ProblemKind::CsvSyntax,
-                                       tableSpec.name, at(e.line), e.text));
-    // No cell of a catalogue holds a line break: quotes that hold one are a
-    // quote too many or too few, which joined lines into one record.
-    // A record that is told already by those is not told again by its length.
-    auto toldAlready = [&](const CsvRecord& record) {
-        const std::size_t last = record.cells.back().lastLine;
-        return last != record.line ||
-               std::any_of(doc.errors.begin(), doc.errors.end(),
-                           [&](const CsvError& e) { return e.line >= record.line && e.line <= last; });
+    auto problem = [&](ProblemKind kind, std::string where, std::string text, std::string field = {}) {
+        return fileProblem(kind, tableSpec.name, std::move(where), std::move(text), std::move(field));
     };
-    for (const CsvRecord& record : doc.records)
-        for (std::size_t k = 0; k < record.cells.size(); ++k) {
-            const std::size_t opened = k == 0 ? record.line : record.cells[k - 1].lastLine;
-            if (record.cells[k].lastLine == opened) continue;
-            const bool told = std::any_of(doc.errors.begin(), doc.errors.end(),
-                                          [&](const CsvError& e) { return e.line == opened; });
-            if (!told)
-                problems.push_back(fileProblem(
-                    ProblemKind::CsvSyntax, tableSpec.name, at(opened),
-                    "navodnici otvoreni u ovoj liniji zatvoreni su tek u liniji " +
-                        std::to_string(record.cells[k].lastLine) +
-                        ", pa su te linije pročitane kao jedan red; polje kataloga nema prelom reda, "
-                        "a navodnik unutar teksta piše se dvaput (\"\")"));
-            break;
-        }
-    // Without a header the table stands as having every field and no rows,
-    // so that nothing else is reported of it.
-    const std::vector<std::string> allFields(tableSpec.fields.begin(), tableSpec.fields.end());
-    if (doc.records.empty()) {
-        problems.push_back(fileProblem(ProblemKind::CsvSyntax, tableSpec.name, fileName,
-                                       "datoteka je prazna; prvi red je zaglavlje sa imenima polja"));
-        return {CatalogueTable(std::string(tableSpec.name), allFields, {}, "."), {fileName, {}}};
-    }
-    const CsvRecord& header = doc.records.front();
-    if (header.cells.size() == 1 && header.cells[0].text.find(';') != std::string::npos) {
-        problems.push_back(fileProblem(ProblemKind::CsvSyntax, tableSpec.name, at(header.line),
-                                       "polja su odvojena znakom »;«; sačuvati CSV sa zarezom između polja i "
-                                       "tačkom kao decimalnim znakom"));
-        return {CatalogueTable(std::string(tableSpec.name), allFields, {}, "."), {fileName, {}}};
-    }
-
+    // The records are taken one by one as they are read. The rows are kept
+    // only while the file has no problem: a file with one stands as missing
+    // (its rows are not checked), and a large broken file is not held whole.
+    Capped joined, lengths;
+    std::optional<CsvRecord> header;
+    bool semicolons = false;
     struct Column {
         std::size_t index; // in the file
         ColumnKind kind;
     };
     std::vector<std::string> fields;
     std::vector<Column> columns;
-    for (std::size_t k = 0; k < header.cells.size(); ++k) {
-        const std::string name(trimmed(header.cells[k].text));
-        if (name.empty()) {
-            const bool used =
-                std::any_of(doc.records.begin() + 1, doc.records.end(), [&](const CsvRecord& r) {
-                    return k < r.cells.size() && !trimmed(r.cells[k].text).empty();
-                });
-            if (used)
-                problems.push_back(fileProblem(ProblemKind::UnnamedField, tableSpec.name, at(header.line),
-                                               "kolona " + std::to_string(k + 1) + " nema ime u zaglavlju"));
-            continue;
-        }
-        const std::string_view known = tableSpec.known(name);
-        const std::string field = !known.empty() ? std::string(known) : name;
-        const auto earlier = std::find_if(fields.begin(), fields.end(),
-                                          [&](const std::string& f) { return sameName(f, field); });
-        if (earlier != fields.end()) {
-            problems.push_back(fileProblem(
-                ProblemKind::DuplicateField, tableSpec.name, at(header.line) + ", polje " + shownText(field),
-                "polje se javlja dvaput u zaglavlju (kolone " +
-                    std::to_string(columns[std::size_t(earlier - fields.begin())].index + 1) + " i " +
-                    std::to_string(k + 1) + ")",
-                field));
-            continue;
-        }
-        fields.push_back(field);
-        columns.push_back({k, known.empty()             ? ColumnKind::Other
-                              : tableSpec.isText(field) ? ColumnKind::Text
-                                                        : ColumnKind::Number});
-    }
-
+    struct HeaderProblem {
+        std::size_t column;
+        bool waiting; // a column without a name: told only once a row has something in it
+        CatalogueProblem problem;
+    };
+    std::vector<HeaderProblem> headerProblems;
     std::vector<std::vector<CatalogueTable::Cell>> rows;
     CsvOrigin origin{fileName, {}};
-    for (auto record = doc.records.begin() + 1; record != doc.records.end(); ++record) {
-        if (record->cells.size() != header.cells.size() && !toldAlready(*record))
-            problems.push_back(fileProblem(ProblemKind::CellCount, tableSpec.name, at(record->line),
-                                           "red ima " + std::to_string(record->cells.size()) +
-                                               " polja, a zaglavlje " + std::to_string(header.cells.size())));
+    bool keep = true;
+    auto drop = [&] {
+        keep = false;
+        rows = {};
+        origin.lines = {};
+    };
+
+    auto readHeader = [&] {
+        if (header->cells.size() == 1 && header->cells[0].text.find(';') != std::string::npos) {
+            semicolons = true;
+            return;
+        }
+        for (std::size_t k = 0; k < header->cells.size(); ++k) {
+            const std::string name(trimmed(header->cells[k].text));
+            if (name.empty()) {
+                headerProblems.push_back(
+                    {k, /*waiting=*/true,
+                     problem(ProblemKind::UnnamedField, at(header->line),
+                             "kolona " + std::to_string(k + 1) + " nema ime u zaglavlju")});
+                continue;
+            }
+            // A name no spreadsheet writes: told here, where its line is known.
+            if (hasControlCharacter(name)) {
+                headerProblems.push_back(
+                    {k, false,
+                     problem(ProblemKind::ControlCharacter, at(header->line),
+                             "ime polja »" + shownText(name) + "« sadrži prelom reda ili kontrolni znak")});
+                continue;
+            }
+            const std::string_view known = tableSpec.known(name);
+            const std::string field = !known.empty() ? std::string(known) : name;
+            const auto earlier = std::find_if(fields.begin(), fields.end(),
+                                              [&](const std::string& f) { return sameName(f, field); });
+            if (earlier != fields.end()) {
+                headerProblems.push_back(
+                    {k, false,
+                     problem(ProblemKind::DuplicateField, at(header->line) + ", polje " + shownText(field),
+                             "polje se javlja dvaput u zaglavlju (kolone " +
+                                 std::to_string(columns[std::size_t(earlier - fields.begin())].index + 1) +
+                                 " i " + std::to_string(k + 1) + ")",
+                             field)});
+                continue;
+            }
+            fields.push_back(field);
+            columns.push_back({k, known.empty()             ? ColumnKind::Other
+                                  : tableSpec.isText(field) ? ColumnKind::Text
+                                                            : ColumnKind::Number});
+        }
+        if (std::any_of(headerProblems.begin(), headerProblems.end(),
+                        [](const HeaderProblem& h) { return !h.waiting; }))
+            drop();
+    };
+
+    auto onRecord = [&](const CsvRecord& record, const CsvDocument& sofar) {
+        // No cell of a catalogue holds a line break: quotes that hold one
+        // are a quote too many or too few, which joined lines into one record.
+        for (std::size_t k = 0; k < record.cells.size(); ++k) {
+            const std::size_t opened = k == 0 ? record.line : record.cells[k - 1].lastLine;
+            if (record.cells[k].lastLine == opened) continue;
+            const bool toldHere = std::any_of(sofar.errors.begin(), sofar.errors.end(),
+                                              [&](const CsvError& e) { return e.line == opened; });
+            if (!toldHere)
+                joined.add(
+                    problem(ProblemKind::CsvSyntax, at(opened),
+                            "navodnici otvoreni u ovoj liniji zatvoreni su tek u liniji " +
+                                std::to_string(record.cells[k].lastLine) +
+                                ", pa su te linije pročitane kao jedan red; polje kataloga nema prelom "
+                                "reda, a navodnik unutar teksta piše se dvaput (\"\")"));
+            break;
+        }
+        const bool first = !header;
+        if (first) {
+            header = record;
+            readHeader();
+        } else if (!semicolons) {
+            for (HeaderProblem& h : headerProblems)
+                if (h.waiting && h.column < record.cells.size() &&
+                    !trimmed(record.cells[h.column].text).empty()) {
+                    h.waiting = false;
+                    drop();
+                }
+            // A record told already by the quotes is not told again by its length.
+            const std::size_t last = record.cells.back().lastLine;
+            const bool toldAlready =
+                last != record.line ||
+                std::any_of(sofar.errors.begin(), sofar.errors.end(),
+                            [&](const CsvError& e) { return e.line >= record.line && e.line <= last; });
+            if (record.cells.size() != header->cells.size() && !toldAlready)
+                lengths.add(problem(ProblemKind::CellCount, at(record.line),
+                                    "red ima " + std::to_string(record.cells.size()) +
+                                        " polja, a zaglavlje " + std::to_string(header->cells.size())));
+        }
+        if (keep && (!sofar.errors.empty() || !joined.empty() || !lengths.empty() || semicolons)) drop();
+        if (!keep || first) return;
         std::vector<CatalogueTable::Cell> row;
+        row.reserve(columns.size());
         for (const Column& c : columns)
-            row.push_back(c.index < record->cells.size() ? cellOf(record->cells[c.index], c.kind)
-                                                         : CatalogueTable::Cell{});
+            row.push_back(c.index < record.cells.size() ? cellOf(record.cells[c.index], c.kind)
+                                                        : CatalogueTable::Cell{});
         rows.push_back(std::move(row));
-        origin.lines.push_back(record->line);
+        origin.lines.push_back(record.line);
+    };
+    const CsvDocument doc = parseCsv(bytes, onRecord);
+
+    FileProblems told(problems, std::string(tableSpec.name), fileName,
+                      doc.errorsNotKept + joined.more + lengths.more);
+    for (const CsvError& e : doc.errors)
+        told.add(problem(e.encoding ? ProblemKind::NotUtf8 : ProblemKind::CsvSyntax, at(e.line), e.text));
+    for (CatalogueProblem& p : joined.listed)
+        told.add(std::move(p));
+    // Without a header the table stands as having every field and no rows,
+    // so that nothing else is reported of it; so does a file that was not
+    // read beyond its first line that is not UTF-8.
+    const std::vector<std::string> allFields(tableSpec.fields.begin(), tableSpec.fields.end());
+    const CsvTable standIn{CatalogueTable(std::string(tableSpec.name), allFields, {}, "."), {fileName, {}}};
+    if (std::any_of(doc.errors.begin(), doc.errors.end(), [](const CsvError& e) { return e.encoding; }))
+        return standIn;
+    if (!header) {
+        told.add(problem(ProblemKind::CsvSyntax, fileName,
+                         "datoteka je prazna; prvi red je zaglavlje sa imenima polja"));
+        return standIn;
     }
+    if (semicolons) {
+        told.add(problem(ProblemKind::CsvSyntax, at(header->line),
+                         "polja su odvojena znakom »;«; sačuvati CSV sa zarezom između polja i tačkom kao "
+                         "decimalnim znakom"));
+        return standIn;
+    }
+    for (HeaderProblem& h : headerProblems)
+        if (!h.waiting) told.add(std::move(h.problem));
+    for (CatalogueProblem& p : lengths.listed)
+        told.add(std::move(p));
     return {CatalogueTable(std::string(tableSpec.name), std::move(fields), std::move(rows), "."),
             std::move(origin)};
 }

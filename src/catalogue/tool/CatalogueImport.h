@@ -34,10 +34,11 @@ struct CsvCatalogue {
     std::vector<CatalogueProblem> problems; // of the files and of the rules
 };
 
-// The largest CSV file read, far above any table of a catalogue (a few KiB
-// each): a larger file is refused before it is read, not after it has
-// filled the memory.
-inline constexpr std::uint64_t kCsvMaxBytes = std::uint64_t(64) * 1024 * 1024;
+// The largest CSV file read: far above any table of a catalogue (a few KiB
+// each; tens of thousands of rows fit), and small enough that what a file of
+// that size holds in memory once read (some forty bytes a cell) stays
+// within hundreds of MiB. A larger file is refused before it is read.
+inline constexpr std::uint64_t kCsvMaxBytes = std::uint64_t(8) * 1024 * 1024;
 
 // Reads the five CSV files of the directory and checks them.
 CsvCatalogue readCsvCatalogue(const std::filesystem::path& directory);

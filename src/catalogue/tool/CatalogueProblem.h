@@ -40,16 +40,35 @@ enum class ProblemKind {
     EndsWithoutScrew,
     NoBearing,
     Contradiction,
+    // more of a table than are listed
+    NotListed,
 };
 
 struct CatalogueProblem {
     ProblemKind kind;
-    std::string table;   // as the program spells it; empty for the file as a whole
-    std::size_t row = 0; // 1-based in stored order; 0 when not of one row
-    std::string field;   // empty when not of one field
-    std::string where;   // the place as the user reads it: "vretena, red 24, polje dj"
-    std::string text;    // what is wrong
+    std::string table;         // as the program spells it; empty for the file as a whole
+    std::size_t row = 0;       // 1-based in stored order; 0 when not of one row
+    std::string field;         // empty when not of one field
+    std::string where;         // the place as the user reads it: "vretena, red 24, polje dj"
+    std::string text;          // what is wrong
+    std::size_t notListed = 0; // NotListed: how many problems of the table it stands for
 };
+
+// At most this many problems of one table (or of one CSV file) are listed;
+// one more line tells how many more there are. A file that is wrong on every
+// line would otherwise fill the terminal, and the memory, with the same problem.
+inline constexpr std::size_t kProblemsListedPerTable = 50;
+
+// The NotListed problem of a table (where: its place) for `more` problems not listed.
+CatalogueProblem notListed(std::string table, std::string where, std::size_t more);
+
+// The problems there are: those listed and those a NotListed one stands for.
+inline std::size_t problemTotal(const std::vector<CatalogueProblem>& problems) {
+    std::size_t total = 0;
+    for (const CatalogueProblem& p : problems)
+        total += p.kind == ProblemKind::NotListed ? p.notListed : 1;
+    return total;
+}
 
 // Where the rows of a table read from a CSV file stand in that file.
 struct CsvOrigin {

@@ -19,16 +19,6 @@ namespace {
 using tables::sameName;
 using Pair = std::pair<double, double>;
 
-// A C0 or C1 control character, DEL, or a byte that is not UTF-8 text.
-bool hasControlCharacter(std::string_view text) {
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        const auto c = static_cast<unsigned char>(text[k]);
-        if (c < 0x20 || c == 0x7F) return true;
-        if (c == 0xC2 && k + 1 < text.size() && static_cast<unsigned char>(text[k + 1]) < 0xA0) return true;
-    }
-    return false;
-}
-
 void checkFields(Checker& c, const tables::TableSpec& tableSpec) {
     const CatalogueTable* t = c.table(tableSpec.name);
     if (!t) {
@@ -87,6 +77,28 @@ void checkCells(Checker& c, const tables::TableSpec& tableSpec) {
                               std::string(range->unit));
                 }
             }
+}
+
+// The columns the program does not read: their names and texts, too, hold
+// no control character (a column that is only kept may yet be shown).
+void checkOtherColumns(Checker& c, const tables::TableSpec& tableSpec) {
+    const CatalogueTable* t = c.table(tableSpec.name);
+    if (!t) return;
+    for (std::size_t column = 0; column < t->fields().size(); ++column) {
+        const std::string& field = t->fields()[column];
+        if (!tableSpec.known(field).empty()) continue;
+        const std::string shownField = shownText(field);
+        if (hasControlCharacter(field)) {
+            c.add(ProblemKind::ControlCharacter, tableSpec.name, std::nullopt, shownField,
+                  "ime polja sadrži prelom reda ili kontrolni znak");
+            continue;
+        }
+        for (std::size_t row = 0; row < t->rowCount(); ++row)
+            if (const std::string* text = std::get_if<std::string>(&t->rows()[row][column]);
+                text && hasControlCharacter(*text))
+                c.add(ProblemKind::ControlCharacter, tableSpec.name, row, shownField,
+                      "tekst »" + shownText(*text) + "« sadrži prelom reda ili kontrolni znak");
+    }
 }
 
 void checkOrders(Checker& c) {
@@ -293,6 +305,15 @@ void checkScrewParts(Checker& c, const Pairs& screwPairs, const Pairs& nutPairs,
 
 } // namespace
 
+bool hasControlCharacter(std::string_view text) {
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const auto c = static_cast<unsigned char>(text[k]);
+        if (c < 0x20 || c == 0x7F) return true;
+        if (c == 0xC2 && k + 1 < text.size() && static_cast<unsigned char>(text[k + 1]) < 0xA0) return true;
+    }
+    return false;
+}
+
 std::string describe(const CatalogueProblem& problem) {
     return problem.where.empty() ? problem.text : problem.where + ": " + problem.text;
 }
@@ -346,6 +367,7 @@ std::vector<CatalogueProblem> checkCatalogue(const std::vector<CatalogueTable>& 
     for (const tables::TableSpec& tableSpec : tables::all) {
         checkFields(c, tableSpec);
         checkCells(c, tableSpec);
+        checkOtherColumns(c, tableSpec);
     }
     if (options.storedOrder) checkOrders(c);
     const auto screws = pairRows(c, tables::vretena::name);

@@ -21,6 +21,9 @@ namespace korvalis {
 // "where: text"
 std::string describe(const CatalogueProblem& problem);
 
+// A C0 or C1 control character (a line break among them), or DEL.
+bool hasControlCharacter(std::string_view text);
+
 // A cell's text as a message shows it: control characters, line breaks and
 // bytes that are not UTF-8 written as \n, \t, \x1B..., so that nothing a
 // cell holds acts on the terminal; more than `longest` characters shortened

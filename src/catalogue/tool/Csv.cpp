@@ -40,13 +40,17 @@ std::size_t firstLineNotUtf8(std::string_view bytes) {
 
 class Parser {
   public:
-    explicit Parser(std::string_view bytes) : in_(bytes) {}
+    Parser(std::string_view bytes, const CsvRecordSink* sink) : in_(bytes), sink_(sink) {}
 
     CsvDocument run() {
         if (in_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
-        if (const std::size_t bad = firstLineNotUtf8(in_.substr(pos_)))
+        // The rest of a file in another encoding is not read: every line of
+        // it would be told again, and none is what the user wrote.
+        if (const std::size_t bad = firstLineNotUtf8(in_.substr(pos_))) {
             doc_.errors.push_back(
                 {bad, "tekst nije u kodnom rasporedu UTF-8; sačuvati datoteku kao CSV (UTF-8)", true});
+            return std::move(doc_);
+        }
         while (pos_ < in_.size())
             readRecord();
         return std::move(doc_);
@@ -73,7 +77,15 @@ class Parser {
         CsvRecord record;
         record.line = line_;
         while (true) {
-            record.cells.push_back(readCell());
+            // Beyond the fields a record may have, they are read and passed over.
+            if (record.cells.size() < kCsvMaxFields) {
+                record.cells.push_back(readCell());
+            } else {
+                readCell();
+                if (!tooManyTold_)
+                    addError(record.line, "red ima više od " + std::to_string(kCsvMaxFields) + " polja");
+                tooManyTold_ = true;
+            }
             if (at(',')) {
                 ++pos_;
                 continue;
@@ -83,15 +95,36 @@ class Parser {
         }
         const bool blank =
             record.cells.size() == 1 && !record.cells[0].quoted && record.cells[0].text.empty();
-        if (!blank) doc_.records.push_back(std::move(record));
+        tooManyTold_ = false;
+        if (blank) return;
+        if (sink_)
+            (*sink_)(record, doc_);
+        else
+            doc_.records.push_back(std::move(record));
+    }
+
+    void addError(std::size_t line, std::string text) {
+        if (doc_.errors.size() < kCsvErrorsKept)
+            doc_.errors.push_back({line, std::move(text)});
+        else
+            ++doc_.errorsNotKept;
     }
 
     CsvCell readCell() {
         CsvCell cell;
         cell.lastLine = line_;
         if (!at('"')) {
-            while (pos_ < in_.size() && !at(',') && !at('\r') && !at('\n'))
+            while (pos_ < in_.size() && !at(',') && !at('\r') && !at('\n')) {
+                // A quote belongs only in a quoted field, doubled: here it is
+                // one too many, or the opening one of a field a quote too few
+                // left bare.
+                if (at('"') && strayQuoteLine_ != line_) {
+                    strayQuoteLine_ = line_;
+                    addError(line_, "navodnik usred polja koje ne počinje navodnikom; tekst sa navodnikom "
+                                    "piše se pod navodnicima, a navodnik u njemu dvaput (\"\")");
+                }
                 cell.text.push_back(in_[pos_++]);
+            }
             return cell;
         }
         cell.quoted = true;
@@ -99,8 +132,7 @@ class Parser {
         ++pos_;
         while (true) {
             if (pos_ >= in_.size()) {
-                doc_.errors.push_back(
-                    {opened, "navodnici otvoreni u ovoj liniji nisu zatvoreni do kraja datoteke"});
+                addError(opened, "navodnici otvoreni u ovoj liniji nisu zatvoreni do kraja datoteke");
                 cell.lastLine = line_;
                 return cell;
             }
@@ -128,7 +160,7 @@ class Parser {
                                          ? "posle zatvorenih navodnika polje se nastavlja"
                                          : "navodnici otvoreni u ovoj liniji zatvoreni su tek u liniji " +
                                                std::to_string(line_) + ", a polje se posle njih nastavlja";
-            doc_.errors.push_back({opened, what + "; navodnik unutar teksta piše se dvaput (\"\")"});
+            addError(opened, what + "; navodnik unutar teksta piše se dvaput (\"\")");
             while (pos_ < in_.size() && !at(',') && !at('\r') && !at('\n'))
                 cell.text.push_back(in_[pos_++]);
         }
@@ -136,15 +168,22 @@ class Parser {
     }
 
     std::string_view in_;
+    const CsvRecordSink* sink_;
     std::size_t pos_ = 0;
     std::size_t line_ = 1;
+    std::size_t strayQuoteLine_ = 0; // the last line told of a stray quote
+    bool tooManyTold_ = false;       // of the record being read
     CsvDocument doc_;
 };
 
 } // namespace
 
 CsvDocument parseCsv(std::string_view bytes) {
-    return Parser(bytes).run();
+    return Parser(bytes, nullptr).run();
+}
+
+CsvDocument parseCsv(std::string_view bytes, const CsvRecordSink& sink) {
+    return Parser(bytes, &sink).run();
 }
 
 std::optional<double> parseCsvNumber(std::string_view text) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,10 +34,25 @@ struct CsvError {
 
 struct CsvDocument {
     std::vector<CsvRecord> records;
-    std::vector<CsvError> errors; // what could not be read as written; the records hold the best reading
+    std::vector<CsvError> errors;  // what could not be read as written; the records hold the best reading
+    std::size_t errorsNotKept = 0; // more errors than kCsvErrorsKept: only counted
 };
 
+// The errors a document keeps; a file with more is told by its first ones and their count.
+inline constexpr std::size_t kCsvErrorsKept = 100;
+// The fields a record keeps; a record with more is an error (a table has a few dozen).
+inline constexpr std::size_t kCsvMaxFields = 1000;
+
+// A file that is not UTF-8 is read no further than its first line that is
+// not: its one error is told, and it has no records. A quote in a field that
+// does not start with one is an error of its line.
 CsvDocument parseCsv(std::string_view bytes);
+
+// The same, each record handed to the sink as soon as it is read (with the
+// errors of the document so far, its own among them) and not kept: a large
+// file is not held twice, as records and as what the reader makes of them.
+using CsvRecordSink = std::function<void(const CsvRecord& record, const CsvDocument& sofar)>;
+CsvDocument parseCsv(std::string_view bytes, const CsvRecordSink& sink);
 
 // A cell's number: one complete number as a typed entry is (readCompleteNumber)
 // with a point as the decimal separator, in decimal digits only. Only finite numbers.
