@@ -101,7 +101,9 @@ TEST_P(AtomicFileTargetTest, WritesOnlyARegularFileOrANewName) {
     EXPECT_EQ(namesIn(dir_), before);
     struct stat is {};
     EXPECT_EQ(::lstat(target.c_str(), &is) == 0, existed);
-    if (existed) EXPECT_EQ(is.st_mode, was.st_mode) << "the same kind of entry";
+    if (existed) {
+        EXPECT_EQ(is.st_mode, was.st_mode) << "the same kind of entry";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -345,7 +345,9 @@ TEST_P(FailingCheckTest, FailsAndTheStatusLineCountsIt) {
     EXPECT_DOUBLE_EQ(failing.value, c.value);
     EXPECT_DOUBLE_EQ(failing.limit, c.limit);
     for (const DesignCheck& k : f.checks.checks)
-        if (k.kind != c.fails) EXPECT_EQ(k.verdict, Verdict::Met) << int(k.kind);
+        if (k.kind != c.fails) {
+            EXPECT_EQ(k.verdict, Verdict::Met) << int(k.kind);
+        }
     EXPECT_EQ(checksStatus(f.checks), "✘ 1 provera nije ispunjena");
 }
 
@@ -547,7 +549,9 @@ TEST(CalculationSheetTest, ALongLineGoesOnInTheNextWithinThePage) {
         const std::string& text = report[k].text;
         EXPECT_LE(charsOf(text), kSheetLineWidth) << text;
         EXPECT_EQ(report[k].pointSize, 9);
-        if (lines > 0) EXPECT_EQ(text.rfind(std::string(38, ' '), 0), 0u) << text; // under the description
+        if (lines > 0) {
+            EXPECT_EQ(text.rfind(std::string(38, ' '), 0), 0u) << text; // under the description
+        }
         words += text + " ";
         ++lines;
     }

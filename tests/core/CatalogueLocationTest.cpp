@@ -113,9 +113,10 @@ TEST_P(CatalogueLookupTest, TakesTheFirstPlaceThatIsThere) {
         EXPECT_TRUE(readable);
     } catch (const CatalogueError& e) {
         EXPECT_FALSE(readable) << e.what();
-        if (c.expected != CatalogueSource::Shipped)
+        if (c.expected != CatalogueSource::Shipped) {
             EXPECT_NE(std::string(e.what()).find(catalogueDescription(choice.location)), std::string::npos)
                 << e.what();
+        }
     }
 }
 

@@ -128,7 +128,10 @@ const BadFile kBadFiles[] = {
     {"CommaMissing", "\"road\": \"newDesign\",", "\"road\": \"newDesign\"", DesignFileResult::NotJson,
      "Datoteka nije sačuvan proračun: nije ispravan JSON tekst (objekat nije zatvoren ili između ključeva "
      "nedostaje zarez, red 88)."},
-    {"NotUtf8", "Uobicajeni", "Uobi\xE8ajeni", DesignFileResult::NotJson,
+    {"NotUtf8", "Uobicajeni",
+     "Uobi\xE8"
+     "ajeni",
+     DesignFileResult::NotJson,
      "Datoteka nije sačuvan proračun: nije ispravan JSON tekst (tekst nije ispravan UTF-8, red 14)."},
     {"AnArray", "", "[\"korvalis-proracun\", 1]", DesignFileResult::NotJson,
      "Datoteka nije sačuvan proračun: JSON tekst nije objekat."},

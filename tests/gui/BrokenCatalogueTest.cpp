@@ -320,8 +320,9 @@ TEST_P(BrokenCatalogueTest, WarnsStaysWithTheEntriesAndGoesOnOnceRestored) {
     EXPECT_EQ(visibleScreenCount(), 1);
     EXPECT_EQ(entries(), typed);
     // Only the field checks of frmulaz and frmdrugi store anything before their step.
-    if (std::string(step.screen) != "frmulaz" && std::string(step.screen) != "frmdrugi")
+    if (std::string(step.screen) != "frmulaz" && std::string(step.screen) != "frmdrugi") {
         EXPECT_EQ(record, recordBefore);
+    }
 
     restore();
     click(QString::fromUtf8(step.button));
