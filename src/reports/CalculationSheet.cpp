@@ -4,6 +4,7 @@
 #include "calculation/Quantities.h"
 #include "common/NumberText.h"
 #include "common/Plural.h"
+#include "common/Utf8.h"
 #include "design/Constants.h"
 #include "reports/DriveSheet.h"
 #include "reports/ReportHeader.h"
@@ -209,31 +210,14 @@ void checks(SheetSection& section, const DesignChecks& c, const std::string& sep
     w.text(Q::SoftestElement, most == s.shaft ? "vreteno" : most == s.nut ? "navrtka" : "ležajevi");
 }
 
-// Width in characters on paper: count code points, not bytes.
-std::size_t charsOf(std::string_view text) {
-    std::size_t chars = 0;
-    for (unsigned char c : text)
-        chars += (c & 0xC0) != 0x80 ? 1 : 0;
-    return chars;
-}
-
 std::string padded(std::string text, std::size_t width) {
-    const std::size_t chars = charsOf(text);
+    const std::size_t chars = charCount(text);
     if (chars < width) text.append(width - chars, ' ');
     return text;
 }
 
 constexpr std::size_t kQuantityWidth = 30; // symbol, value and unit of a row
 constexpr double kSheetPointSize = 9;
-
-// The byte length of the first `chars` code points of the text.
-std::size_t bytesOf(std::string_view text, std::size_t chars) {
-    std::size_t at = 0;
-    for (std::size_t n = 0; at < text.size() && n < chars; ++n)
-        for (++at; at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;)
-            ++at;
-    return at;
-}
 
 // One line of the sheet, broken at blanks where it would run past the page;
 // the lines after the first start with `indent` blanks. Runs of blanks inside
@@ -258,7 +242,7 @@ void addWrapped(Report& report, const std::string& text, std::size_t indent) {
         at = end;
         // A word that fits on a line of its own goes there whole; a longer one
         // starts where it stands.
-        const std::size_t wordChars = charsOf(word);
+        const std::size_t wordChars = charCount(word);
         if (wordOnLine && lineChars + gap + wordChars > kSheetLineWidth &&
             indent + wordChars <= kSheetLineWidth)
             breakLine();
@@ -267,14 +251,14 @@ void addWrapped(Report& report, const std::string& text, std::size_t indent) {
             line.append(gap, ' ');
             lineChars += gap;
         }
-        while (lineChars + charsOf(word) > kSheetLineWidth) {
-            const std::size_t cut = bytesOf(word, kSheetLineWidth - lineChars);
+        while (lineChars + charCount(word) > kSheetLineWidth) {
+            const std::size_t cut = byteLengthOf(word, kSheetLineWidth - lineChars);
             line.append(word.substr(0, cut));
             word.remove_prefix(cut);
             breakLine();
         }
         line.append(word);
-        lineChars += charsOf(word);
+        lineChars += charCount(word);
         wordOnLine = true;
     }
     report.push_back({std::move(line), kSheetPointSize});

@@ -3,6 +3,7 @@
 #include "reports/CalculationSheet.h"
 #include "calculation/Calculation.h"
 #include "checks/DesignChecks.h"
+#include "common/Utf8.h"
 
 #include "support/FixtureCatalogue.h"
 #include "support/ShippedDesigns.h"
@@ -529,13 +530,6 @@ TEST(CalculationSheetTest, TheBucklingCheckStatesItsMarginAgainstTheEulerForce) 
                              "(λf · π² · E · π · dj⁴ / 64 / Lf²), za S = 3");
 }
 
-std::size_t charsOf(const std::string& text) {
-    std::size_t n = 0;
-    for (unsigned char c : text)
-        n += (c & 0xC0) != 0x80 ? 1 : 0;
-    return n;
-}
-
 TEST(CalculationSheetTest, ALongLineGoesOnInTheNextWithinThePage) {
     CalculationSheet sheet;
     std::string description = "Opis";
@@ -547,7 +541,7 @@ TEST(CalculationSheetTest, ALongLineGoesOnInTheNextWithinThePage) {
     std::size_t lines = 0;
     for (std::size_t k = 7; k < report.size(); ++k) { // after header, title and section title
         const std::string& text = report[k].text;
-        EXPECT_LE(charsOf(text), kSheetLineWidth) << text;
+        EXPECT_LE(charCount(text), kSheetLineWidth) << text;
         EXPECT_EQ(report[k].pointSize, 9);
         if (lines > 0) {
             EXPECT_EQ(text.rfind(std::string(38, ' '), 0), 0u) << text; // under the description
@@ -575,7 +569,7 @@ TEST(CalculationSheetTest, AWordLongerThanALineIsCutAtThePage) {
     const Report report = buildCalculationSheetReport(sheet);
     std::string joined;
     for (std::size_t k = 7; k < report.size(); ++k) {
-        EXPECT_LE(charsOf(report[k].text), kSheetLineWidth) << report[k].text;
+        EXPECT_LE(charCount(report[k].text), kSheetLineWidth) << report[k].text;
         joined += report[k].text;
     }
     EXPECT_NE(joined.find(std::string(100, '7')), std::string::npos);
