@@ -12,7 +12,10 @@ std::optional<Utf8Char> decodeUtf8(std::string_view text, std::size_t at) {
                                : (lead >> 3) == 0x1E ? 4
                                                      : 0;
     if (length == 0 || text.size() - at < length) return std::nullopt;
-    char32_t code = length == 1 ? lead : length == 2 ? (lead & 0x1F) : length == 3 ? (lead & 0x0F) : (lead & 0x07);
+    char32_t code = length == 1   ? lead
+                    : length == 2 ? (lead & 0x1F)
+                    : length == 3 ? (lead & 0x0F)
+                                  : (lead & 0x07);
     for (std::size_t k = 1; k < length; ++k) {
         const auto next = static_cast<unsigned char>(text[at + k]);
         if ((next & 0xC0) != 0x80) return std::nullopt;

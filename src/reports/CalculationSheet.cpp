@@ -337,24 +337,6 @@ std::string verdictMark(Verdict verdict) {
     return "?";
 }
 
-std::string checksStatus(const DesignChecks& c, const std::vector<MotorCheck>& motor) {
-    if (c.checks.empty() && motor.empty()) return "Proračun krutosti, bez provera";
-    auto count = [&](Verdict v) {
-        return c.count(v) + int(std::count_if(motor.begin(), motor.end(),
-                                              [v](const MotorCheck& m) { return m.verdict == v; }));
-    };
-    const int notMet = count(Verdict::NotMet);
-    if (notMet == 0)
-        return count(Verdict::Unknown) > 0 ? "✔ Moguće provere ispunjene" : "✔ Sve provere ispunjene";
-    return "✘ " + std::to_string(notMet) + " " +
-           std::string(
-               plural(notMet, "provera nije ispunjena", "provere nisu ispunjene", "provera nije ispunjeno"));
-}
-
-std::string checksStatus(const Calculation& calculation) {
-    return checksStatus(calculation.checks(), calculation.motorChecks());
-}
-
 Report buildCalculationSheetReport(const CalculationSheet& sheet) {
     Report report;
     auto add = [&](std::string text, double size) { report.push_back({std::move(text), size}); };

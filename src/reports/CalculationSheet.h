@@ -60,11 +60,6 @@ CalculationSheet buildCalculationSheet(const Calculation& calculation, const std
 std::string verdictText(Verdict verdict);
 std::string verdictMark(Verdict verdict);
 
-// One line for the results screen: every check met, or how many are not,
-// the motor's checks counted with the design's.
-std::string checksStatus(const DesignChecks& checks, const std::vector<MotorCheck>& motorChecks = {});
-std::string checksStatus(const Calculation& calculation);
-
 // The printed sheet: plain lines, one quantity per line with symbol, value
 // and unit, then what it is and how it is obtained. A line longer than the
 // page holds goes on in the next, indented.

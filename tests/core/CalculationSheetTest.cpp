@@ -4,6 +4,7 @@
 #include "calculation/Calculation.h"
 #include "checks/DesignChecks.h"
 #include "common/Utf8.h"
+#include "reports/ChecksStatus.h"
 
 #include "support/FixtureCatalogue.h"
 #include "support/ShippedDesigns.h"
@@ -123,7 +124,7 @@ TEST_P(DesignChecksTest, EveryCheckWithValueLimitRatioAndVerdict) {
     EXPECT_EQ(bearing.limit, 5600); // AKL 30-62-15 with oil
     for (const DesignCheck& k : f.checks.checks)
         EXPECT_EQ(k.verdict, Verdict::Met) << int(k.kind);
-    EXPECT_EQ(checksStatus(f.checks), "✔ Sve provere ispunjene");
+    EXPECT_EQ(checksStatus(f.checks).text, "✔ Sve provere ispunjene");
 
     ASSERT_TRUE(f.checks.shares);
     const StiffnessShares& s = *f.checks.shares;
@@ -167,7 +168,7 @@ TEST(DesignChecksTest, ABearingSlowerThanTheScrewAndATooHighSpeedDiameterFail) {
     EXPECT_EQ(check(checks, CheckKind::SpeedDiameter).verdict, Verdict::NotMet);
     EXPECT_EQ(check(checks, CheckKind::Buckling).verdict, Verdict::Met);
     EXPECT_EQ(checks.count(Verdict::NotMet), 2);
-    EXPECT_EQ(checksStatus(checks), "✘ 2 provere nisu ispunjene");
+    EXPECT_EQ(checksStatus(checks).text, "✘ 2 provere nisu ispunjene");
 
     const CalculationSheet sheet = buildCalculationSheet(f.trace, f.record, checks, ",");
     const SheetSection& provere = sheet.sections.back();
@@ -182,7 +183,7 @@ TEST(DesignChecksTest, NoLimitInTheCatalogueIsNotAVerdict) {
     const Finished f = run(kHandChecked);
     const DesignChecks checks = designChecks(f.trace, f.record, std::nullopt);
     EXPECT_EQ(check(checks, CheckKind::SpeedDiameter).verdict, Verdict::Unknown);
-    EXPECT_EQ(checksStatus(checks), "✔ Moguće provere ispunjene");
+    EXPECT_EQ(checksStatus(checks).text, "✔ Moguće provere ispunjene");
 }
 
 TEST(ChecksStatusTest, SerbianCountsOfChecksNotMet) {
@@ -195,9 +196,48 @@ TEST(ChecksStatusTest, SerbianCountsOfChecksNotMet) {
         for (int k = 0; k < 5; ++k)
             checks.checks.push_back(
                 {CheckKind::Buckling, 0, 0, 0, k < notMet ? Verdict::NotMet : Verdict::Met});
-        EXPECT_EQ(checksStatus(checks), text);
+        EXPECT_EQ(checksStatus(checks).text, text);
     }
-    EXPECT_EQ(checksStatus(DesignChecks{}), "Proračun krutosti, bez provera");
+    EXPECT_EQ(checksStatus(DesignChecks{}).text, "Proračun krutosti, bez provera");
+}
+
+// The drive screen's line counts the motor's checks alone; the results
+// screen's counts them with the design's. Each line's colour follows its count.
+TEST(ChecksStatusTest, TheMotorsLineAndTheResultsLineByOneCount) {
+    const DesignChecks met{{{CheckKind::Buckling, 0, 0, 0, Verdict::Met}}, {}, {}};
+    auto motor = [](std::initializer_list<Verdict> verdicts) {
+        std::vector<MotorCheck> checks;
+        for (Verdict v : verdicts)
+            checks.push_back({MotorCheckKind::RatedTorque, 0, 0, 0, v});
+        return checks;
+    };
+    struct Case {
+        std::vector<MotorCheck> motor;
+        const char* motorLine;
+        std::optional<Verdict> motorColour;
+        const char* resultsLine;
+        Verdict resultsColour;
+    };
+    const Case cases[] = {
+        {{},
+         "Bez podataka motora: prikazani su zahtevi za motor.",
+         std::nullopt,
+         "✔ Sve provere ispunjene",
+         Verdict::Met},
+        {motor({Verdict::Met, Verdict::Met}), "✔ Motor zadovoljava sve provere", Verdict::Met,
+         "✔ Sve provere ispunjene", Verdict::Met},
+        {motor({Verdict::Met, Verdict::NotMet, Verdict::NotMet}), "✘ Motor ne zadovoljava: 2 od 3 provera",
+         Verdict::NotMet, "✘ 2 provere nisu ispunjene", Verdict::NotMet},
+    };
+    for (const Case& c : cases) {
+        const ChecksStatus motorLine = motorChecksStatus(c.motor);
+        EXPECT_EQ(motorLine.text, c.motorLine);
+        EXPECT_EQ(motorLine.verdict, c.motorColour) << c.motorLine;
+        const ChecksStatus resultsLine = checksStatus(met, c.motor);
+        EXPECT_EQ(resultsLine.text, c.resultsLine);
+        EXPECT_EQ(resultsLine.verdict, c.resultsColour) << c.resultsLine;
+    }
+    EXPECT_EQ(checksStatus(DesignChecks{}).verdict, Verdict::Met) << "a stiffness check alone shows as met";
 }
 
 std::vector<std::string> titles(const CalculationSheet& sheet) {
@@ -349,7 +389,7 @@ TEST_P(FailingCheckTest, FailsAndTheStatusLineCountsIt) {
         if (k.kind != c.fails) {
             EXPECT_EQ(k.verdict, Verdict::Met) << int(k.kind);
         }
-    EXPECT_EQ(checksStatus(f.checks), "✘ 1 provera nije ispunjena");
+    EXPECT_EQ(checksStatus(f.checks).text, "✘ 1 provera nije ispunjena");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -420,7 +460,7 @@ TEST(DesignChecksTest, ACatalogueWithoutStaticRatingsServesTheDesignAndCannotChe
     EXPECT_FALSE(f.trace.duty->chosenCriteria.C0a);
     EXPECT_EQ(check(f.checks, CheckKind::StaticSafety).verdict, Verdict::Unknown);
     EXPECT_EQ(check(f.checks, CheckKind::ShaftYield).verdict, Verdict::Met);
-    EXPECT_EQ(checksStatus(f.checks), "✔ Moguće provere ispunjene");
+    EXPECT_EQ(checksStatus(f.checks).text, "✔ Moguće provere ispunjene");
 
     const CalculationSheet sheet = buildCalculationSheet(f.trace, f.record, f.checks, ",");
     EXPECT_EQ(rowOf(sheet, "C0a")->value, "nije u katalogu");

@@ -24,8 +24,9 @@ const Sequence kSequences[] = {
     {"FourBytes", "\xF0\x9F\x98\x80", U'\U0001F600'},
     {"LastCodePoint", "\xF4\x8F\xBF\xBF", U'\U0010FFFF'},
     {"LoneContinuation", "\x80", std::nullopt},
-    {"LeadWithoutContinuation", "\xE8"
-                                "a",
+    {"LeadWithoutContinuation",
+     "\xE8"
+     "a",
      std::nullopt},
     {"CutShort", "\xE2\x9C", std::nullopt},
     {"OverlongTwoBytes", "\xC0\xAF", std::nullopt},
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Sequences, Utf8SequenceTest, ::testing::ValuesIn(kSeque
 TEST(Utf8Test, CountsCharactersAndTheirBytesForPaper) {
     const std::string text = "Ležaj ✔ d0·n";
     EXPECT_EQ(charCount(text), 12u);
-    EXPECT_EQ(byteLengthOf(text, 3), 4u); // "Lež"
+    EXPECT_EQ(byteLengthOf(text, 3), 4u);  // "Lež"
     EXPECT_EQ(byteLengthOf(text, 7), 10u); // "Ležaj ✔"
     EXPECT_EQ(byteLengthOf(text, 100), text.size());
     // A byte that is no UTF-8 prints as one mark: it counts as one character.
