@@ -2,6 +2,8 @@
 // and the desired life require of a screw of a given lead.
 #pragma once
 
+#include "design/Regime.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -20,15 +22,6 @@ struct DutyRow {
 };
 
 using DutyCycle = std::array<DutyRow, 6>;
-
-// One regime as numbers.
-struct Regime {
-    double Q = 0;  // load Qj [daN]
-    double Vs = 0; // slide speed Vsj [mm/min]
-    double q = 0;  // share qj [%]
-};
-
-using Regimes = std::array<Regime, 6>;
 
 // A cell of the duty-cycle table.
 struct DutyCell {

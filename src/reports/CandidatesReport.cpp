@@ -4,8 +4,8 @@
 #include "calculation/Quantities.h"
 #include "common/NumberText.h"
 #include "common/Utf8.h"
-#include "reports/CalculationSheet.h"
 #include "reports/ReportHeader.h"
+#include "reports/Sheet.h"
 
 #include <algorithm>
 #include <cmath>

@@ -46,7 +46,8 @@ ChecksStatus motorChecksStatus(const std::vector<MotorCheck>& motorChecks) {
     const Tally t = tally({}, motorChecks);
     if (t.all == 0) return {"Bez podataka motora: prikazani su zahtevi za motor.", std::nullopt};
     if (t.notMet == 0) return {"✔ Motor zadovoljava sve provere", Verdict::Met};
-    return {"✘ Motor ne zadovoljava: " + std::to_string(t.notMet) + " od " + std::to_string(t.all) + " provera",
+    return {"✘ Motor ne zadovoljava: " + std::to_string(t.notMet) + " od " + std::to_string(t.all) +
+                " provera",
             Verdict::NotMet};
 }
 
