@@ -15,7 +15,7 @@
 #include "SameRecord.h"
 #include "ScreenSteps.h"
 
-#include "checks/Candidates.h"
+#include "calculation/Candidates.h"
 #include "designfile/DesignFileJson.h"
 #include "designfile/DesignReplay.h"
 

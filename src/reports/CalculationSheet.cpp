@@ -1,12 +1,12 @@
 // The calculation sheet's rows, and its printed lines.
 #include "reports/CalculationSheet.h"
 
-#include "calculation/Quantities.h"
 #include "common/NumberText.h"
 #include "common/Plural.h"
 #include "common/Utf8.h"
 #include "design/Constants.h"
 #include "reports/DriveSheet.h"
+#include "reports/Quantities.h"
 #include "reports/ReportHeader.h"
 
 #include <algorithm>

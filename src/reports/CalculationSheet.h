@@ -4,11 +4,11 @@
 #pragma once
 
 #include "calculation/Calculation.h"
-#include "calculation/Quantities.h"
-#include "checks/DesignChecks.h"
-#include "checks/DesignTrace.h"
+#include "calculation/DesignChecks.h"
+#include "calculation/DesignTrace.h"
 #include "drive/ComputeDrive.h"
 #include "record/DesignRecord.h"
+#include "reports/Quantities.h"
 #include "reports/ReportLine.h"
 #include "reports/Sheet.h"
 

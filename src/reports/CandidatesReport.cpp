@@ -1,9 +1,9 @@
 // The candidates' lines for the screen and for paper.
 #include "reports/CandidatesReport.h"
 
-#include "calculation/Quantities.h"
 #include "common/NumberText.h"
 #include "common/Utf8.h"
+#include "reports/Quantities.h"
 #include "reports/ReportHeader.h"
 #include "reports/Sheet.h"
 

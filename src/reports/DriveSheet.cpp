@@ -1,9 +1,9 @@
 // The drive and motor calculation's rows, checks and printed lines.
 #include "reports/DriveSheet.h"
 
-#include "calculation/Quantities.h"
 #include "common/NumberText.h"
 #include "drive/DriveConstants.h"
+#include "reports/Quantities.h"
 #include "reports/ReportHeader.h"
 
 namespace korvalis {

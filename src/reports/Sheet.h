@@ -4,9 +4,9 @@
 // quantities, and the printed lines of a section.
 #pragma once
 
-#include "calculation/Quantities.h"
 #include "common/Verdict.h"
 #include "design/ScrewRow.h"
+#include "reports/Quantities.h"
 #include "reports/ReportLine.h"
 
 #include <cstddef>

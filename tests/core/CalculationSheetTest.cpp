@@ -2,7 +2,7 @@
 // design and the calculation sheet built from them, on the shipped catalogue.
 #include "reports/CalculationSheet.h"
 #include "calculation/Calculation.h"
-#include "checks/DesignChecks.h"
+#include "calculation/DesignChecks.h"
 #include "common/Utf8.h"
 #include "reports/ChecksStatus.h"
 

@@ -1,5 +1,5 @@
 // The quantities of the calculation, each registered once.
-#include "calculation/Quantities.h"
+#include "reports/Quantities.h"
 
 #include "catalogue/CatalogueNames.h"
 #include "common/NumberText.h"

@@ -5,7 +5,7 @@
 // decimal separator of the values beside it; the checks' texts likewise.
 #pragma once
 
-#include "checks/DesignChecks.h"
+#include "calculation/DesignChecks.h"
 #include "drive/ComputeDrive.h"
 
 #include <optional>
