@@ -196,21 +196,37 @@ INSERT INTO krajv VALUES (63, 20, 50, 47.7, 50, 40, 40, 18, 162, 4, 10, 5, 90, 1
 --                De1 = De - 0.30*(De - d)
 --                so that d < d1 < d2 < De2 < De1 < De (rounded to 0.1 mm)
 --   oznaka       AKL bore-outside-width
+--   Ca, C0a      axial dynamic and static load rating of one bearing [N]
+--                (published); the program rates a set from them.
+--                The dynamic ratings are one maker's series; the static
+--                ratings are another maker's for the same sizes (its
+--                dynamic ratings agree within about 10 %), used as printed.
+--                For the 47-mm series the first maker prints no static
+--                rating but a "limiting axial load" of 26.6 kN; the second
+--                maker's basic static rating 32.0 kN is taken instead, so
+--                that the column holds one kind of figure: the static
+--                safety C0a / Fmax >= 2 then keeps the load of one bearing
+--                at or below 16 kN, well under that limiting load.
+--                The second maker lists no 45x75. Its C0a is the figure
+--                54.3 kN of the 35..40x72 bearings of the same 15-mm-wide
+--                series, whose dynamic rating lies below its own (31.5
+--                against 33.0 kN): an estimate on the safe side, not a
+--                published figure.
 -- Stored by ascending bore. Where two bearings share a bore, the lighter
 -- series comes first, so the bearing scan takes it.
 CREATE TABLE NIPPON (d REAL, De REAL, B REAL, d1 REAL, d2 REAL, De1 REAL, De2 REAL, oznaka TEXT,
-                     ngu REAL, ngm REAL, CB2 REAL, CB3 REAL, CB4 REAL);
-INSERT INTO NIPPON VALUES (15, 47, 15, 24.6, 28.4, 37.4, 33.6, 'AKL 15-47-15', 8000, 6000, 750, 1080, 1470);
-INSERT INTO NIPPON VALUES (17, 47, 15, 26, 29.6, 38, 34.4, 'AKL 17-47-15', 8000, 6000, 750, 1080, 1470);
-INSERT INTO NIPPON VALUES (20, 47, 15, 28.1, 31.3, 38.9, 35.7, 'AKL 20-47-15', 8000, 6000, 750, 1080, 1470);
-INSERT INTO NIPPON VALUES (25, 62, 15, 36.1, 40.5, 50.9, 46.5, 'AKL 25-62-15', 6000, 4500, 1000, 1470, 1960);
-INSERT INTO NIPPON VALUES (30, 62, 15, 39.6, 43.4, 52.4, 48.6, 'AKL 30-62-15', 5600, 4300, 1030, 1520, 2010);
-INSERT INTO NIPPON VALUES (35, 72, 15, 46.1, 50.5, 60.9, 56.5, 'AKL 35-72-15', 5000, 3600, 1180, 1710, 2350);
-INSERT INTO NIPPON VALUES (40, 72, 15, 49.6, 53.4, 62.4, 58.6, 'AKL 40-72-15', 4800, 3600, 1230, 1810, 2400);
-INSERT INTO NIPPON VALUES (40, 90, 20, 55, 61, 75, 69, 'AKL 40-90-20', 4000, 3000, 1320, 1960, 2650);
-INSERT INTO NIPPON VALUES (45, 75, 15, 54, 57.6, 66, 62.4, 'AKL 45-75-15', 4300, 3200, 1270, 1910, 2550);
-INSERT INTO NIPPON VALUES (45, 100, 20, 61.5, 68.1, 83.5, 76.9, 'AKL 45-100-20', 3600, 2600, 1520, 2210, 3000);
-INSERT INTO NIPPON VALUES (50, 100, 20, 65, 71, 85, 79, 'AKL 50-100-20', 3400, 2600, 1570, 2300, 3100);
-INSERT INTO NIPPON VALUES (55, 100, 20, 68.5, 73.9, 86.5, 81.1, 'AKL 55-100-20', 3400, 2600, 1570, 2300, 3100);
-INSERT INTO NIPPON VALUES (55, 120, 20, 74.5, 82.3, 100.5, 92.7, 'AKL 55-120-20', 3000, 2200, 1810, 2650, 3550);
-INSERT INTO NIPPON VALUES (60, 120, 20, 78, 85.2, 102, 94.8, 'AKL 60-120-20', 3000, 2200, 1810, 2650, 3550);
+                     ngu REAL, ngm REAL, CB2 REAL, CB3 REAL, CB4 REAL, Ca REAL, C0a REAL);
+INSERT INTO NIPPON VALUES (15, 47, 15, 24.6, 28.4, 37.4, 33.6, 'AKL 15-47-15', 8000, 6000, 750, 1080, 1470, 21900, 32000);
+INSERT INTO NIPPON VALUES (17, 47, 15, 26, 29.6, 38, 34.4, 'AKL 17-47-15', 8000, 6000, 750, 1080, 1470, 21900, 32000);
+INSERT INTO NIPPON VALUES (20, 47, 15, 28.1, 31.3, 38.9, 35.7, 'AKL 20-47-15', 8000, 6000, 750, 1080, 1470, 21900, 32000);
+INSERT INTO NIPPON VALUES (25, 62, 15, 36.1, 40.5, 50.9, 46.5, 'AKL 25-62-15', 6000, 4500, 1000, 1470, 1960, 28500, 46400);
+INSERT INTO NIPPON VALUES (30, 62, 15, 39.6, 43.4, 52.4, 48.6, 'AKL 30-62-15', 5600, 4300, 1030, 1520, 2010, 29200, 46400);
+INSERT INTO NIPPON VALUES (35, 72, 15, 46.1, 50.5, 60.9, 56.5, 'AKL 35-72-15', 5000, 3600, 1180, 1710, 2350, 31000, 54300);
+INSERT INTO NIPPON VALUES (40, 72, 15, 49.6, 53.4, 62.4, 58.6, 'AKL 40-72-15', 4800, 3600, 1230, 1810, 2400, 31500, 54300);
+INSERT INTO NIPPON VALUES (40, 90, 20, 55, 61, 75, 69, 'AKL 40-90-20', 4000, 3000, 1320, 1960, 2650, 59000, 101000);
+INSERT INTO NIPPON VALUES (45, 75, 15, 54, 57.6, 66, 62.4, 'AKL 45-75-15', 4300, 3200, 1270, 1910, 2550, 33000, 54300);
+INSERT INTO NIPPON VALUES (45, 100, 20, 61.5, 68.1, 83.5, 76.9, 'AKL 45-100-20', 3600, 2600, 1520, 2210, 3000, 61500, 113000);
+INSERT INTO NIPPON VALUES (50, 100, 20, 65, 71, 85, 79, 'AKL 50-100-20', 3400, 2600, 1570, 2300, 3100, 63000, 119000);
+INSERT INTO NIPPON VALUES (55, 100, 20, 68.5, 73.9, 86.5, 81.1, 'AKL 55-100-20', 3400, 2600, 1570, 2300, 3100, 63000, 119000);
+INSERT INTO NIPPON VALUES (55, 120, 20, 74.5, 82.3, 100.5, 92.7, 'AKL 55-120-20', 3000, 2200, 1810, 2650, 3550, 67500, 137000);
+INSERT INTO NIPPON VALUES (60, 120, 20, 78, 85.2, 102, 94.8, 'AKL 60-120-20', 3000, 2200, 1810, 2650, 3550, 67500, 137000);

@@ -7,7 +7,9 @@
 // the calculation's steps, and the same entries are typed through the screens'
 // steps with their checks: the opening is refused with a message naming the
 // screen where the typed road is refused, and completes where it completes,
-// with the same record.
+// with the same record. korvalis-proracun computes the same file: refused
+// where the opening is, and otherwise its JSON document holds the typed
+// road's results and checks, and entries that read back as the same design.
 #include "FuzzCheck.h"
 #include "JsonMutator.h"
 
@@ -16,8 +18,17 @@
 #include "ScreenSteps.h"
 
 #include "calculation/Candidates.h"
+#include "command/CommandOutput.h"
+#include "command/DesignRun.h"
 #include "designfile/DesignFileJson.h"
 #include "designfile/DesignReplay.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
 
 #include <cstdint>
 #include <cstring>
@@ -73,12 +84,73 @@ fuzz::StepEnd typeThrough(Calculation& c, const DesignFile& file, const Catalogu
     return StepEnd::Completed;
 }
 
+// A figure of the document: the number, or null for one that is none.
+bool sameFigure(const QJsonValue& printed, double value) {
+    return std::isfinite(value) ? printed.isDouble() && printed.toDouble() == value : printed.isNull();
+}
+
+const char* verdictKey(Verdict verdict) {
+    return verdict == Verdict::Met ? "met" : verdict == Verdict::NotMet ? "notMet" : "unknown";
+}
+
+// The command's JSON of a completed file against the typed road's calculation.
+void checkCommandDocument(const DesignRun& run, const DesignFile& file, const Calculation& typed) {
+    const RunCatalogue catalogue{fuzz::ReadOnlyCatalogueCopy::instance().location(), std::nullopt};
+    const std::string text = jsonDocument({run}, catalogue);
+    const QJsonObject design =
+        QJsonDocument::fromJson(QByteArray::fromStdString(text)).object()["designs"].toArray()[0].toObject();
+    require(design["status"] == QStringLiteral("computed"), "the command's document: not computed\n" + text);
+    const DesignRecord& r = typed.record();
+    const QJsonObject results = design["results"].toObject();
+    const QJsonObject screw = results["screw"].toObject(), bearing = results["bearing"].toObject();
+    require(sameFigure(screw["d0"], r.d0) && sameFigure(screw["hzv"], r.hzv) &&
+                sameFigure(results["Rsis"], r.Rsis) &&
+                bearing["designation"].toString().toStdString() == r.oznaka &&
+                sameFigure(bearing["d"], r.d) && sameFigure(bearing["D"], r.De) &&
+                sameFigure(bearing["B"], r.B) && sameFigure(bearing["ngr"], r.ngr),
+            "the command's results are not the typed road's:\n" + text + "\ntyped:\n" + fuzz::describe(r));
+
+    std::vector<CheckFigures> checks;
+    for (const DesignCheck& c : typed.checks().checks)
+        checks.push_back({c.kind, c.value, c.limit, c.ratio, c.verdict});
+    for (const MotorCheck& c : typed.motorChecks())
+        checks.push_back({c.kind, c.value, c.limit, c.ratio, c.verdict});
+    const QJsonArray printed = design["checks"].toArray();
+    require(std::size_t(printed.size()) == checks.size(),
+            "the command's checks are not the typed road's\n" + text);
+    for (std::size_t k = 0; k < checks.size(); ++k) {
+        const QJsonObject c = printed[qsizetype(k)].toObject();
+        require(c["name"].toString().toStdString() == describe(checks[k], ".").name &&
+                    sameFigure(c["value"], checks[k].value) && sameFigure(c["limit"], checks[k].limit) &&
+                    sameFigure(c["ratio"], checks[k].ratio) &&
+                    c["verdict"] == QString::fromLatin1(verdictKey(checks[k].verdict)),
+                "the command's check " + std::to_string(k) + " is not the typed road's\n" + text);
+    }
+
+    // The entries as the document holds them are the file's.
+    QJsonObject again = QJsonDocument::fromJson(QByteArray::fromStdString(designFileJson(file))).object();
+    for (const char* key : {"newDesign", "dutyCycle", "existingScrew", "drive", "ownScrew", "choicesInForce"})
+        again.remove(QString::fromLatin1(key));
+    const QJsonObject entries = design["entries"].toObject();
+    for (auto it = entries.begin(); it != entries.end(); ++it)
+        again.insert(it.key(), it.value());
+    const DesignFileOutcome reread = readDesignFile(QJsonDocument(again).toJson().toStdString());
+    require(reread.done() && reread.file == file, "the command's entries read back otherwise:\n" + text);
+    require(!textLines(run, catalogue, ",").empty() && !csvTable({run}, catalogue, ",").empty(),
+            "the command prints nothing of a computed file");
+}
+
 void checkOpening(const DesignFile& file) {
     CatalogueLocation catalogue = fuzz::ReadOnlyCatalogueCopy::instance().location();
     const ReplayOutcome opened = replayDesignFile(file, catalogue);
     catalogue.decimalSeparator = file.decimalSeparator;
     Calculation typed;
     const bool completed = typeThrough(typed, file, catalogue) == fuzz::StepEnd::Completed;
+    DesignRun named;
+    named.file = "fuzz.korvalis";
+    const DesignRun run = runDesign(named, file, fuzz::ReadOnlyCatalogueCopy::instance().location());
+    require(run.refused == !opened.done() && run.message == opened.message,
+            "the command computes otherwise than the opening: " + run.message + " | " + opened.message);
     if (!opened.done()) {
         require(!completed, "an opening refused where the typed road completes: " + opened.message);
         require(opened.message.rfind("Sačuvani proračun ne može da se ponovi: ekran \"", 0) == 0,
@@ -90,6 +162,7 @@ void checkOpening(const DesignFile& file) {
     require(fuzz::sameRecord(opened.calculation.record(), typed.record()),
             "an opening leaves another record than the typed road:\n" +
                 fuzz::describe(opened.calculation.record()) + "\ntyped:\n" + fuzz::describe(typed.record()));
+    checkCommandDocument(run, file, typed);
 }
 
 } // namespace

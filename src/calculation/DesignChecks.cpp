@@ -13,29 +13,26 @@
 namespace korvalis {
 namespace {
 
-// A limit met to the last few bits counts as met: the checks solve the
-// criteria for the other quantity, and a screw chosen exactly at its limit
-// must not fail by a rounding.
-constexpr double kRoundingMargin = 1e-9;
-
+// A limit met to the last few bits counts as met (kLimitRoundingMargin).
 DesignCheck atMost(CheckKind kind, double value, double limit) {
     DesignCheck c{kind, value, limit, value / limit, Verdict::Unknown};
     if (std::isfinite(value) && std::isfinite(limit) && limit > 0)
-        c.verdict = value <= limit * (1 + kRoundingMargin) ? Verdict::Met : Verdict::NotMet;
+        c.verdict = keepsAtMost(value, limit) ? Verdict::Met : Verdict::NotMet;
     return c;
 }
 
 DesignCheck atLeast(CheckKind kind, double value, double limit) {
     DesignCheck c{kind, value, limit, value / limit, Verdict::Unknown};
+    // An infinite value (a life without load) keeps to any limit.
     if (!std::isnan(value) && std::isfinite(limit) && limit > 0)
-        c.verdict = value >= limit * (1 - kRoundingMargin) ? Verdict::Met : Verdict::NotMet;
+        c.verdict = value >= limit * (1 - kLimitRoundingMargin) ? Verdict::Met : Verdict::NotMet;
     return c;
 }
 
 // The bore of the bearing must be the journal's diameter, neither larger nor smaller.
 DesignCheck equal(CheckKind kind, double value, double limit) {
     DesignCheck c = atMost(kind, value, limit);
-    if (c.verdict == Verdict::Met && value < limit * (1 - kRoundingMargin)) c.verdict = Verdict::NotMet;
+    if (c.verdict == Verdict::Met && value < limit * (1 - kLimitRoundingMargin)) c.verdict = Verdict::NotMet;
     return c;
 }
 
@@ -62,17 +59,6 @@ std::optional<double> nutSpeedDiameterLimit(const CatalogueLocation& catalogue, 
         return nutSpeedDiameterLimit(navrtke, d0, hzv);
     } catch (const CatalogueError&) {
         return std::nullopt;
-    }
-}
-
-std::optional<double> nutSpeedDiameterLimit(CatalogueTable& navrtke, double d0, double hzv) {
-    try {
-        if (!navrtke.findD0Hzv(d0, hzv)) return std::nullopt;
-        const double limit = navrtke.readNumber(tables::navrtke::DNmax);
-        if (!(limit > 0)) return std::nullopt;
-        return limit;
-    } catch (const CatalogueError&) {
-        return std::nullopt; // an older catalogue without the column: the check is not possible
     }
 }
 

@@ -126,6 +126,12 @@ struct nippon {
     static constexpr std::string_view CB4 = "CB4";
     static constexpr std::array fields{d, De, B, d1, d2, De1, De2, oznaka, ngu, ngm, CB2, CB3, CB4};
     static constexpr std::array texts{oznaka};
+    // Axial dynamic and static load rating of one bearing [N]; a catalogue
+    // without them serves every step, the bearings' life and static safety
+    // are then not checked.
+    static constexpr std::string_view Ca = "Ca";
+    static constexpr std::string_view C0a = "C0a";
+    static constexpr std::array optionalFields{Ca, C0a};
 };
 
 // One table as the checks, the export and the import see it: every field

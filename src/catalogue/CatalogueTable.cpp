@@ -152,6 +152,22 @@ double CatalogueTable::readNumber(std::string_view field) const {
                                                          std::string(field) + " ne sadrži broj.");
 }
 
+std::optional<double> CatalogueTable::readOptionalNumber(std::string_view field) const {
+    const std::optional<std::size_t> column = this->column(field);
+    if (!column) return std::nullopt;
+    // Blank as the catalogue's check reads it: no value, or only blanks.
+    if (!atEnd()) {
+        const Cell& c = rows_[cursor_][*column];
+        const std::string* text = std::get_if<std::string>(&c);
+        if (std::holds_alternative<std::monostate>(c) ||
+            (text && text->find_first_not_of(" \t\r\n") == std::string::npos))
+            return std::nullopt;
+    }
+    const double v = readNumber(field);
+    if (v > 0) return v;
+    return std::nullopt;
+}
+
 std::string CatalogueTable::readText(std::string_view field) const {
     const Cell& c = cell(field);
     if (const std::string* s = std::get_if<std::string>(&c)) return *s;

@@ -48,6 +48,10 @@ class CatalogueTable {
 
     double readNumber(std::string_view field) const;
     std::string readText(std::string_view field) const;
+    // A field that a catalogue may lack (an optional rating or limit): its
+    // number, or none when the table has no such field or the cell is empty
+    // or not above zero. A cell that holds no number throws as readNumber.
+    std::optional<double> readOptionalNumber(std::string_view field) const;
 
     // The scans start at the first row and leave the cursor on the row found
     // (returning true) or at the end of the table (returning false).

@@ -61,26 +61,32 @@ DutyCycleOutcome refusedAt(DutyCycleResult reason, std::string message, const Du
     return outcome;
 }
 
-struct Scan {
-    std::optional<ScrewRow> screw; // the first row that meets every criterion
-    CriteriaAtLead criteria;       // its criteria
-    std::size_t mostMet = 0;       // the most criteria in order that a row met
+struct Found {
+    ScrewRow screw;
+    CriteriaAtLead criteria;
 };
 
-// The first row from the cursor's on that meets every criterion. mostMet
-// starts from the criteria of the screw in force, which the scan's rows include.
-Scan firstSoundScrew(CatalogueTable& vretena, const ScrewCheck& check, const CriteriaAtLead& inForce) {
+struct Scan {
+    std::optional<Found> preferred; // the first preferred row
+    std::optional<Found> sound;     // the first row that meets every criterion
+    std::size_t mostMet = 0;        // the most criteria in order that a row met
+};
+
+// The first preferred and the first sound row from the cursor's on; the scan
+// stops at the first preferred row. mostMet starts from the criteria of the
+// screw in force, which the scan's rows include.
+Scan scanForward(CatalogueTable& vretena, const ScrewCheck& check, const CriteriaAtLead& inForce) {
     Scan scan;
     scan.mostMet = metInOrder(inForce);
     for (; !vretena.atEnd(); vretena.moveNext()) {
         const ScrewRow row = ScrewRow::read(vretena);
         const CriteriaAtLead c = check.of(row);
-        if (c.all()) {
-            scan.screw = row;
-            scan.criteria = c;
-            return scan;
-        }
         scan.mostMet = std::max(scan.mostMet, metInOrder(c));
+        if (c.all() && !scan.sound) scan.sound = Found{row, c};
+        if (c.preferred()) {
+            scan.preferred = Found{row, c};
+            break;
+        }
     }
     return scan;
 }
@@ -138,11 +144,17 @@ CriteriaAtLead ScrewCheck::of(const ScrewRow& s) const {
     c.C0a = nutStaticRating(navrtke_, s.d0, s.hzv);
     c.fs = c.C0a ? staticSafety(*c.C0a, Fmax_) : NAN;
     c.shaftLimit = permissibleShaftLoad(s.dj);
+    c.fsGuide = staticSafetyGuide(record_.fw);
+    c.dn = s.d0 * c.n;
+    c.dnLimit = nutSpeedDiameterLimit(navrtke_, s.d0, s.hzv);
+    c.nutLength = nutLength(navrtke_, s.d0, s.hzv);
     c.buckling = s.dj >= c.djminF;
     c.criticalSpeed = s.dj >= c.djminN;
     c.loadCapacity = s.C > c.Cp;
     c.staticRating = !c.C0a || *c.C0a > Fmax_;
     c.yield = Fmax_ <= c.shaftLimit;
+    c.staticGuide = !c.C0a || keepsAtLeast(c.fs, c.fsGuide);
+    c.speedDiameter = !c.dnLimit || keepsAtMost(c.dn, *c.dnLimit);
     return c;
 }
 
@@ -207,25 +219,36 @@ DutyCycleOutcome computeDutyCycle(DesignRecord& record, const DutyCycle& rows,
         const CriteriaAtLead inForce = check.of(screw);
         CriteriaAtLead chosenCriteria = inForce;
         bool moved = false;
-        if (!inForce.all()) {
+        ScrewRule rule = ScrewRule::InForcePreferred;
+        if (!inForce.preferred()) {
             // The sizing's screw is the first row whose dj reaches the governing
             // diameter. The nut lookup may have jumped past it, or past other
-            // sound rows; without a re-selection it is the screw in force itself,
-            // which has just failed.
+            // preferred or sound rows; without a re-selection it is the screw
+            // in force itself, which is neither.
             auto vretena = openCatalogueTable(catalogue, tables::vretena::name);
             vretena.findAtLeast(tables::vretena::dj, governingDj);
             const ScrewRow start = vretena.atEnd() ? screw : ScrewRow::read(vretena);
             if (!reselect) vretena.moveNext();
-            const Scan scan = firstSoundScrew(vretena, check, inForce);
-            if (!scan.screw) {
-                const bool before = metBeforeStart(vretena, check, governingDj, scan.mostMet);
-                return Result::refused(kNoScrewFor[scan.mostMet],
-                                       noSoundScrewMessage(scan.mostMet, !before, start, check.Fmax(),
-                                                           catalogue.decimalSeparator));
+            const Scan scan = scanForward(vretena, check, inForce);
+            std::optional<Found> taken = scan.preferred;
+            rule = ScrewRule::FirstPreferred;
+            if (!taken && inForce.all()) {
+                rule = ScrewRule::InForceSound;
+            } else if (!taken) {
+                if (!scan.sound) {
+                    const bool before = metBeforeStart(vretena, check, governingDj, scan.mostMet);
+                    return Result::refused(kNoScrewFor[scan.mostMet],
+                                           noSoundScrewMessage(scan.mostMet, !before, start, check.Fmax(),
+                                                               catalogue.decimalSeparator));
+                }
+                taken = scan.sound;
+                rule = ScrewRule::FirstSound;
             }
-            screw = *scan.screw;
-            chosenCriteria = scan.criteria;
-            moved = true;
+            if (taken) {
+                screw = taken->screw;
+                chosenCriteria = taken->criteria;
+                moved = true;
+            }
         }
 
         const ScrewStiffness k =
@@ -240,9 +263,24 @@ DutyCycleOutcome computeDutyCycle(DesignRecord& record, const DutyCycle& rows,
         record.Rn = k.Rn;
         record.Rs = k.Rs;
         DutyCycleOutcome done;
-        done.trace = {
-            rows,     r,        need,    nutCa, djC,   nutD0,          nutHzv, governingDj, bucklingGoverns,
-            reselect, afterNut, inForce, moved, screw, chosenCriteria, k,      {}};
+        DutyTrace& t = done.trace;
+        t.rows = rows;
+        t.regimes = r;
+        t.need = need;
+        t.nutCa = nutCa;
+        t.djC = djC;
+        t.nutD0 = nutD0;
+        t.nutHzv = nutHzv;
+        t.governingDj = governingDj;
+        t.bucklingGoverns = bucklingGoverns;
+        t.reselected = reselect;
+        t.inForce = afterNut;
+        t.inForceCriteria = inForce;
+        t.moved = moved;
+        t.rule = rule;
+        t.chosen = screw;
+        t.chosenCriteria = chosenCriteria;
+        t.stiffness = k;
         return done;
     } catch (const CatalogueError& e) {
         return Result::refused(DutyCycleResult::CatalogueFault, e.what());

@@ -14,10 +14,17 @@
 //                                Fmax = 10 · max(Qmax, Qj) [N]; not checked
 //                                where the catalogue has no C0a
 //                yield           Fmax <= 116 · dj² [N]
-//              or else the first vretena row that meets them all takes its
-//              place, scanning forward from the row the sizing chose, that
-//              row included (design/ScrewCriteria.h); Cp, djC and the
-//              sizing's values stay as computed
+//   preferred: a screw that meets all five and also the guide limits of the
+//              sheet, where the catalogue gives them:
+//                static safety   fs = C0a / Fmax >= 2, or 5 with impacts
+//                speed-diameter  d0 · n <= DNmax of its nut
+//   choice:    the screw in force stays when it is preferred; otherwise the
+//              first preferred row, scanning forward from the row the sizing
+//              chose, that row included; where no row of the scan is
+//              preferred, the screw in force stays when it meets the five
+//              criteria, or else the first row of the scan that does
+//              (design/ScrewCriteria.h); Cp, djC and the sizing's values
+//              stay as computed
 //   stiffness: Rnt, Rn, Rs of the screw in force (design/ScrewStiffness.h)
 #pragma once
 
@@ -60,18 +67,26 @@ enum class DutyCycleResult {
 
 // The criteria of one screw at its own lead.
 struct CriteriaAtLead {
-    double djminF = 0;         // least root diameter against buckling [mm]
-    double n = 0;              // rapid-traverse screw speed Vsbh / hzv [o/min]
-    double djminN = 0;         // least root diameter against the critical speed at n [mm]
-    double Cp = 0;             // load capacity the duty cycle requires at this lead [N]
-    double Fmax = 0;           // largest axial load 10 · max(Qmax, Qj) [N]
-    std::optional<double> C0a; // static rating of the screw's nut [N]; none: not in the catalogue
-    double fs = 0;             // static safety C0a / Fmax; NaN without C0a
-    double shaftLimit = 0;     // permissible shaft load from the yield stress, 116 · dj² [N]
+    double djminF = 0;               // least root diameter against buckling [mm]
+    double n = 0;                    // rapid-traverse screw speed Vsbh / hzv [o/min]
+    double djminN = 0;               // least root diameter against the critical speed at n [mm]
+    double Cp = 0;                   // load capacity the duty cycle requires at this lead [N]
+    double Fmax = 0;                 // largest axial load 10 · max(Qmax, Qj) [N]
+    std::optional<double> C0a;       // static rating of the screw's nut [N]; none: not in the catalogue
+    double fs = 0;                   // static safety C0a / Fmax; NaN without C0a
+    double shaftLimit = 0;           // permissible shaft load from the yield stress, 116 · dj² [N]
+    double fsGuide = 0;              // guide lower limit of fs: 2, or 5 with impacts
+    double dn = 0;                   // speed-diameter value d0 · n [mm·o/min]
+    std::optional<double> dnLimit;   // DNmax of the screw's nut; none: not in the catalogue
+    std::optional<double> nutLength; // L of the screw's nut [mm]; none: not in the catalogue
     bool buckling = false, criticalSpeed = false, loadCapacity = false;
-    bool staticRating = false; // C0a > Fmax, or no C0a to check it with
-    bool yield = false;        // Fmax <= 116 · dj²
+    bool staticRating = false;  // C0a > Fmax, or no C0a to check it with
+    bool yield = false;         // Fmax <= 116 · dj²
+    bool staticGuide = false;   // fs >= fsGuide, or no C0a to check it with
+    bool speedDiameter = false; // d0 · n <= DNmax, or no DNmax to check it with
     bool all() const { return buckling && criticalSpeed && loadCapacity && staticRating && yield; }
+    // Meets the five criteria and the guide limits of static safety and speed-diameter value.
+    bool preferred() const { return all() && staticGuide && speedDiameter; }
 };
 
 // The criteria of screws at their own lead for one design's entries and duty
@@ -96,6 +111,14 @@ class ScrewCheck {
     double Fmax_;
 };
 
+// The rule by which the duty step chose its screw.
+enum class ScrewRule {
+    InForcePreferred, // the screw after the nut lookup is preferred
+    FirstPreferred,   // the first preferred row of the scan
+    InForceSound,     // no row of the scan is preferred; the screw after the nut lookup meets the five
+    FirstSound,       // no row of the scan is preferred; the first row that meets the five
+};
+
 // What the duty cycle computed on its way.
 struct DutyTrace {
     DutyCycle rows;                      // the six rows as typed
@@ -109,8 +132,9 @@ struct DutyTrace {
     bool reselected = false;             // the nut chose the first screw with dj >= djC
     ScrewRow inForce;                    // the screw after the nut lookup
     CriteriaAtLead inForceCriteria;
-    bool moved = false; // a screw that meets every criterion took its place
-    ScrewRow chosen;    // the screw the step leaves in force
+    bool moved = false; // another row of the scan took its place
+    ScrewRule rule = ScrewRule::InForcePreferred;
+    ScrewRow chosen; // the screw the step leaves in force
     CriteriaAtLead chosenCriteria;
     ScrewStiffness stiffness; // Rnt, Rn, A, Rs of the chosen screw
     // The engineer put another screw in force (calculation/Candidates.h): chosen,

@@ -49,6 +49,11 @@ inline constexpr double kFwWithImpacts = 2.0;     // "Kretanje sa udarima"
 inline constexpr double kStaticSafetyWithoutImpact = 2;
 inline constexpr double kStaticSafetyWithImpact = 5;
 
+// A limit met to the last few bits counts as met: the checks solve the
+// criteria for the other quantity, and a screw chosen exactly at its limit
+// must not fail by a rounding. The selection judges its guide limits so too.
+inline constexpr double kLimitRoundingMargin = 1e-9;
+
 // Permissible tensile/compressive load of the screw shaft from its yield
 // stress: P = σ · π/4 · dj², σ = 147 N/mm², i.e. about 116 · dj² [N], dj [mm].
 inline constexpr double kPermissibleShaftStressArea = 116;

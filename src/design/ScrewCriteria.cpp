@@ -77,17 +77,44 @@ double staticSafetyGuide(double fw) {
     return fw == kFwWithImpacts ? kStaticSafetyWithImpact : kStaticSafetyWithoutImpact;
 }
 
+bool keepsAtLeast(double value, double limit) {
+    return std::isfinite(value) && std::isfinite(limit) && limit > 0 &&
+           value >= limit * (1 - kLimitRoundingMargin);
+}
+
+bool keepsAtMost(double value, double limit) {
+    return std::isfinite(value) && std::isfinite(limit) && limit > 0 &&
+           value <= limit * (1 + kLimitRoundingMargin);
+}
+
 std::optional<double> nutStaticRating(CatalogueTable& navrtke, double d0, double hzv) {
     using N = tables::navrtke;
     if (!navrtke.column(N::C0a) || !navrtke.findD0Hzv(d0, hzv)) return std::nullopt;
+    return navrtke.readOptionalNumber(N::C0a);
+}
+
+namespace {
+
+// A positive number in the column of the nut (d0, hzv), none otherwise.
+std::optional<double> nutFigure(CatalogueTable& navrtke, double d0, double hzv, std::string_view column) {
     try {
-        const double C0a = navrtke.readNumber(N::C0a);
-        if (C0a > 0) return C0a;
-        return std::nullopt;
-    } catch (const CatalogueError& e) {
-        if (e.fault() == CatalogueFault::EmptyCell) return std::nullopt;
-        throw;
+        if (!navrtke.column(column) || !navrtke.findD0Hzv(d0, hzv)) return std::nullopt;
+        const double value = navrtke.readNumber(column);
+        if (value > 0) return value;
+    } catch (const CatalogueError&) {
+        // an empty cell or no number: the figure is not in the catalogue
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<double> nutSpeedDiameterLimit(CatalogueTable& navrtke, double d0, double hzv) {
+    return nutFigure(navrtke, d0, hzv, tables::navrtke::DNmax);
+}
+
+std::optional<double> nutLength(CatalogueTable& navrtke, double d0, double hzv) {
+    return nutFigure(navrtke, d0, hzv, tables::navrtke::L);
 }
 
 double permissibleScrewSpeed(double dj, double Ln, double lambdan) {

@@ -75,10 +75,24 @@ double staticSafety(double C0a, double Fmax);
 // (fw of "Kretanje sa udarima"), 2 otherwise.
 double staticSafetyGuide(double fw);
 
+// Whether a value keeps to its limit as the sheet's checks judge it: a limit
+// met to the last few bits (kLimitRoundingMargin) counts as met. False when
+// either is not a finite number or the limit is not above 0.
+bool keepsAtLeast(double value, double limit); // value >= limit
+bool keepsAtMost(double value, double limit);  // value <= limit
+
 // C0a [N] of the nut of the screw (d0, hzv) in Navrtke, none when the table
 // has no C0a column, no such nut, or an empty or non-positive C0a: the
 // static criterion then cannot be checked. Throws CatalogueError for a C0a
 // that is not a number.
 std::optional<double> nutStaticRating(CatalogueTable& navrtke, double d0, double hzv);
+
+// The DN limit (DNmax) of the nut of the screw (d0, hzv), none when the table
+// has no such nut, no DNmax column, or no positive number in it. Never throws.
+std::optional<double> nutSpeedDiameterLimit(CatalogueTable& navrtke, double d0, double hzv);
+
+// The length L of the nut of the screw (d0, hzv) [mm], none when the table
+// has no such nut or no positive number in its L. Never throws.
+std::optional<double> nutLength(CatalogueTable& navrtke, double d0, double hzv);
 
 } // namespace korvalis

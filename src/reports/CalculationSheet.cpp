@@ -83,6 +83,7 @@ void dutyAndCapacity(SheetWriter& w, const DutyTrace& d, const std::string& sep)
     w.text(Q::ScrewAfterNut, w.screw(d.inForce));
     w.number(Q::CapacityAtLeadAfterNut, d.inForceCriteria.Cp);
     w.text(Q::Moved, yesNo(d.moved));
+    w.text(Q::ChoiceRule, screwRuleText(d.rule));
     w.text(Q::ChosenScrew, w.screw(d.chosen));
     w.exact(Q::ChosenDj, d.chosen.dj);
     w.exact(Q::ChosenRating, d.chosen.C);

@@ -120,8 +120,8 @@ const Registered kQuantities[] = {
     {Q::ScrewAfterNut, "", "Vreteno posle izbora navrtke", "prvo vreteno sa dj ≥ djC", ""},
     {Q::CapacityAtLeadAfterNut, "Cp(hzv)", "Potrebna nosivost na sopstvenom koraku tog vretena",
      "Cp sa nj = Vsj / hzv", "N"},
-    {Q::Moved, "", "Zamenjeno prvim vretenom koje ispunjava sve kriterijume",
-     "od vretena posle izbora naviše", ""},
+    {Q::Moved, "", "Zamenjeno drugim vretenom", "po pravilu izbora vretena", ""},
+    {Q::ChoiceRule, "", "Pravilo izbora vretena", "od vretena posle izbora naviše", ""},
     {Q::ChosenScrew, "", "Izabrano vreteno d0 x hzv", "", ""},
     {Q::ChosenDj, "dj", "Prečnik jezgra izabranog vretena", "iz kataloga (vretena)", "mm"},
     {Q::ChosenRating, "C", "Dinamička nosivost izabranog vretena", "iz kataloga (vretena)", "N"},
@@ -417,6 +417,21 @@ std::string bearingColumnText(std::string_view column) {
 
 std::string governingDiameterText(bool bucklingGoverns) {
     return bucklingGoverns ? "djF (kriterijum 1)" : "djN (kriterijum 2)";
+}
+
+std::string screwRuleText(ScrewRule rule) {
+    switch (rule) {
+    case ScrewRule::InForcePreferred:
+        return "ostaje: ispunjava i statičku sigurnost i brzinski faktor";
+    case ScrewRule::FirstPreferred:
+        return "prvo vreteno koje ispunjava i statičku sigurnost i brzinski faktor";
+    case ScrewRule::InForceSound:
+        return "ostaje: nijedno ne ispunjava i statičku sigurnost i brzinski faktor";
+    case ScrewRule::FirstSound:
+        return "prvo vreteno koje ispunjava sve kriterijume; nijedno ne ispunjava i statičku sigurnost i "
+               "brzinski faktor";
+    }
+    return {};
 }
 
 } // namespace korvalis

@@ -58,6 +58,7 @@ enum class Quantity {
     ScrewAfterNut,
     CapacityAtLeadAfterNut, // Cp(hzv) of the screw after the nut
     Moved,
+    ChoiceRule,
     ChosenScrew,
     ChosenDj,               // dj
     ChosenRating,           // C
@@ -165,6 +166,10 @@ std::string bearingColumnText(std::string_view column);
 
 // How the governing root diameter was taken: "djF (kriterijum 1)" or "djN (kriterijum 2)".
 std::string governingDiameterText(bool bucklingGoverns);
+
+// The rule that chose the screw: "prvo vreteno koje ispunjava i statičku
+// sigurnost i brzinski faktor", and so on.
+std::string screwRuleText(ScrewRule rule);
 
 // The text of a formula or unit with its named constants written out:
 // "{kName}" the constant as a number, "{kName:1/}" as the exponent 1/n of a

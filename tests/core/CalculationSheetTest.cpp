@@ -395,14 +395,16 @@ TEST_P(FailingCheckTest, FailsAndTheStatusLineCountsIt) {
 INSTANTIATE_TEST_SUITE_P(
     Shipped, FailingCheckTest,
     ::testing::Values(
-        // "Kretanje sa udarima" (fw 2) ends on 25x10: fs = 56600 / 15000 = 3.77,
-        // above the selection's 1 but below the guide's 5 for impacts.
+        // "Kretanje sa udarima" (fw 2) with Fmax 90000 N: no nut reaches the
+        // guide's C0a 5 · Fmax, so no row is preferred and 40x10, the first
+        // row that meets the five criteria (116 · 34.91² = 141370 N), ends it
+        // with fs = 184000 / 90000 = 2.04, below the guide's 5 for impacts.
         FailingCheckCase{"StaticSafetyWithImpacts",
-                         {"uu", 1200, 1500, 10000, 1500, oneRegime("95", "3390"), 10000, 2.0},
-                         25,
+                         {"uu", 100, 9000, 5000, 1600, oneRegime("100", "2000"), 10000, 2.0},
+                         40,
                          10,
                          CheckKind::StaticSafety,
-                         56600.0 / 15000,
+                         184000.0 / 90000,
                          5},
         // A 16 mm screw: its journal of 12 mm gets the smallest bearing, bore 15.
         FailingCheckCase{"JournalOfA16mmScrew",

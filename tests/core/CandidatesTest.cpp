@@ -60,9 +60,9 @@ Candidates weigh(const Finished& f, const CatalogueLocation& catalogue) {
 // the buckling screw 25x10 and ends on 63x20; 25x20 meets every check.
 const Design kRuleEndsOn63x20{"uo", 1200, 300, 10000, 1400, oneRegime("100", "10000"), 20000, 1.2};
 
-// A rapid traverse of 20000 mm/min: the program's 50x10 turns at 2000 o/min,
-// d0 · n = 100000 above its nut's 70000; 50x20 of the same diameter turns at
-// 1000 o/min and meets every check.
+// A rapid traverse of 20000 mm/min: 50x10 turns at 2000 o/min, d0 · n =
+// 100000 above its nut's 70000; 50x20 of the same diameter turns at 1000
+// o/min and meets every check, and so does 40x20 before it.
 const Design kRapidTraverse20000{"uo", 1200, 1500, 20000, 800, oneRegime("500", "10000"), 20000, 1.2};
 
 std::string nameOf(const ScrewDesign& d) {
@@ -191,33 +191,34 @@ TEST_P(CandidateRowsTest, EachRowWithItsOwnChecks) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Designs, CandidateRowsTest,
-    ::testing::Values(
-        // 80x10 at 1000 o/min fails its nut's DN alone (80000 / 70000); 80x20 passes.
-        DesignCase{
-            "RuleEndsOn63x20",
-            kRuleEndsOn63x20,
-            "63x20",
-            "25x20",
-            "manje vreteno 25x20 takođe ispunjava sve provere",
-            // n = 10000 / 10 against ndop = dj · λn² / ((Ln / 1000)² · 0.195)
-            {{"25x10", 1, CheckKind::CriticalSpeed, 1000 / (21.74 * 3.927 * 3.927 / (1.4 * 1.4 * 0.195))},
-             {"25x20", 0, std::nullopt, 0},
-             {"63x20", 0, std::nullopt, 0},
-             {"80x10", 1, CheckKind::SpeedDiameter, 80000.0 / 70000},
-             {"80x20", 0, std::nullopt, 0}}},
-        // The program's 50x10 fails the DN value alone; 50x20 of the same diameter meets every check.
-        DesignCase{"RapidTraverse20000",
-                   kRapidTraverse20000,
-                   "50x10",
-                   "40x20",
-                   "manje vreteno 40x20 ispunjava sve provere",
-                   {{"50x10", 1, CheckKind::SpeedDiameter, 100000.0 / 70000},
-                    {"50x20", 0, std::nullopt, 0},
-                    {"50x5", 2, CheckKind::SpeedDiameter, 200000.0 / 70000},
-                    {"40x20", 0, std::nullopt, 0}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Designs, CandidateRowsTest,
+                         ::testing::Values(
+                             // 80x10 at 1000 o/min fails its nut's DN alone (80000 / 70000); 80x20 passes.
+                             DesignCase{"RuleEndsOn63x20",
+                                        kRuleEndsOn63x20,
+                                        "63x20",
+                                        "25x20",
+                                        "manje vreteno 25x20 takođe ispunjava sve provere",
+                                        // n = 10000 / 10 against ndop = dj · λn² / ((Ln / 1000)² · 0.195)
+                                        {{"25x10", 1, CheckKind::CriticalSpeed,
+                                          1000 / (21.74 * 3.927 * 3.927 / (1.4 * 1.4 * 0.195))},
+                                         {"25x20", 0, std::nullopt, 0},
+                                         {"63x20", 0, std::nullopt, 0},
+                                         {"80x10", 1, CheckKind::SpeedDiameter, 80000.0 / 70000},
+                                         {"80x20", 0, std::nullopt, 0}}},
+                             // 50x10, where the nut lookup leads, fails the DN value alone; the
+                             // program proposes 40x20, the first row from the sizing's on that meets
+                             // the DN value and the static safety too, and so every check.
+                             DesignCase{"RapidTraverse20000",
+                                        kRapidTraverse20000,
+                                        "40x20",
+                                        "40x20",
+                                        "",
+                                        {{"50x10", 1, CheckKind::SpeedDiameter, 100000.0 / 70000},
+                                         {"50x20", 0, std::nullopt, 0},
+                                         {"50x5", 2, CheckKind::SpeedDiameter, 200000.0 / 70000},
+                                         {"40x20", 0, std::nullopt, 0}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CandidatesTest, TheEngineersChoiceIsTheStepsForThatScrewAndTheProgramsRowRestores) {
     const CatalogueLocation catalogue = testing::shippedCatalogue();

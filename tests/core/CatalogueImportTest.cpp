@@ -179,6 +179,31 @@ TEST_F(CatalogueImportTest, ANutTableWithoutStaticRatingsImports) {
     EXPECT_TRUE(checkCatalogueFile(imported).empty());
 }
 
+// An export of a catalogue from before the bearings' load ratings: NIPPON
+// without Ca and C0a imports and checks clean too.
+TEST_F(CatalogueImportTest, ABearingTableWithoutLoadRatingsImports) {
+    exportShipped(csv_);
+    const std::string bearings = readFile(csv_ / "NIPPON.csv");
+    std::string without;
+    for (std::size_t at = 0; at < bearings.size();) {
+        const std::size_t end = bearings.find('\n', at);
+        std::string line = bearings.substr(at, end - at);
+        for (int column = 0; column < 2; ++column)
+            line.erase(line.rfind(','));
+        without += line + "\n";
+        at = end == std::string::npos ? bearings.size() : end + 1;
+    }
+    ASSERT_EQ(without.rfind("d,De,B,d1,d2,De1,De2,oznaka,ngu,ngm,CB2,CB3,CB4\n", 0), 0u);
+    writeFile(csv_ / "NIPPON.csv", without);
+    const ImportResult result = importCatalogue(csv_, target_);
+    ASSERT_TRUE(result.written) << listed(result.problems);
+    const CatalogueLocation imported{target_, "."};
+    const CatalogueTable nippon = openCatalogueTable(imported, "NIPPON");
+    EXPECT_FALSE(nippon.column("Ca"));
+    EXPECT_FALSE(nippon.column("C0a"));
+    EXPECT_TRUE(checkCatalogueFile(imported).empty());
+}
+
 struct BrokenCase {
     const char* name;
     std::function<void(const fs::path& csv)> damage;
@@ -275,6 +300,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"StaticRatingZero",
                    [](const fs::path& d) { replaceText(d / "Navrtke.csv", "70000,13850", "70000,0"); },
                    ProblemKind::NotPositive, "Navrtke.csv, linija 2 (d0 16, hzv 16), polje C0a"},
+        // And the bearings' load ratings.
+        BrokenCase{"BearingRatingNotANumber",
+                   [](const fs::path& d) { replaceText(d / "NIPPON.csv", "1470,21900,32000", "1470,21.9 kN,32000"); },
+                   ProblemKind::NotANumber, "NIPPON.csv, linija 2, polje Ca", "»21.9 kN«"},
+        BrokenCase{"BearingRatingOutOfRange",
+                   [](const fs::path& d) { replaceText(d / "NIPPON.csv", "1470,21900,32000", "1470,21900,3.2e7"); },
+                   ProblemKind::OutOfRange, "NIPPON.csv, linija 2, polje C0a", "najviše je 10000000 N"},
         BrokenCase{"ScrewWithoutNut", [](const fs::path& d) { appendLine(d / "vretena.csv", kNewScrew); },
                    ProblemKind::ScrewWithoutNut, "vretena.csv, linija 24 (d0 16, hzv 10)"},
         BrokenCase{"NutWithoutScrew", [](const fs::path& d) { appendLine(d / "Navrtke.csv", kNewNut); },

@@ -91,6 +91,23 @@ TEST(CatalogueTableTest, ReadTextGivesNumbersInTheGeneralFormat) {
     EXPECT_EQ(t.readText("d0"), "25,5");
 }
 
+// A rating a catalogue may lack: none without the column, in an empty or
+// blank cell and for a value not above zero; a text that is no number is
+// still an error of the catalogue.
+TEST(CatalogueTableTest, AnOptionalNumberIsNoneWhereTheCatalogueLacksIt) {
+    FixtureCatalogue cat(
+        "CREATE TABLE NIPPON (d REAL, Ca REAL);"
+        "INSERT INTO NIPPON VALUES (15, 21900), (17, NULL), (20, '  '), (25, 0), (30, 'visok');");
+    auto t = openCatalogueTable(cat.location(), "NIPPON");
+    const std::optional<double> expected[] = {21900, std::nullopt, std::nullopt, std::nullopt};
+    for (const std::optional<double>& e : expected) {
+        EXPECT_EQ(t.readOptionalNumber("ca"), e) << t.readNumber("d");
+        EXPECT_EQ(t.readOptionalNumber("C0a"), std::nullopt);
+        t.moveNext();
+    }
+    EXPECT_THROW(t.readOptionalNumber("Ca"), CatalogueError);
+}
+
 TEST(CatalogueTableTest, ListToLastVisitsEveryRowOnceInStoredOrder) {
     struct Case {
         const char* name;

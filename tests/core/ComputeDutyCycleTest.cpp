@@ -489,8 +489,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Fmax 15000 N: 40x10 stays (C0a 120000 N, 116 * 34^2 = 134096 N).
         RatedCase{"BothMet", 1500, "", DutyCycleResult::Done, 40, ""},
         // Fmax 150000 N: the nut of 40x10 (120000 N) would be damaged; 50x10
-        // has C0a 200000 N and carries 116 * 44^2 = 224576 N.
-        RatedCase{"StaticRatingMovesOn", 15000, "", DutyCycleResult::Done, 50, ""},
+        // has C0a 200000 N and carries 116 * 44^2 = 224576 N. No nut reaches
+        // the guide's fs 2 (300000 N), so no row is preferred over 50x10.
+        RatedCase{"StaticRatingMovesOn", 15000, "UPDATE Navrtke SET C0a = 280000 WHERE d0 = 63;",
+                  DutyCycleResult::Done, 50, ""},
         // Nuts strong enough, but 150000 N > 134096 N yields the 40x10 shaft.
         RatedCase{"YieldMovesOn", 15000, "UPDATE Navrtke SET C0a = 1e7;", DutyCycleResult::Done, 50, ""},
         // Without C0a the static criterion is not checked: 40x10 only yields.

@@ -247,9 +247,9 @@ TEST(DesignReplayTest, AFileSavedAgainstAnotherCatalogueIsWarnedOf) {
     EXPECT_EQ(file.summary, (DesignSummary{{40, 10}, "AKL 30-62-15", 258.16}));
 
     std::string sql = testing::readFile(std::filesystem::path(KORVALIS_SOURCE_DIR) / "data/vretena.sql");
-    const std::string row = "'AKL 30-62-15', 5600, 4300, 1030, 1520, 2010);";
+    const std::string row = "'AKL 30-62-15', 5600, 4300, 1030, 1520, 2010,";
     ASSERT_NE(sql.find(row), std::string::npos);
-    sql.replace(sql.find(row), row.size(), "'AKL 30-62-15', 5600, 4300, 1030, 3040, 2010);");
+    sql.replace(sql.find(row), row.size(), "'AKL 30-62-15', 5600, 4300, 1030, 3040, 2010,");
     const testing::FixtureCatalogue changed(sql);
 
     const ReplayOutcome opened = replayDesignFile(file, changed.location());

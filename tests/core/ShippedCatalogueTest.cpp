@@ -254,6 +254,23 @@ TEST(ShippedCatalogueTest, ScrewEndsFollowTheirDesign) {
         });
 }
 
+// Every shipped bearing has its load ratings, the static one above the
+// dynamic one as for every thrust ball bearing of this kind, and a bearing
+// of a larger section never rates below a smaller one of the same bore.
+TEST(ShippedCatalogueTest, EveryBearingHasItsLoadRatings) {
+    const std::vector<Row> rows = readRows("NIPPON", {"d", "De", "Ca", "C0a"});
+    checkRules("NIPPON", rows,
+               {
+                   {"static rating above the dynamic one (C0a > Ca > 0)",
+                    [](const Row& r) { return r["C0a"] > r["Ca"] && r["Ca"] > 0; }},
+               });
+    for (std::size_t k = 1; k < rows.size(); ++k)
+        if (rows[k]["d"] == rows[k - 1]["d"]) {
+            EXPECT_GT(rows[k]["Ca"], rows[k - 1]["Ca"]) << rowName(rows[k]);
+            EXPECT_GT(rows[k]["C0a"], rows[k - 1]["C0a"]) << rowName(rows[k]);
+        }
+}
+
 TEST(ShippedCatalogueTest, BearingDesignationsNameTheirSize) {
     auto rows = readRows("NIPPON", kBearingNumbers, {"oznaka"});
     checkRules("NIPPON", rows,

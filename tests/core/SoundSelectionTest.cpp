@@ -1,12 +1,16 @@
 // A completed new design on the shipped catalogue ends on a screw that meets
 // every criterion at its own lead: buckling, critical speed, load capacity,
-// the static rating of its nut and the yield limit of its shaft; a refusal
-// for want of such a screw is true.
+// the static rating of its nut and the yield limit of its shaft; and on one
+// that also keeps the guide limits of static safety and speed-diameter value
+// wherever a row of its scan does. A refusal for want of a screw is true.
+#include "calculation/Calculation.h"
 #include "catalogue/CatalogueNames.h"
 #include "catalogue/CatalogueTable.h"
 #include "design/ComputeDutyCycle.h"
 #include "design/SelectSupportBearing.h"
 #include "design/SizeNewScrew.h"
+#include "reports/CalculationSheet.h"
+#include "reports/Quantities.h"
 
 #include "support/FixtureCatalogue.h"
 #include "support/ShippedDesigns.h"
@@ -40,6 +44,7 @@ struct Screw {
 struct Shipped {
     std::vector<Screw> screws;                       // vretena in stored order
     std::map<std::pair<double, double>, double> C0a; // Navrtke by (d0, hzv)
+    std::map<std::pair<double, double>, double> DNmax;
     std::map<std::string, Mounting> mountings;
 };
 
@@ -52,8 +57,10 @@ const Shipped& shipped() {
             out.screws.push_back(
                 {v.readNumber("d0"), v.readNumber("hzv"), v.readNumber("dj"), v.readNumber("C")});
         auto n = openCatalogueTable(catalogue, tables::navrtke::name);
-        for (n.moveFirst(); !n.atEnd(); n.moveNext())
+        for (n.moveFirst(); !n.atEnd(); n.moveNext()) {
             out.C0a.emplace(std::pair{n.readNumber("d0"), n.readNumber("hzv")}, n.readNumber("C0a"));
+            out.DNmax.emplace(std::pair{n.readNumber("d0"), n.readNumber("hzv")}, n.readNumber("DNmax"));
+        }
         auto t = openCatalogueTable(catalogue, tables::tiposlon::name);
         for (t.moveFirst(); !t.atEnd(); t.moveNext())
             out.mountings[t.readText("oslonci")] = {t.readNumber("lambdaf"), t.readNumber("lambdan")};
@@ -64,10 +71,12 @@ const Shipped& shipped() {
 
 // An independent model of the five criteria, written out from the
 // engineering formulas, for one screw at its own lead.
-struct Verdict {
+struct Criteria {
     bool buckling, criticalSpeed, loadCapacity, staticRating, yield;
     double Cp;   // at the screw's own lead [N]
     double Fmax; // 10 * max(Qmax, Qj) [N]
+    // The guide limits: fs = C0a / Fmax >= 2, or 5 with impacts; d0 * n <= DNmax.
+    bool staticGuide, speedDiameter;
     // How many criteria in this order the screw meets together with those before.
     int metInOrder() const {
         const bool met[] = {buckling, criticalSpeed, loadCapacity, staticRating, yield};
@@ -77,9 +86,10 @@ struct Verdict {
         return k;
     }
     bool all() const { return metInOrder() == 5; }
+    bool preferred() const { return all() && staticGuide && speedDiameter; }
 };
 
-Verdict criteriaOf(const Screw& s, const Design& d) {
+Criteria criteriaOf(const Screw& s, const Design& d) {
     const Mounting m = shipped().mountings.at(d.mounting);
     const double djminF = 0.1306 * std::pow(d.S / 3, 0.25) * std::pow(d.Lf * d.Lf * d.Qmax / m.lambdaf, 0.25);
     const double n = d.Vsbh / s.hzv;
@@ -99,6 +109,7 @@ Verdict criteriaOf(const Screw& s, const Design& d) {
     const double Cp = std::cbrt(L) * std::cbrt(cubes) * d.fw * 10;
     const double Fmax = 10 * largest;
     const double C0a = shipped().C0a.at({s.d0, s.hzv});
+    const double fsGuide = d.fw == 2.0 ? 5 : 2;
     // A relative margin of 1e-12 absorbs the different order of evaluation.
     return {s.dj >= djminF * (1 - 1e-12),
             s.dj >= djminN * (1 - 1e-12),
@@ -106,10 +117,12 @@ Verdict criteriaOf(const Screw& s, const Design& d) {
             C0a > Fmax,
             Fmax <= 116 * s.dj * s.dj * (1 + 1e-12),
             Cp,
-            Fmax};
+            Fmax,
+            C0a >= fsGuide * Fmax * (1 - 1e-12),
+            s.d0 * n <= shipped().DNmax.at({s.d0, s.hzv}) * (1 + 1e-12)};
 }
 
-Verdict criteriaOf(const DesignRecord& r, const Design& d) {
+Criteria criteriaOf(const DesignRecord& r, const Design& d) {
     return criteriaOf(Screw{r.d0, r.hzv, r.dj, r.C}, d);
 }
 
@@ -219,13 +232,15 @@ INSTANTIATE_TEST_SUITE_P(Shipped, SoundSelectionTest,
                              // Fmax 30000 N: 16x16 carries it neither by its nut (C0a 13850 N) nor
                              // by its shaft (116 * 13.12^2 = 19968 N); 16x5 has C0a 13310 N. 20x5
                              // is the first sound row: C0a 36400 N and 34798 N above 30000 N,
-                             // 14900 N above Cp 7457 N at lead 5.
-                             ScrewCase{"StaticRatingAndYieldMoveTo20x5",
+                             // 14900 N above Cp 7457 N at lead 5; but its fs 1.21 is below the
+                             // guide's 2. 32x10 is the first preferred row: C0a 144800 N (fs
+                             // 4.83), 116 * 26.91^2 = 84001 N, d0 * n = 32000 at 1000 o/min.
+                             ScrewCase{"StaticRatingYieldAndGuideMoveTo32x10",
                                        {"uu", 300, 3000, 10000, 500, oneRegime("100", "2000"), 10000, 1.2},
-                                       20,
-                                       5,
-                                       17.32,
-                                       14900,
+                                       32,
+                                       10,
+                                       26.91,
+                                       56400,
                                        5060.595991810493,
                                        13.12,
                                        "1",
@@ -279,6 +294,111 @@ TEST(SoundSelectionTest, NutJumpsPastTheSound63x20EveryFigure) {
     EXPECT_EQ(r.Rl, 2300);
     EXPECT_EQ(r.Rsis, 345.51); // 1 / (1/925.5 + 1/725.2 + 1/2300) = 345.51...
 }
+
+// ---- the preferred row: static safety and speed-diameter value -------------
+
+struct PreferredCase {
+    const char* name;
+    Design design;
+    const char* afterNut; // the screw in force after the nut lookup
+    const char* chosen;   // the screw the design ends on
+    ScrewRule rule;
+    double fs;                           // of the chosen screw
+    Verdict staticSafety, speedDiameter; // the sheet's checks of the chosen screw
+};
+
+class PreferredRowTest : public ::testing::TestWithParam<PreferredCase> {};
+
+TEST_P(PreferredRowTest, EndsOnThePreferredRowOrKeepsTheSoundChoice) {
+    const PreferredCase& c = GetParam();
+    const CatalogueLocation catalogue = testing::shippedCatalogue();
+    Calculation calculation;
+    ASSERT_TRUE(calculation.enterNewDesign(testing::entriesOf(c.design), catalogue).done());
+    ASSERT_TRUE(calculation.enterDutyCycle(c.design.duty, catalogue).done());
+    ASSERT_TRUE(calculation.enterBearings("Podmazivanje uljem", "Tri lezaja u paketu", catalogue).done());
+    const DutyTrace& t = *calculation.trace().duty;
+    auto name = [](const ScrewRow& s) { return screwName(s, "."); };
+    EXPECT_EQ(name(t.inForce), c.afterNut);
+    EXPECT_EQ(name(t.chosen), c.chosen);
+    EXPECT_EQ(t.rule, c.rule);
+    EXPECT_NEAR(t.chosenCriteria.fs, c.fs, 1e-12 * c.fs);
+    for (const DesignCheck& check : calculation.checks().checks) {
+        if (check.kind == CheckKind::StaticSafety) {
+            EXPECT_EQ(check.verdict, c.staticSafety);
+        }
+        if (check.kind == CheckKind::SpeedDiameter) {
+            EXPECT_EQ(check.verdict, c.speedDiameter);
+        }
+    }
+    // The sheet says which rule chose the screw.
+    const CalculationSheet sheet = buildCalculationSheet(calculation, ".");
+    bool named = false;
+    for (const SheetSection& s : sheet.sections)
+        for (const SheetRow& row : s.rows)
+            named =
+                named || (row.description == "Pravilo izbora vretena" && row.value == screwRuleText(c.rule));
+    EXPECT_TRUE(named);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, PreferredRowTest,
+    ::testing::Values(
+        // Fmax 25000 N. The nut lookup leaves 20x5, which meets the five
+        // criteria with fs = 36400 / 25000 = 1.46 < 2; 25x10 is the first
+        // preferred row: fs = 56600 / 25000 = 2.26, d0 * n = 15000.
+        PreferredCase{"StaticSafetyUsualConditions",
+                      {"uu", 300, 2500, 6000, 500, oneRegime("300", "1000"), 2000, 1.5},
+                      "20x5",
+                      "25x10",
+                      ScrewRule::FirstPreferred,
+                      56600.0 / 25000,
+                      Verdict::Met,
+                      Verdict::Met},
+        // The same with impacts: fs >= 5 asks C0a >= 125000 N; 25x10 has
+        // 56600 N, 32x10 144800 N (fs 5.79).
+        PreferredCase{"StaticSafetyWithImpacts",
+                      {"uu", 300, 2500, 6000, 500, oneRegime("300", "1000"), 2000, 2.0},
+                      "25x5",
+                      "32x10",
+                      ScrewRule::FirstPreferred,
+                      144800.0 / 25000,
+                      Verdict::Met,
+                      Verdict::Met},
+        // 20000 mm/min: 40x10, the first row after 32x20 that meets the five
+        // criteria, turns at 2000 o/min, d0 * n = 80000 > 70000; 40x20 turns
+        // at 1000 o/min, 40000.
+        PreferredCase{"SpeedDiameterTakesTheLongerLead",
+                      {"uu", 900, 600, 20000, 900, oneRegime("150", "12000"), 20000, 1.5},
+                      "32x20",
+                      "40x20",
+                      ScrewRule::FirstPreferred,
+                      144400.0 / 6000,
+                      Verdict::Met,
+                      Verdict::Met},
+        // 30000 mm/min from 40x5 on: 50x20 turns at 1500 o/min, 75000 > 70000,
+        // and every later row faster or thicker. No row is preferred: 50x20,
+        // the first that meets the five criteria, stays with the DN check failing.
+        PreferredCase{"NoRowPreferredTheFirstSoundStays",
+                      {"uu", 600, 100, 30000, 1500, oneRegime("80", "25000"), 10000, 1.2},
+                      "40x5",
+                      "50x20",
+                      ScrewRule::FirstSound,
+                      274200.0 / 1000,
+                      Verdict::Met,
+                      Verdict::NotMet},
+        // The sizing's own 50x20 meets the five criteria; no row of its scan is preferred.
+        PreferredCase{"NoRowPreferredTheSoundScrewInForceStays",
+                      {"uu", 300, 100, 30000, 1550, oneRegime("80", "25000"), 10000, 1.2},
+                      "50x20",
+                      "50x20",
+                      ScrewRule::InForceSound,
+                      274200.0 / 1000,
+                      Verdict::Met,
+                      Verdict::NotMet},
+        // The hand-checked design: 40x10 is preferred and stays.
+        PreferredCase{"HandCheckedDesignStays", testing::kHandCheckedDesign, "40x10", "40x10",
+                      ScrewRule::InForcePreferred, 184000.0 / 15000, Verdict::Met, Verdict::Met}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusalCase {
     const char* name;
@@ -390,8 +510,8 @@ std::vector<Design> shortHeavyAxes(int count) {
 }
 
 struct SweepCounts {
-    int completed = 0, moved = 0, movedByTheNewCriteria = 0, refused = 0, noSoundScrew = 0,
-        servedBeforeStart = 0;
+    int completed = 0, moved = 0, movedByTheNewCriteria = 0, movedByTheGuides = 0, refused = 0,
+        noSoundScrew = 0, servedBeforeStart = 0, nonePreferred = 0;
 };
 
 // Runs sizing and duty cycle over the designs and checks each result against
@@ -430,20 +550,34 @@ SweepCounts checkSweep(const std::vector<Design>& designs) {
             continue;
         }
         ++n.completed;
-        const Verdict v = criteriaOf(r, d);
+        const Criteria v = criteriaOf(r, d);
         EXPECT_TRUE(v.all()) << describe(d) << " -> " << r.d0 << "x" << r.hzv << " C " << r.C << " Cp "
                              << v.Cp << " Fmax " << v.Fmax;
-        // A screw other than the one in force after the nut lookup is the
-        // first sound row from the scan's start.
+        // The first preferred and the first sound row from the scan's start.
+        std::size_t preferred = start, sound = start;
+        while (preferred < screws.size() && !criteriaOf(screws[preferred], d).preferred())
+            ++preferred;
+        while (sound < screws.size() && !criteriaOf(screws[sound], d).all())
+            ++sound;
+        // Whenever a row of the scan is preferred, so is the screw the design ends on.
+        if (preferred < screws.size())
+            EXPECT_TRUE(v.preferred()) << describe(d) << " -> " << r.d0 << "x" << r.hzv;
+        else
+            ++n.nonePreferred;
+        // The screw in force after the nut lookup stays when it is preferred, or
+        // when it is sound and no row of the scan is preferred; otherwise the
+        // first preferred row takes its place, or else the first sound one.
         const DutyTrace& t = duty.trace;
+        const Criteria inForce = criteriaOf(Screw{t.inForce.d0, t.inForce.hzv, t.inForce.dj, t.inForce.C}, d);
+        const bool stays = inForce.preferred() || (preferred == screws.size() && inForce.all());
+        EXPECT_EQ(t.moved, !stays) << describe(d);
         if (t.moved) {
             ++n.moved;
             if (t.inForceCriteria.buckling && t.inForceCriteria.criticalSpeed &&
                 t.inForceCriteria.loadCapacity)
                 ++n.movedByTheNewCriteria;
-            std::size_t first = start;
-            while (first < screws.size() && !criteriaOf(screws[first], d).all())
-                ++first;
+            if (inForce.all()) ++n.movedByTheGuides;
+            const std::size_t first = preferred < screws.size() ? preferred : sound;
             EXPECT_LT(first, screws.size()) << describe(d);
             if (first < screws.size()) {
                 EXPECT_EQ(screws[first].d0, r.d0) << describe(d);
@@ -460,8 +594,9 @@ SweepCounts checkSweep(const std::vector<Design>& designs) {
 void print(const char* sweepName, const SweepCounts& n) {
     std::cout << "[ sweep ] " << sweepName << ": " << n.completed << " designs completed, " << n.moved
               << " of them on another screw than the nut lookup leaves (" << n.movedByTheNewCriteria
-              << " for the static rating or the yield limit alone); " << n.refused
-              << " refused by the duty cycle, " << n.noSoundScrew
+              << " for the static rating, the yield limit or the guide limits, " << n.movedByTheGuides
+              << " for the guide limits alone; " << n.nonePreferred << " without a preferred row); "
+              << n.refused << " refused by the duty cycle, " << n.noSoundScrew
               << " of them for want of a screw that meets every criterion (" << n.servedBeforeStart
               << " of these by a row before the scan's start)\n";
 }
@@ -471,6 +606,8 @@ TEST(SoundSelectionSweep, EveryCompletedDesignMeetsItsCriteriaAndEveryRefusalIsT
     print("general", n);
     EXPECT_GT(n.completed, 1000);
     EXPECT_GT(n.moved, 0);
+    EXPECT_GT(n.movedByTheGuides, 0);
+    EXPECT_GT(n.nonePreferred, 0);
 }
 
 TEST(SoundSelectionSweep, ShortHeavyAxesMeetTheStaticRatingAndTheYieldLimit) {

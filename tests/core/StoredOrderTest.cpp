@@ -36,7 +36,8 @@ const char* kAppendedNut =
     "INSERT INTO Navrtke VALUES (5800, 13.32, 16, 10, 'FDN 16x10-2', 35, 28, 26, 38, 5.5, "
     "48, 40, 45, 30, 5, 10, 10, 24, 3, 3, '1', 70000, 8900);";
 const char* kAppendedBearing =
-    "INSERT INTO NIPPON VALUES (12, 32, 10, 18, 20, 26, 24, 'AKL 12-32-10', 12000, 9000, 400, 600, 800);";
+    "INSERT INTO NIPPON VALUES (12, 32, 10, 18, 20, 26, 24, 'AKL 12-32-10', 12000, 9000, 400, 600, 800, "
+    "9000, 12000);";
 
 // The hand-checked design at the start of each step.
 DesignRecord entered() {

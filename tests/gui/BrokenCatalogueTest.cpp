@@ -204,7 +204,7 @@ class BrokenCatalogueTest : public GuiTest, public ::testing::WithParamInterface
                    "40, "
                    "45, 30, 5, 10, 10, 24, 3, 3, '1', 70000, 8900)";
         return "INSERT INTO NIPPON VALUES (12, 32, 10, 18, 20, 26, 24, 'AKL 12-32-10', 12000, 9000, 400, "
-               "600, 800)";
+               "600, 800, 9000, 12000)";
     }
 
     // What the catalogue module reports for the table on the damaged file: a

@@ -43,6 +43,7 @@ const std::vector<Bounds>& allBounds() {
         {B::name, {B::d, B::De, B::B, B::d1, B::d2, B::De1, B::De2}, length},
         {B::name, {B::ngu, B::ngm}, speed},
         {B::name, {B::CB2, B::CB3, B::CB4}, stiffness},
+        {B::name, {B::Ca, B::C0a}, load},
     };
     return bounds;
 }
