@@ -354,22 +354,42 @@ std::string verdictMark(Verdict verdict) {
     return "?";
 }
 
-std::string checksStatus(const DesignChecks& c, const std::vector<MotorCheck>& motor) {
-    if (c.checks.empty() && motor.empty()) return "Proračun krutosti, bez provera";
+std::string checksStatus(const DesignChecks& c, const std::vector<MotorCheck>& motor,
+                         const std::optional<CycleForceCheck>& cycleForce, const std::string& sep) {
+    if (c.checks.empty() && motor.empty() && !cycleForce) return "Proračun krutosti, bez provera";
     auto count = [&](Verdict v) {
-        return c.count(v) + int(std::count_if(motor.begin(), motor.end(),
-                                              [v](const MotorCheck& m) { return m.verdict == v; }));
+        return c.count(v) +
+               int(std::count_if(motor.begin(), motor.end(),
+                                 [v](const MotorCheck& m) { return m.verdict == v; })) +
+               (cycleForce && cycleForce->verdict == v ? 1 : 0);
     };
     const int notMet = count(Verdict::NotMet);
     if (notMet == 0)
         return count(Verdict::Unknown) > 0 ? "✔ Moguće provere ispunjene" : "✔ Sve provere ispunjene";
-    return "✘ " + std::to_string(notMet) + " " +
-           std::string(
-               plural(notMet, "provera nije ispunjena", "provere nisu ispunjene", "provera nije ispunjeno"));
+    std::string status = "✘ " + std::to_string(notMet) + " " +
+                         std::string(plural(notMet, "provera nije ispunjena", "provere nisu ispunjene",
+                                            "provera nije ispunjeno"));
+    if (cycleForce && cycleForce->verdict == Verdict::NotMet)
+        status += "; vreteno je izabrano za manju aksijalnu silu Qmax = " +
+                  formatNumber(cycleForce->limit / kNewtonsPerDecanewton, sep) + " daN";
+    return status;
 }
 
-std::string checksStatus(const Calculation& calculation) {
-    return checksStatus(calculation.checks(), calculation.motorChecks());
+std::string checksStatus(const Calculation& calculation, const std::string& sep) {
+    const DesignTrace& trace = calculation.trace();
+    return checksStatus(calculation.checks(), calculation.motorChecks(),
+                        trace.drive ? trace.drive->forceCheck : std::nullopt, sep);
+}
+
+int checksNotMet(const Calculation& calculation) {
+    const std::vector<MotorCheck>& motor = calculation.motorChecks();
+    const DesignTrace& trace = calculation.trace();
+    return calculation.checks().count(Verdict::NotMet) +
+           int(std::count_if(motor.begin(), motor.end(),
+                             [](const MotorCheck& m) { return m.verdict == Verdict::NotMet; })) +
+           (trace.drive && trace.drive->forceCheck && trace.drive->forceCheck->verdict == Verdict::NotMet
+                ? 1
+                : 0);
 }
 
 Report buildCalculationSheetReport(const CalculationSheet& sheet) {

@@ -11,6 +11,7 @@
 #include "record/DesignRecord.h"
 #include "reports/ReportLine.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,9 +62,15 @@ std::string verdictText(Verdict verdict);
 std::string verdictMark(Verdict verdict);
 
 // One line for the results screen: every check met, or how many are not,
-// the motor's checks counted with the design's.
-std::string checksStatus(const DesignChecks& checks, const std::vector<MotorCheck>& motorChecks = {});
-std::string checksStatus(const Calculation& calculation);
+// the drive's checks (the cycle's axial force and the motor's) counted with
+// the design's. Where the cycle's axial force passes 10 · Qmax it says that
+// the screw was sized for a smaller force, naming Qmax.
+std::string checksStatus(const DesignChecks& checks, const std::vector<MotorCheck>& motorChecks = {},
+                         const std::optional<CycleForceCheck>& cycleForce = std::nullopt,
+                         const std::string& decimalSeparator = ".");
+std::string checksStatus(const Calculation& calculation, const std::string& decimalSeparator = ".");
+// How many checks of the calculation the status line counts as not met.
+int checksNotMet(const Calculation& calculation);
 
 // The printed sheet: plain lines, one quantity per line with symbol, value
 // and unit, then what it is and how it is obtained. A line longer than the

@@ -3,8 +3,11 @@
 
 #include "calculation/Quantities.h"
 #include "common/NumberText.h"
+#include "design/Constants.h"
 #include "drive/DriveConstants.h"
 #include "reports/ReportHeader.h"
+
+#include <algorithm>
 
 namespace korvalis {
 namespace {
@@ -14,6 +17,12 @@ class Rows {
     Rows(SheetSection& section, const std::string& separator) : section_(section), separator_(separator) {}
 
     void add(Quantity q, double value, int j = 0) { add(describe(q, separator_, j), value); }
+    // The same, obtained as the calculation recorded it.
+    void add(Quantity q, double value, std::string obtained) {
+        QuantityText t = describe(q, separator_);
+        t.formula = std::move(obtained);
+        add(std::move(t), value);
+    }
     void add(QuantityText t, double value) {
         section_.rows.push_back({std::move(t.symbol), std::move(t.description), std::move(t.formula),
                                  formatSignificant(value, separator_), std::move(t.unit)});
@@ -82,6 +91,10 @@ void cycle(Rows& w, const DriveTrace& t) {
         w.add(Q::PhaseTorque, t.phases[k].torque, int(k + 1));
     w.add(Q::PeakTorque, t.peakTorque);
     w.add(Q::RmsTorque, t.rmsTorque);
+    w.add(Q::SlideAcceleration, t.acceleration);
+    for (std::size_t k = 0; k < t.phases.size(); ++k)
+        w.add(Q::PhaseForce, t.phases[k].force, int(k + 1));
+    w.add(Q::PeakForce, t.peakForce);
 }
 
 void regimes(Rows& w, const DriveTrace& t) {
@@ -97,17 +110,31 @@ void regimes(Rows& w, const DriveTrace& t) {
 void requirements(Rows& w, const DriveTrace& t) {
     const MotorRequirements& r = t.required;
     w.add(Q::RequiredRatedTorque, r.ratedTorque);
-    w.add(Q::RequiredPeakTorque, r.peakTorque);
+    w.add(Q::RequiredPeakTorque, r.peakTorque,
+          describe(Q::RequiredPeakTorque, ".").formula + "; merodavan " +
+              peakTorqueGoverningText(r.peakRegime));
     w.add(Q::RequiredSpeed, r.speed);
     w.add(Q::RequiredRotorInertia, r.rotorInertia);
     w.add(Q::RequiredPower, r.power / kWattsPerKilowatt);
+    w.add(Q::RequiredContinuousPower, r.continuousPower / kWattsPerKilowatt);
 }
 
 void checks(SheetSection& section, const DriveTrace& t, const std::string& sep) {
     for (const MotorCheck& c : t.checks) {
         section.checks.push_back(
             SheetCheck::of(describe(c.kind, sep), c.value, c.limit, c.ratio, c.verdict, sep));
+        if (c.kind == MotorCheckKind::PeakTorque)
+            section.checks.back().note =
+                "Tmax,min: merodavan " + peakTorqueGoverningText(t.required.peakRegime);
     }
+}
+
+// The cycle's largest axial force against the force the screw was sized for.
+void forceCheck(SheetSection& section, const DriveTrace& t, const std::string& sep) {
+    if (!t.forceCheck) return;
+    const CycleForceCheck& c = *t.forceCheck;
+    section.checks.push_back(
+        SheetCheck::of(describe(c.kind, sep), c.value, c.limit, c.ratio, c.verdict, sep));
 }
 
 } // namespace
@@ -124,6 +151,7 @@ std::vector<SheetSection> driveSections(const DriveTrace& t, const std::string& 
     rows("Sile i momenti pri stalnoj brzini", constantSpeed);
     rows("Ubrzanje", acceleration);
     rows("Ciklus pozicioniranja", cycle);
+    forceCheck(out.back(), t, sep);
     if (!t.regimes.empty()) rows("Režimi obrade", regimes);
     rows(kMotorRequirementsTitle, requirements);
     if (!t.checks.empty()) {
@@ -144,6 +172,37 @@ SheetSection driveSheetSection(const DriveTrace& t, const std::string& sep) {
 
 std::string driveScrewText(const DriveTrace& t, const std::string& sep) {
     return formatNumber(t.axis.d0, sep) + "x" + formatNumber(t.axis.hzv, sep);
+}
+
+DriveStatus driveStatus(const DriveTrace& t, const std::string& sep) {
+    DriveStatus status;
+    std::string force;
+    if (t.forceCheck && t.forceCheck->verdict == Verdict::NotMet) {
+        const CycleForceCheck& c = *t.forceCheck;
+        force = "✘ Najveća aksijalna sila ciklusa " + formatSignificant(c.value, sep) + " N veća je od " +
+                formatNumber(kNewtonsPerDecanewton, sep) + " · Qmax = " + formatSignificant(c.limit, sep) +
+                " N: vreteno je izabrano za manju silu Qmax. ";
+        status.verdict = Verdict::NotMet;
+    }
+    const int notMet = int(std::count_if(t.checks.begin(), t.checks.end(),
+                                         [](const MotorCheck& c) { return c.verdict == Verdict::NotMet; }));
+    std::string motor;
+    if (t.checks.empty()) {
+        motor = "Bez podataka motora: prikazani su zahtevi za motor.";
+    } else if (notMet == 0) {
+        motor = "✔ Motor zadovoljava sve provere";
+        if (!status.verdict) status.verdict = Verdict::Met;
+    } else {
+        motor = "✘ Motor ne zadovoljava: " + std::to_string(notMet) + " od " +
+                std::to_string(t.checks.size()) + " provera";
+        const bool peakFails = std::any_of(t.checks.begin(), t.checks.end(), [](const MotorCheck& c) {
+            return c.kind == MotorCheckKind::PeakTorque && c.verdict == Verdict::NotMet;
+        });
+        if (peakFails) motor += "; Tmax,min daje " + peakTorqueGoverningText(t.required.peakRegime);
+        status.verdict = Verdict::NotMet;
+    }
+    status.text = force + motor;
+    return status;
 }
 
 Report buildDriveReport(const std::vector<SheetSection>& sections, const std::string& screw) {

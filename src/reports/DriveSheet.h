@@ -8,6 +8,7 @@
 #include "reports/CalculationSheet.h"
 #include "reports/ReportLine.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,5 +33,16 @@ Report buildDriveReport(const std::vector<SheetSection>& sections, const std::st
 
 // "40x10": the screw of the calculation.
 std::string driveScrewText(const DriveTrace& trace, const std::string& decimalSeparator);
+
+// The drive screen's status line: the cycle's axial force where it passes
+// the force the screw was sized for, then the motor's checks ("✔ Motor
+// zadovoljava sve provere", "✘ Motor ne zadovoljava: 1 od 4 provera", with
+// the requirement that governs Tmax,min where the peak torque falls short)
+// or, without motor data, that the requirements are shown.
+struct DriveStatus {
+    std::string text;
+    std::optional<Verdict> verdict; // none: nothing checked that fails, no motor figure given
+};
+DriveStatus driveStatus(const DriveTrace& trace, const std::string& decimalSeparator);
 
 } // namespace korvalis

@@ -312,12 +312,12 @@ void frmizlaz1::showCandidates() {
 }
 
 void frmizlaz1::showChecks(const DesignChecks& checks) {
-    const std::vector<MotorCheck>& motorChecks = context().calculation.motorChecks();
-    status_->setText(QString::fromStdString(checksStatus(checks, motorChecks)));
-    const bool allMet = checks.count(Verdict::NotMet) == 0 &&
-                        std::none_of(motorChecks.begin(), motorChecks.end(),
-                                     [](const MotorCheck& c) { return c.verdict == Verdict::NotMet; });
-    paintVerdict(status_, allMet ? Verdict::Met : Verdict::NotMet);
+    const Calculation& calculation = context().calculation;
+    status_->setText(QString::fromStdString(
+        checksStatus(checks, calculation.motorChecks(),
+                     calculation.trace().drive ? calculation.trace().drive->forceCheck : std::nullopt,
+                     context().catalogue.decimalSeparator)));
+    paintVerdict(status_, checksNotMet(calculation) == 0 ? Verdict::Met : Verdict::NotMet);
 }
 
 QString frmizlaz1::checksStatusText() const {
