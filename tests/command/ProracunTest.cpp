@@ -195,7 +195,12 @@ INSTANTIATE_TEST_SUITE_P(
             false,
             "korvalis-proracun: prazan.korvalis: Datoteka nije sačuvan proračun programa KORVALIS: nema "
             "ključ \"format\"."},
-        StatusCase{"AMissingFile", {}, {"nema.korvalis"}, 2, false, "nema.korvalis ne može da se pročita."},
+        StatusCase{"AMissingFile",
+                   {},
+                   {"nema.korvalis"},
+                   2,
+                   false,
+                   "nema.korvalis ne može da se pročita: ne postoji."},
         StatusCase{"AnUnreadableCatalogue",
                    {kAllMet},
                    {"--katalog", "nema.sqlite", "osa-a.korvalis"},
@@ -501,7 +506,8 @@ TEST_F(ProracunTest, WritesTheReportsOfEachFileAsPdf) {
     const CommandRun study = proracun({"--pdf", "pdf", "--menjaj", "Lf=600:900:300", "osa-a.korvalis"});
     EXPECT_EQ(study.status, 2);
     EXPECT_NE(study.err.find("korvalis-proracun: osa-a.korvalis: Izveštaj nije sačuvan: datoteka "
-                             "pdf/osa-a-unsupportedLength-900-proracun.pdf ne može da se upiše."),
+                             "pdf/osa-a-unsupportedLength-900-proracun.pdf ne može da se upiše: je "
+                             "direktorijum, a ne datoteka."),
               std::string::npos)
         << study.err;
     EXPECT_TRUE(readFile(dir_ / "pdf" / "osa-a-unsupportedLength-600-rezultati.pdf").starts_with("%PDF-"));
