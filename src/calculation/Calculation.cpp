@@ -179,6 +179,8 @@ DimensionsStepOutcome Calculation::lookUpDimensions(const CatalogueLocation& cat
     }
     out.ends = found.ends;
     out.nut = found.nut;
+    out.endMeasures = found.endMeasures;
+    out.nutMeasures = found.nutMeasures;
     out.nutCaption = nutFrameCaption(record_.d0, catalogue.decimalSeparator);
     dimensions_ = static_cast<const ScrewDimensions&>(out);
     return out;

@@ -103,11 +103,14 @@ struct DriveStepOutcome : StepOutcome {
     DriveResult drive = DriveResult::Done;
 };
 
-// The end and nut dimensions of a screw and the nut frame's caption.
+// The end and nut dimensions of a screw and the nut frame's caption; the
+// dimensions as numbers too, for the drawings.
 struct ScrewDimensions {
     EndDimensions ends;
     NutDimensions nut;
     std::string nutCaption;
+    Measured<EndMeasures> endMeasures;
+    Measured<NutMeasures> nutMeasures;
 };
 
 struct DimensionsStepOutcome : StepOutcome, ScrewDimensions {

@@ -3,6 +3,7 @@
 
 #include "catalogue/CatalogueNames.h"
 #include "common/NumberText.h"
+#include "design/BearingRatings.h"
 #include "design/Constants.h"
 #include "drive/DriveConstants.h"
 
@@ -49,6 +50,7 @@ const std::pair<std::string_view, double> kNamedConstants[] = {
     KORVALIS_NAMED(kPercent),
     KORVALIS_NAMED(kMicrometresPerMillimetre),
     KORVALIS_NAMED(kHundredths),
+    KORVALIS_NAMED(kPackageRatingExponent),
     KORVALIS_NAMED(kCylinderInertiaDivisor),
     KORVALIS_NAMED(kMetresPerMillimetre),
     KORVALIS_NAMED(kSecondsPerMinute),
@@ -127,6 +129,8 @@ const Registered kQuantities[] = {
     {Q::ChosenRating, "C", "Dinamička nosivost izabranog vretena", "iz kataloga (vretena)", "N"},
     {Q::CapacityAtLeadOfChosen, "Cp(hzv)", "Potrebna nosivost na koraku izabranog vretena",
      "Cp sa nj = Vsj / hzv", "N"},
+    {Q::MeanSpeedOfChosen, "nm(hzv)", "Srednji broj obrtaja na koraku izabranog vretena",
+     "nm sa nj = Vsj / hzv", kPerMinute},
     {Q::ChosenNut, "", "Navrtka izabranog vretena", "ista d0 i hzv (Navrtke)", ""},
     {Q::NutStaticRating, "C0a", "Statička nosivost navrtke izabranog vretena", "iz kataloga (Navrtke)", "N"},
     {Q::MaximumAxialLoad, "Fmax", "Najveće aksijalno opterećenje", "{kNewtonsPerDecanewton} · max(Qmax, Qj)",
@@ -153,6 +157,15 @@ const Registered kQuantities[] = {
     {Q::BearingWidth, "B", "Širina ležaja", "iz kataloga (NIPPON)", "mm"},
     {Q::BearingSpeed, "ngr", "Granični broj obrtaja ležaja", "", kPerMinute},
     {Q::PackageStiffness, "Rl", "Krutost paketa ležajeva", "", kStiffness},
+    {Q::BearingDynamicRating, "Ca,l", "Dinamička aksijalna nosivost jednog ležaja", "iz kataloga (NIPPON)",
+     "N"},
+    {Q::BearingStaticRating, "C0a,l", "Statička aksijalna nosivost jednog ležaja", "iz kataloga (NIPPON)",
+     "N"},
+    {Q::LoadCarryingBearings, "k", "Ležajevi paketa koji nose aksijalnu silu u jednom smeru",
+     "{packageLoadSharing}", ""},
+    {Q::PackageDynamicRating, "Ca,set", "Dinamička aksijalna nosivost k ležajeva",
+     "k^{kPackageRatingExponent} · Ca,l", "N"},
+    {Q::PackageStaticRating, "C0a,set", "Statička aksijalna nosivost k ležajeva", "k · C0a,l", "N"},
     {Q::Compliance, "c", "Podatljivost sistema", "1/Rs + 1/Rn + 1/Rl", "µm/N"},
     {Q::SystemStiffness, "Rsis", "Statička krutost sistema", "Int({kHundredths} / c) / {kHundredths}",
      kStiffness},
@@ -285,6 +298,16 @@ RegisteredCheck registered(CheckKind kind) {
     case CheckKind::JournalBore:
         return {"Provrt ležaja odgovara rukavcu vretena", "d ležaja = d rukavca",
                 "d rukavca iz kataloga (vretena), d ležaja iz kataloga (NIPPON)", "mm"};
+    case CheckKind::BearingLife:
+        return {"Radni vek ležajeva", "L10h ≥ Lh",
+                "L10h = (Ca,set / (fw · {kNewtonsPerDecanewton} · Qm))³ · {kRevolutionsPerLifeUnit:10^} / "
+                "({kMinutesPerHour} · nm(hzv))",
+                "h"};
+    case CheckKind::BearingStaticSafety:
+        return {"Statička sigurnost ležajeva", "fs,l ≥ fs,min",
+                "fs,l = C0a,set / Fmax; fs,min = {kStaticSafetyWithoutImpact} bez udara, "
+                "{kStaticSafetyWithImpact} kretanje sa udarima",
+                ""};
     case CheckKind::Entries:
         return {"Ulazni podaci dosledni", "Qj ≤ Qmax i Vsj ≤ Vs(bh)",
                 "najveći od odnosa Qj / Qmax i Vsj / Vs(bh) ≤ 1", ""};
@@ -356,6 +379,16 @@ std::string mountingCodes() {
     return codes;
 }
 
+// How many bearings of a package carry the load in one direction, from the
+// one rule (design/BearingRatings.h): "paket od 2: 1, od 3: 2, od 4: 2".
+std::string packageLoadSharing() {
+    std::string text = "paket";
+    for (const PackageLoadSharing& p : kPackageLoadSharing)
+        text += (p.inPackage == kPackageLoadSharing.front().inPackage ? " od " : ", od ") +
+                std::to_string(p.inPackage) + ": " + std::to_string(p.carrying);
+    return text;
+}
+
 std::string expanded(const char* text, std::string_view separator, int j) {
     std::optional<std::string> out = expandFormula(text, separator, j);
     if (!out) throw std::logic_error(std::string("a quantity's text names no registered constant: ") + text);
@@ -387,6 +420,10 @@ std::optional<std::string> expandFormula(std::string_view text, std::string_view
         }
         if (inside == "mountingCodes") {
             out += mountingCodes();
+            continue;
+        }
+        if (inside == "packageLoadSharing") {
+            out += packageLoadSharing();
             continue;
         }
         const std::size_t colon = inside.find(':');

@@ -63,6 +63,7 @@ enum class Quantity {
     ChosenDj,               // dj
     ChosenRating,           // C
     CapacityAtLeadOfChosen, // Cp(hzv) of the chosen screw
+    MeanSpeedOfChosen,      // nm(hzv) of the chosen screw
     ChosenNut,
     NutStaticRating,      // C0a
     MaximumAxialLoad,     // Fmax
@@ -79,13 +80,18 @@ enum class Quantity {
     ExistingDj,              // dj of an existing screw
     // ---- bearings
     BearingDesignation,
-    BearingBore,      // d
-    BearingOuter,     // D
-    BearingWidth,     // B
-    BearingSpeed,     // ngr
-    PackageStiffness, // Rl
-    Compliance,       // c
-    SystemStiffness,  // Rsis
+    BearingBore,          // d
+    BearingOuter,         // D
+    BearingWidth,         // B
+    BearingSpeed,         // ngr
+    PackageStiffness,     // Rl
+    BearingDynamicRating, // Ca,l of one bearing
+    BearingStaticRating,  // C0a,l of one bearing
+    LoadCarryingBearings, // k
+    PackageDynamicRating, // Ca,set
+    PackageStaticRating,  // C0a,set
+    Compliance,           // c
+    SystemStiffness,      // Rsis
     // ---- checks: the margin against Euler, the shares of the compliance
     BucklingMargin, // Fk / (10 · Fdop)
     EulerForce,     // Fk

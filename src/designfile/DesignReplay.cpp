@@ -2,7 +2,6 @@
 #include "designfile/DesignReplay.h"
 
 #include "checks/Candidates.h"
-#include "common/Version.h"
 
 #include <span>
 
@@ -73,11 +72,6 @@ StepOutcome chooseOwnScrew(Calculation& calculation, const ScrewSize& own,
 }
 
 } // namespace
-
-std::string programName() {
-    return "KORVALIS " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
-           std::to_string(kVersionRevision);
-}
 
 DesignSummary summaryOf(const Calculation& calculation) {
     const DesignRecord& r = calculation.record();

@@ -6,6 +6,7 @@
 #include "calculation/Calculation.h"
 #include "catalogue/CatalogueLocation.h"
 #include "common/Outcome.h"
+#include "common/ProgramName.h"
 #include "designfile/DesignFile.h"
 
 #include <string>
@@ -23,9 +24,6 @@ DesignSummary summaryOf(const Calculation& calculation);
 // done with, and its summary.
 DesignFile designFileOf(const Calculation& calculation, std::string program, CatalogueIdentity catalogue,
                         std::string_view decimalSeparator);
-
-// "KORVALIS 1.0.0": the program that saves a file.
-std::string programName();
 
 enum class ReplayResult {
     Done,

@@ -6,6 +6,7 @@
 #include "dimensions/EndDimensions.h"
 #include "dimensions/NutDimensions.h"
 
+#include <optional>
 #include <string>
 
 namespace korvalis {
@@ -18,10 +19,21 @@ enum class DimensionsResult {
 
 inline constexpr const char* kNoDimensionsMessage = "U bazi ne postoje podaci za proracunato vreteno";
 
-// The outcome and, when done, both sets of dimensions as display texts.
+// Dimensions read as numbers for a drawing: the numbers, or why the row
+// gives none (a cell that holds a text, a size not above 0, a flange shape
+// other than 1 and 2). The screens show such a row's texts all the same.
+template <typename Measures> struct Measured {
+    std::optional<Measures> value;
+    std::string problem; // the message when there is no value
+};
+
+// The outcome and, when done, both sets of dimensions as display texts and
+// as numbers.
 struct DimensionsLookup : Outcome<DimensionsResult> {
     EndDimensions ends;
     NutDimensions nut;
+    Measured<EndMeasures> endMeasures;
+    Measured<NutMeasures> nutMeasures;
 };
 
 DimensionsLookup findEndAndNutDimensions(double d0, double hzv, const CatalogueLocation& catalogue);

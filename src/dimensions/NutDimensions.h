@@ -11,4 +11,15 @@ struct NutDimensions {
     bool operator==(const NutDimensions&) const = default;
 };
 
+// The same dimensions as numbers [mm], with the screw the nut fits, for the
+// drawing of the nut.
+struct NutMeasures {
+    double d0 = 0, hzv = 0, dj = 0;
+    double d4max = 0, D1 = 0, D3 = 0, D4 = 0, D5 = 0, D6 = 0, D7 = 0;
+    double L = 0, L1 = 0, L2 = 0, L7 = 0, L8 = 0, L10 = 0, L11 = 0, L12 = 0;
+    int holes = 0; // flange holes: six of flange shape 1, eight of shape 2
+
+    bool operator==(const NutMeasures&) const = default;
+};
+
 } // namespace korvalis

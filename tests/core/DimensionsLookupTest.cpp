@@ -117,6 +117,19 @@ TEST(FindEndAndNutDimensionsTest, AnEmptyCellIsACatalogueFault) {
     EXPECT_EQ(found.message, "U tabeli krajv kataloga polje dm je prazno.");
 }
 
+TEST(FindEndAndNutDimensionsTest, ReadsTheSizesAsNumbersForTheDrawings) {
+    FixtureCatalogue cat(catalogueSql(), ",");
+    auto found = findEndAndNutDimensions(40, 10, cat.location());
+    ASSERT_TRUE(found.done()) << found.message;
+    // The thread stored as a text is shown as it is, but draws nothing.
+    EXPECT_EQ(found.ends.d11, "M30x1.5");
+    EXPECT_FALSE(found.endMeasures.value);
+    EXPECT_EQ(found.endMeasures.problem, "U tabeli krajv kataloga polje d11 ne sadrži broj.");
+    ASSERT_TRUE(found.nutMeasures.value) << found.nutMeasures.problem;
+    const NutMeasures nut{40, 10, 34, 40.5, 63, 93, 78, 9, 93, 70, 95, 14, 14, 16, 10, 70, 7, 16, 8};
+    EXPECT_EQ(*found.nutMeasures.value, nut); // flange shape 2: eight holes
+}
+
 TEST(NutFrameCaptionTest, EndsInTheNominalDiameter) {
     EXPECT_EQ(nutFrameCaption(40, "."), "preporucene mere navrtke za vreteno nazivnog precnika d0 40");
     EXPECT_EQ(nutFrameCaption(40.5, ","), "preporucene mere navrtke za vreteno nazivnog precnika d0 40,5");
