@@ -310,10 +310,11 @@ StepEnd runBearing(Calculation& calculation, const std::string& lubrication, con
         require(calculation.trace().newDesign() == !checks.checks.empty(),
                 "the checks of a finished calculation are missing or out of place");
         for (const DesignCheck& c : checks.checks)
-            // A duty cycle that loads the nut nowhere (Cp = 0) gives an unbounded life.
+            // A duty cycle that loads the nut nowhere (Cp = 0) gives an unbounded
+            // life, of the screw and of its bearings.
             require(std::isfinite(c.value) || c.verdict == Verdict::Unknown ||
-                        (c.kind == CheckKind::Life && c.value > 0 && c.verdict == Verdict::Met &&
-                         !(after.Cp > 0)),
+                        ((c.kind == CheckKind::Life || c.kind == CheckKind::BearingLife) && c.value > 0 &&
+                         c.verdict == Verdict::Met && !(after.Cp > 0)),
                     "a check without a value");
         require(!mentionsNonNumber(checksStatus(calculation).text), "the status line of the checks");
     }
@@ -389,7 +390,7 @@ StepEnd runDrive(Calculation& calculation, const DriveEntryTexts& texts, const C
         require(line.text.find("—") == std::string::npos,
                 "the drive report would print \"" + line.text + "\"");
     require(!mentionsNonNumber(checksStatus(calculation).text), "the status line of the motor's checks");
-    require(!mentionsNonNumber(motorChecksStatus(drive.checks).text), "the drive screen's status line");
+    require(!mentionsNonNumber(driveStatus(drive, sep).text), "the drive screen's status line");
     return StepEnd::Completed;
 }
 

@@ -7,6 +7,7 @@
 #include "common/Plural.h"
 #include "common/Version.h"
 
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -107,7 +108,8 @@ int where() {
             std::cout << sourceName(place.source) << ": "
                       << (place.source == CatalogueSource::Environment
                               ? "promenljiva nije postavljena"
-                              : "nije određen, jer nisu postavljene ni XDG_DATA_HOME ni HOME")
+                              : "nije određen, jer nije postavljena ni XDG_DATA_HOME ni HOME kao apsolutna "
+                                "putanja")
                       << "\n";
             continue;
         }
@@ -115,8 +117,10 @@ int where() {
         if (found) {
             std::cout << "ne traži se, katalog je već nađen\n";
         } else if (place.chosen) {
-            std::cout << (place.present ? "postoji, program čita ovaj katalog"
-                                        : "ne postoji, a program ga traži (i upozorava da ga nema)")
+            std::cout << (place.error ? "ne može da se ispita (" + std::string(std::strerror(place.error)) +
+                                            "), a program čita ovaj katalog (i upozorava da ne može)"
+                          : place.present ? "postoji, program čita ovaj katalog"
+                                          : "ne postoji, a program ga traži (i upozorava da ga nema)")
                       << "\n";
             found = true;
         } else {
@@ -138,7 +142,8 @@ std::optional<fs::path> userCatalogue(std::string& problem) {
     const std::optional<fs::path> file = userCatalogueFile(CatalogueSearch::fromEnvironment());
     if (!file) {
         problem =
-            "katalog korisnika nema mesto: nisu postavljene ni XDG_DATA_HOME ni HOME (zadati -o KATALOG)";
+            "katalog korisnika nema mesto: nije postavljena ni XDG_DATA_HOME ni HOME kao apsolutna putanja "
+            "(zadati -o KATALOG)";
         return std::nullopt;
     }
     fs::path made;
@@ -160,6 +165,8 @@ int exportTables(const std::string& directory, const std::optional<std::string>&
     const CatalogueLocation catalogue = catalogueAt(file);
     const ExportResult result = exportCatalogue(catalogue, directory, replace);
     list(result.problems, std::cerr);
+    for (const std::string& notice : result.notices)
+        std::cerr << "Napomena: " << notice << "\n";
     if (!result.written.empty()) {
         std::cout << "Izvezeno iz " << catalogue.file.string() << " u " << directory << ":";
         for (const fs::path& written : result.written)
@@ -197,6 +204,7 @@ int import(const std::string& directory, const std::string& target, bool userCat
         std::cout << (k ? ", " : " ") << result.tables[k].name() << " "
                   << counted(result.tables[k].rowCount(), "red", "reda", "redova");
     std::cout << ".\n";
+    if (!result.notice.empty()) std::cerr << "Napomena: " << target << ": " << result.notice << "\n";
     if (userCatalogue) {
         const CatalogueLocation read = findCatalogue(CatalogueSearch::fromEnvironment()).location;
         std::error_code ec;
@@ -232,13 +240,15 @@ int run(const std::vector<std::string_view>& args) {
             std::cout << kHelp;
             return kDone;
         } else if (!optionsEnded && a == "-o") {
-            if (k + 1 >= args.size()) return usage("opcija -o traži ime kataloga");
+            if (k + 1 >= args.size() || args[k + 1].empty()) return usage("opcija -o traži ime kataloga");
             if (output) return usage("opcija -o je zadata dvaput");
             output = std::string(args[++k]);
         } else if (!optionsEnded && a == "--zameni") {
             replace = true;
         } else if (!optionsEnded && a.size() > 1 && a[0] == '-') {
             return usage("nepoznata opcija " + std::string(a));
+        } else if (a.empty()) {
+            return usage("prazan argument: zadati ime direktorijuma ili kataloga");
         } else {
             operands.emplace_back(a);
         }

@@ -77,10 +77,10 @@ bool writePdfs(int& argc, char** argv, const std::string& directory, const std::
     for (const DesignRun& run : runs)
         for (const NamedReport& report : runReports(run, catalogue, separator)) {
             const fs::path path = fs::path(directory) / report.fileName;
-            if (PdfPrinter(QFile::decodeName(path.c_str())).print(report.report) == PrintResult::Printed)
-                continue;
+            PdfPrinter pdf(QFile::decodeName(path.c_str()));
+            if (pdf.print(report.report) == PrintResult::Printed) continue;
             std::cerr << "korvalis-proracun: " << run.file << ": Izveštaj nije sačuvan: datoteka "
-                      << path.string() << " ne može da se upiše.\n";
+                      << path.string() << " ne može da se upiše: " << pdf.error() << ".\n";
             written = false;
         }
     return written;

@@ -3,6 +3,7 @@
 
 #include "catalogue/CatalogueNames.h"
 #include "catalogue/CatalogueTable.h"
+#include "design/BearingRatings.h"
 #include "design/Constants.h"
 #include "design/DutyLoad.h"
 #include "design/ScrewCriteria.h"
@@ -81,6 +82,13 @@ DesignChecks designChecks(const DesignTrace& trace, const DesignRecord& r, std::
         if (trace.bearing) {
             out.checks.push_back(atMost(CheckKind::BearingSpeed, own.n, r.ngr));
             out.checks.push_back(equal(CheckKind::JournalBore, r.d, screw.d));
+            // Without the bearing's ratings in the catalogue: no value, no verdict.
+            const PackageRatings& p = trace.bearing->ratings;
+            out.checks.push_back(atLeast(CheckKind::BearingLife,
+                                         p.CaSet ? bearingLife(*p.CaSet, r.fw, own.Qm, own.nm) : NAN, r.Lh));
+            out.checks.push_back(atLeast(CheckKind::BearingStaticSafety,
+                                         p.C0aSet ? bearingStaticSafety(*p.C0aSet, own.Fmax) : NAN,
+                                         staticSafetyGuide(r.fw)));
         }
         const double entries = largestEntryRatio(trace.duty->regimes, r.Qmax, r.Vsbh);
         out.checks.push_back(atMost(CheckKind::Entries, entries, 1));

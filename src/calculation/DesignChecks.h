@@ -11,6 +11,9 @@
 //   yield            Fmax <= 116 · dj²                                       [N]
 //   bearings         n <= ngr of the support bearing for the lubrication     [o/min]
 //   journal          bore of the bearing = journal d of the screw            [mm]
+//   bearing life     L10h = (Ca,set / (fw · 10 · Qm))³ · 10⁶ / (60 · nm) >= Lh,
+//                    Qm and nm at the screw's own lead (design/BearingRatings.h) [h]
+//   bearing static   fs,l = C0a,set / Fmax >= 2, or 5 with impacts, as the nut's
 //   entries          Qj <= Qmax and Vsj <= Vsbh: max(Qj / Qmax, Vsj / Vsbh) <= 1
 //   stiffness        1/Rs, 1/Rn, 1/Rl as shares of c = 1/Rs + 1/Rn + 1/Rl
 #pragma once
@@ -27,15 +30,17 @@
 namespace korvalis {
 
 enum class CheckKind {
-    Buckling,      // axial force against the screw's permissible force
-    CriticalSpeed, // rapid-traverse speed against the permissible speed
-    Life,          // nominal life reached against the desired life
-    SpeedDiameter, // d0 · n against the nut's guide limit
-    StaticSafety,  // fs = C0a / Fmax against the guide lower limit
-    ShaftYield,    // Fmax against the shaft's permissible load from its yield stress
-    BearingSpeed,  // rapid-traverse speed against the bearing's limiting speed
-    JournalBore,   // the bearing's bore against the screw's journal
-    Entries,       // duty loads and speeds against Qmax and Vsbh
+    Buckling,            // axial force against the screw's permissible force
+    CriticalSpeed,       // rapid-traverse speed against the permissible speed
+    Life,                // nominal life reached against the desired life
+    SpeedDiameter,       // d0 · n against the nut's guide limit
+    StaticSafety,        // fs = C0a / Fmax against the guide lower limit
+    ShaftYield,          // Fmax against the shaft's permissible load from its yield stress
+    BearingSpeed,        // rapid-traverse speed against the bearing's limiting speed
+    JournalBore,         // the bearing's bore against the screw's journal
+    BearingLife,         // nominal life of the bearings carrying the load against the desired life
+    BearingStaticSafety, // fs,l = C0a,set / Fmax against the guide lower limit
+    Entries,             // duty loads and speeds against Qmax and Vsbh
 };
 
 struct DesignCheck {

@@ -25,10 +25,15 @@ std::optional<std::string> environmentVariable(const char* name) {
 }
 
 // Anything of that name, a broken link or a file behind a folder that may
-// not be searched included: only a name that is not there lets the lookup go on.
-bool present(const fs::path& file) {
+// not be searched included: only a name that is not there lets the lookup
+// go on. error: why it could not be looked at, or 0.
+bool present(const fs::path& file, int& error) {
     struct stat st {};
-    return ::lstat(file.c_str(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR);
+    error = 0;
+    if (::lstat(file.c_str(), &st) == 0) return true;
+    if (errno == ENOENT || errno == ENOTDIR) return false;
+    error = errno;
+    return true;
 }
 
 } // namespace
@@ -45,7 +50,9 @@ CatalogueSearch CatalogueSearch::fromEnvironment() {
     if (const auto dataHome = environmentVariable("XDG_DATA_HOME");
         dataHome && fs::path(*dataHome).is_absolute())
         search.dataHome = fs::path(*dataHome);
-    if (const auto home = environmentVariable("HOME")) search.home = fs::path(*home);
+    // So is a relative HOME: the user's catalogue would lie wherever the program was started.
+    if (const auto home = environmentVariable("HOME"); home && fs::path(*home).is_absolute())
+        search.home = fs::path(*home);
     search.programDirectory = executableDirectory();
     return search;
 }
@@ -69,7 +76,7 @@ CatalogueChoice findCatalogue(const CatalogueSearch& search, std::string decimal
     CataloguePlace* chosen = nullptr;
     for (CataloguePlace& place : choice.places) {
         if (!place.file) continue;
-        place.present = present(*place.file);
+        place.present = present(*place.file, place.error);
         // The variable's file is the one read even when it is missing: its
         // warning tells that, rather than another catalogue read unnoticed.
         const bool taken = place.present || place.source == CatalogueSource::Environment ||

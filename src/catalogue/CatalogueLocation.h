@@ -46,7 +46,7 @@ struct CatalogueLocation {
 struct CatalogueSearch {
     std::optional<std::string> variable;           // KORVALIS_KATALOG, when set and not empty
     std::optional<std::filesystem::path> dataHome; // XDG_DATA_HOME, when set and absolute
-    std::optional<std::filesystem::path> home;     // HOME, when set and not empty
+    std::optional<std::filesystem::path> home;     // HOME, when set and absolute
     std::filesystem::path siteFile = "/etc/korvalis/vretena.sqlite";
     std::filesystem::path programDirectory; // of the running executable
 
@@ -58,6 +58,7 @@ struct CataloguePlace {
     CatalogueSource source;
     std::optional<std::filesystem::path> file; // none: the place is not defined (no HOME, no variable)
     bool present = false; // something of that name is there (lstat succeeds, or fails otherwise than ENOENT)
+    int error = 0;        // errno of an lstat that failed otherwise (a folder that may not be searched)
     bool chosen = false;
 };
 

@@ -3,6 +3,7 @@
 
 #include "catalogue/CatalogueNames.h"
 #include "catalogue/Sqlite.h"
+#include "common/RegularFile.h"
 
 #include "common/NumberText.h"
 
@@ -14,19 +15,15 @@ namespace {
 
 using tables::sameName;
 
-// "file:" URI of the path, every byte outside the unreserved set percent-encoded.
-std::string immutableUri(const std::filesystem::path& file) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string uri = "file:";
-    for (unsigned char c : file.string()) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                           c == '/' || c == '.' || c == '_' || c == '-' || c == '~';
-        if (plain)
-            uri.push_back(char(c));
-        else
-            uri += {'%', hex[c >> 4], hex[c & 15]};
-    }
-    return uri + "?immutable=1";
+// The catalogue's bytes as SQLite reads them in memory. A header that says
+// WAL mode would make the library look for the WAL beside a file that
+// memory has not: the copy says rollback mode (a -wal with changes beside
+// the file is refused before, by unfinishedChange).
+std::string inRollbackMode(std::string image) {
+    constexpr std::size_t kWriteVersion = 18, kReadVersion = 19, kWal = 2, kRollback = 1;
+    if (image.size() > kReadVersion && image[kWriteVersion] == kWal && image[kReadVersion] == kWal)
+        image[kWriteVersion] = image[kReadVersion] = kRollback;
+    return image;
 }
 
 // A catalogue that the user or the site put in place of the shipped one is
@@ -42,26 +39,41 @@ class Reader {
         : fileName_(namedInMessages(location) ? catalogueDescription(location)
                                               : location.file.filename().string()) {
         const std::filesystem::path& file = location.file;
-        std::error_code ec;
-        if (!std::filesystem::exists(file, ec))
+        // Read whole from what was opened, as a regular file, and never
+        // opened by name again: SQLite reads these very bytes.
+        FileRead read = readRegularFile(file, kCatalogueMaxBytes);
+        if (read.fault == ReadFault::Missing)
             throw CatalogueError(CatalogueFault::FileMissing,
                                  namedInMessages(location)
                                      ? "Katalog " + fileName_ + " nije pronađen."
-                                     : "Katalog " + fileName_ + " nije pronađen u direktorijumu programa.");
+                                     : "Katalog " + fileName_ + " nije pronađen u direktorijumu programa.",
+                                 read.problem);
+        if (read.fault == ReadFault::NotRegular)
+            throw CatalogueError(CatalogueFault::NotAFile, "Katalog " + fileName_ + " " + read.problem + ".",
+                                 read.problem);
+        if (read.fault == ReadFault::TooLarge)
+            throw CatalogueError(CatalogueFault::FileUnreadable,
+                                 "Katalog " + fileName_ + " je veći od " + sizeText(kCatalogueMaxBytes) +
+                                     ", koliko se najviše čita.",
+                                 read.problem);
+        if (!read.ok())
+            throw CatalogueError(CatalogueFault::FileUnreadable,
+                                 "Katalog " + fileName_ + " ne može da se pročita: " +
+                                     read.problem.substr(read.problem.find(": ") + 2) + ".",
+                                 read.problem);
         if (const std::string change = unfinishedChange(file); !change.empty())
             throw CatalogueError(CatalogueFault::Unfinished,
                                  "Katalog " + file.string() + " ne može da se koristi: " + change +
                                      ". Katalog treba ponovo zapisati alatom korvalis-katalog (uvezi).");
-        // Immutable: SQLite then never writes, locks or creates anything beside
-        // the file. A plain read-only open of a catalogue whose header says WAL
-        // mode leaves -wal and -shm files in the program's directory. The
-        // table is read whole at once, so no lock is needed against a writer.
-        // Immutable also means that SQLite does not look at a -journal or a
-        // -wal: that is done above.
-        if (db_.open(immutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) != SQLITE_OK)
-            throw CatalogueError(CatalogueFault::FileUnreadable,
-                                 "Katalog " + fileName_ + " ne može da se otvori.");
-        db_.busyTimeout(2000);
+        // In memory and read-only: SQLite writes, locks and creates nothing
+        // beside the file, and does not look at a -journal or a -wal (that
+        // is done above).
+        open(std::move(read.bytes));
+    }
+
+    // The bytes of a catalogue file that is not on disk (yet).
+    Reader(std::string bytes, std::string fileName) : fileName_(std::move(fileName)) {
+        open(std::move(bytes));
     }
 
     sqlite::Statement prepare(const std::string& sql) {
@@ -85,6 +97,12 @@ class Reader {
     const std::string& fileName() const { return fileName_; }
 
   private:
+    void open(std::string bytes) {
+        if (db_.openImage(inRollbackMode(std::move(bytes))) != SQLITE_OK)
+            throw CatalogueError(CatalogueFault::FileUnreadable,
+                                 "Katalog " + fileName_ + " ne može da se otvori.");
+    }
+
     std::string fileName_;
     sqlite::Database db_;
 };
@@ -276,9 +294,10 @@ std::string outOfOrderMessage(const CatalogueTable& table, std::string_view key,
            "Urediti katalog alatom korvalis-katalog (uvezi).";
 }
 
-CatalogueTable openCatalogueTable(const CatalogueLocation& location, std::string_view tableName) {
-    Reader reader(location);
+namespace {
 
+CatalogueTable readTable(Reader& reader, std::string_view tableName, const std::string& decimalSeparator,
+                         std::string origin) {
     std::string storedName;
     bool anyTable = false;
     {
@@ -332,8 +351,21 @@ CatalogueTable openCatalogueTable(const CatalogueLocation& location, std::string
         rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) reader.fail(rc);
-    return CatalogueTable(storedName, std::move(fields), std::move(rows), location.decimalSeparator,
-                          namedInMessages(location) ? catalogueDescription(location) : std::string());
+    return CatalogueTable(storedName, std::move(fields), std::move(rows), decimalSeparator,
+                          std::move(origin));
+}
+
+} // namespace
+
+CatalogueTable openCatalogueTable(const CatalogueLocation& location, std::string_view tableName) {
+    Reader reader(location);
+    return readTable(reader, tableName, location.decimalSeparator,
+                     namedInMessages(location) ? catalogueDescription(location) : std::string());
+}
+
+CatalogueTable catalogueTableOfBytes(std::string bytes, std::string_view tableName, std::string fileName) {
+    Reader reader(std::move(bytes), std::move(fileName));
+    return readTable(reader, tableName, ".", {});
 }
 
 } // namespace korvalis

@@ -9,6 +9,7 @@
 #include "catalogue/CatalogueLocation.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -111,8 +112,17 @@ std::string outOfOrderMessage(const CatalogueTable& table, std::string_view key,
 // is refused (CatalogueFault::Unfinished). Says which, or is empty.
 std::string unfinishedChange(const std::filesystem::path& file);
 
+// The largest catalogue file read: far above any catalogue of screws (the
+// shipped one has a few dozen KiB), and above what korvalis-katalog uvezi writes
+// from its CSV files at their limit, while a file read whole stays in memory.
+inline constexpr std::uint64_t kCatalogueMaxBytes = std::uint64_t(512) * 1024 * 1024;
+
 // Opens the catalogue file read-only and reads the named table (name matched
 // without regard to letter case). Throws CatalogueError.
 CatalogueTable openCatalogueTable(const CatalogueLocation& location, std::string_view tableName);
+
+// The same out of the bytes of a catalogue file that is not on disk (the
+// writer's check of what it is about to write); fileName names it in errors.
+CatalogueTable catalogueTableOfBytes(std::string bytes, std::string_view tableName, std::string fileName);
 
 } // namespace korvalis

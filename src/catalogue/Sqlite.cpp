@@ -35,7 +35,10 @@ namespace {
     X(column_double)                                                                                         \
     X(column_text)                                                                                           \
     X(column_bytes)                                                                                          \
-    X(column_blob)
+    X(column_blob)                                                                                           \
+    X(serialize)                                                                                             \
+    X(deserialize)                                                                                           \
+    X(free)
 
 struct Library {
 #define KORVALIS_SQLITE_MEMBER(name) decltype(&sqlite3_##name) name = nullptr;
@@ -148,14 +151,35 @@ void Database::Close::operator()(sqlite3* db) const {
     lib().close_v2(db);
 }
 
-int Database::open(const std::string& name, int flags) {
+int Database::openEmpty() {
     db_.reset();
+    image_.clear();
     const Library* library = load();
     if (!library) return SQLITE_CANTOPEN;
     sqlite3* raw = nullptr;
-    const int rc = library->open_v2(name.c_str(), &raw, flags, nullptr);
+    const int rc = library->open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db_.reset(raw);
     return rc;
+}
+
+int Database::openImage(std::string bytes) {
+    if (const int rc = openEmpty(); rc != SQLITE_OK) return rc;
+    image_ = std::move(bytes);
+    // Read-only: the library reads the bytes where they lie and never
+    // changes or frees them.
+    auto* data = reinterpret_cast<unsigned char*>(image_.data());
+    const auto size = sqlite3_int64(image_.size());
+    return lib().deserialize(db_.get(), "main", data, size, size, SQLITE_DESERIALIZE_READONLY);
+}
+
+bool Database::serialize(std::string& bytes) {
+    if (!db_) return false;
+    sqlite3_int64 size = 0;
+    unsigned char* data = lib().serialize(db_.get(), "main", &size, 0);
+    if (!data) return false;
+    bytes.assign(reinterpret_cast<const char*>(data), std::size_t(size));
+    lib().free(data);
+    return true;
 }
 
 int Database::busyTimeout(int milliseconds) {

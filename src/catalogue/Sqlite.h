@@ -3,6 +3,12 @@
 // The program's reading and the tool's writing both go through here, and
 // nothing else calls the library. Calls return SQLite's result codes; the
 // callers turn them into their own messages.
+//
+// The library never opens a catalogue file by its name: a catalogue is read
+// from the bytes of the file that was opened and checked (common/RegularFile.h)
+// and written as bytes through the whole-or-nothing writer. SQLite's own
+// open would follow whatever stands at the name by then, a FIFO (and wait
+// for ever) or a link planted in a shared folder (and write through it).
 #pragma once
 
 #include <sqlite3.h>
@@ -49,9 +55,14 @@ class Statement {
 
 class Database {
   public:
-    // sqlite3_open_v2 with these flags. A failed open may keep a handle,
-    // whose errorText says why; it is released with the Database.
-    int open(const std::string& name, int flags);
+    // A new, empty database in memory, to be filled and then serialized. A
+    // failed open may keep a handle, whose errorText says why; it is
+    // released with the Database.
+    int openEmpty();
+    // The bytes of a database file, read-only; the Database keeps them while open.
+    int openImage(std::string bytes);
+    // The database as a file holds it; false when it cannot be had.
+    bool serialize(std::string& bytes);
     int busyTimeout(int milliseconds);
     int exec(const std::string& sql);
     // On failure the statement is left empty.
@@ -66,6 +77,7 @@ class Database {
     struct Close {
         void operator()(sqlite3* db) const;
     };
+    std::string image_; // released after the database that reads it
     std::unique_ptr<sqlite3, Close> db_;
 };
 

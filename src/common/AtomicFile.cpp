@@ -1,6 +1,8 @@
 // Writing a file whole or not at all.
 #include "common/AtomicFile.h"
 
+#include "common/RegularFile.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +12,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -63,23 +67,66 @@ void removeWithSideFiles(const fs::path& file) {
         ::unlink((file.string() + suffix).c_str());
 }
 
+// What keeps an entry that is there from being replaced, or nothing.
+std::string existingProblem(const fs::path& target, const struct stat& st) {
+    if (S_ISLNK(st.st_mode))
+        return "je simbolička veza; upisuje se samo u običnu datoteku ili pod novim imenom, pa treba "
+               "zadati datoteku do koje veza vodi";
+    if (S_ISDIR(st.st_mode)) return "je direktorijum, a ne datoteka";
+    if (!S_ISREG(st.st_mode)) return notARegularFile(st.st_mode);
+    // The folder's permission would let the rename replace it: a file
+    // protected from writing is respected, as the user's own choice.
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+        if (errno == EACCES) return "datoteka je zaštićena od upisa";
+        if (errno == EROFS) return "datoteka je na disku samo za čitanje";
+    }
+    return {};
+}
+
+// "ana (1000)", or the number alone for a user without a name.
+std::string userName(uid_t uid) {
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    char buffer[4096];
+    if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found)
+        return std::string(found->pw_name) + " (" + std::to_string(uid) + ")";
+    return std::to_string(uid);
+}
+
+// Gives the new file the owner and group of the file it replaces: root
+// may, a user may at most give a group of its own. What could not be kept
+// is told in notice, not hidden.
+void keepOwner(int fd, const struct stat& replaced, std::string& notice) {
+    struct stat own {};
+    if (::fstat(fd, &own) != 0 || (own.st_uid == replaced.st_uid && own.st_gid == replaced.st_gid)) return;
+    if (::fchown(fd, replaced.st_uid, replaced.st_gid) == 0) return;
+    const int error = errno;
+    (void)::fchown(fd, uid_t(-1), replaced.st_gid);
+    ::fstat(fd, &own);
+    if (own.st_uid != replaced.st_uid)
+        notice = "vlasnik nije zadržan: datoteka je bila korisnika " + userName(replaced.st_uid) +
+                 ", a sada je korisnika " + userName(own.st_uid) + " (" + reason(error) + ")";
+    else if (own.st_gid != replaced.st_gid)
+        notice = "grupa nije zadržana: datoteka je bila grupe " + std::to_string(replaced.st_gid) +
+                 ", a sada je grupe " + std::to_string(own.st_gid) + " (" + reason(error) + ")";
+}
+
+// Renames without replacing anything: fails with EEXIST when the name is taken.
+int renameNew(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+    // A file system without that flag: a hard link is made only under a free name.
+    if (::link(from.c_str(), to.c_str()) != 0) return -1;
+    ::unlink(from.c_str());
+    return 0;
+}
+
 } // namespace
 
 std::string targetProblem(const fs::path& target) {
+    if (target.empty()) return "ime datoteke je prazno";
     struct stat st {};
-    if (::lstat(target.c_str(), &st) == 0) {
-        if (S_ISLNK(st.st_mode) && ::stat(target.c_str(), &st) != 0)
-            return "veza ne vodi do postojeće datoteke";
-        if (S_ISDIR(st.st_mode)) return "je direktorijum, a ne datoteka";
-        if (!S_ISREG(st.st_mode)) return "nije obična datoteka";
-        // The folder's permission would let the rename replace it: a file
-        // protected from writing is respected, as the user's own choice.
-        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-            if (errno == EACCES) return "datoteka je zaštićena od upisa";
-            if (errno == EROFS) return "datoteka je na disku samo za čitanje";
-        }
-        return {};
-    }
+    if (::lstat(target.c_str(), &st) == 0) return existingProblem(target, st);
     const int lstatError = errno;
     const fs::path folder = folderOf(target);
     if (::stat(folder.c_str(), &st) != 0) {
@@ -123,19 +170,16 @@ void removeLeftovers(const fs::path& target) {
     ::closedir(dir);
 }
 
-AtomicFile::AtomicFile(const fs::path& target) : target_(target) {
+AtomicFile::AtomicFile(const fs::path& target, Existing existing) : target_(target), existing_(existing) {
+    // Whatever stands there (a link included) is left alone when only a new file may be made.
+    struct stat st {};
+    if (existing == Existing::Keep && ::lstat(target.c_str(), &st) == 0) {
+        fail("datoteka već postoji");
+        return;
+    }
     if (std::string problem = targetProblem(target); !problem.empty()) {
         fail(std::move(problem));
         return;
-    }
-    struct stat st {};
-    if (::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        std::error_code ec;
-        target_ = fs::canonical(target, ec);
-        if (ec) {
-            fail("veza ne vodi do postojeće datoteke");
-            return;
-        }
     }
     removeLeftovers(target_);
     const fs::path folder = folderOf(target_);
@@ -151,7 +195,7 @@ AtomicFile::AtomicFile(const fs::path& target) : target_(target) {
         }
         struct stat own {
         }, named{};
-        if (::flock(fd_, LOCK_EX) == 0 && ::fstat(fd_, &own) == 0 && ::stat(pattern.c_str(), &named) == 0 &&
+        if (::flock(fd_, LOCK_EX) == 0 && ::fstat(fd_, &own) == 0 && ::lstat(pattern.c_str(), &named) == 0 &&
             own.st_ino == named.st_ino && own.st_dev == named.st_dev) {
             temporary_ = pattern;
             return;
@@ -185,17 +229,34 @@ bool AtomicFile::write(std::string_view bytes) {
     return true;
 }
 
+std::filesystem::path AtomicFile::descriptorPath() const {
+    return fd_ < 0 ? fs::path() : fs::path("/proc/self/fd") / std::to_string(fd_);
+}
+
 bool AtomicFile::commit() {
     if (failed()) return false;
-    // The file replaced keeps its permissions; a new one gets those of any new file.
+    // Checked again just before the rename: what stands at the target now
+    // is what would be replaced.
     struct stat existing {};
-    const bool replaces = ::stat(target_.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
-    const mode_t mode = replaces ? existing.st_mode & 07777 : 0666 & ~currentUmask();
+    const bool replaces = ::lstat(target_.c_str(), &existing) == 0;
+    if (replaces && existing_ == Existing::Keep)
+        return fail("datoteka istog imena pojavila se u međuvremenu i nije zamenjena");
+    if (replaces)
+        if (std::string problem = existingProblem(target_, existing); !problem.empty()) return fail(problem);
+    if (replaces) keepOwner(fd_, existing, notice_);
+    // The file replaced keeps its permissions, without set-user-ID,
+    // set-group-ID and sticky bits; a new one gets those of any new file.
+    const mode_t mode = replaces ? existing.st_mode & 0777 : 0666 & ~currentUmask();
     if (::fchmod(fd_, mode) != 0) return fail("dozvole datoteke ne mogu da se postave: " + reason(errno));
     if (::fsync(fd_) != 0) return fail("zapis na disk nije uspeo: " + reason(errno));
     // Renamed while the lock is still held, so that no cleaner takes it first.
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0)
+    if (existing_ == Existing::Keep) {
+        if (renameNew(temporary_, target_) != 0)
+            return fail(errno == EEXIST ? "datoteka istog imena pojavila se u međuvremenu i nije zamenjena"
+                                        : "datoteka ne može da se zapiše: " + reason(errno));
+    } else if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
         return fail("datoteka ne može da se zameni: " + reason(errno));
+    }
     committed_ = true;
     const fs::path folder = folderOf(target_);
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

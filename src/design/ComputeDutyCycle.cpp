@@ -139,7 +139,10 @@ CriteriaAtLead ScrewCheck::of(const ScrewRow& s) const {
     c.djminF = djminF_;
     c.n = screwSpeed(record_.Vsbh, s.hzv);
     c.djminN = criticalSpeedRootDiameter(record_.Ln, c.n, lambdan_);
-    c.Cp = requiredCapacity(regimes_, s.hzv, record_.Lh, record_.fw).Cp;
+    const RequiredCapacity need = requiredCapacity(regimes_, s.hzv, record_.Lh, record_.fw);
+    c.Cp = need.Cp;
+    c.nm = need.nm;
+    c.Qm = need.Qm;
     c.Fmax = Fmax_;
     c.C0a = nutStaticRating(navrtke_, s.d0, s.hzv);
     c.fs = c.C0a ? staticSafety(*c.C0a, Fmax_) : NAN;

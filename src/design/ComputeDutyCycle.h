@@ -71,6 +71,8 @@ struct CriteriaAtLead {
     double n = 0;                    // rapid-traverse screw speed Vsbh / hzv [o/min]
     double djminN = 0;               // least root diameter against the critical speed at n [mm]
     double Cp = 0;                   // load capacity the duty cycle requires at this lead [N]
+    double nm = 0;                   // the duty cycle's mean screw speed at this lead [o/min]
+    double Qm = 0;                   // its mean equivalent load [daN]
     double Fmax = 0;                 // largest axial load 10 · max(Qmax, Qj) [N]
     std::optional<double> C0a;       // static rating of the screw's nut [N]; none: not in the catalogue
     double fs = 0;                   // static safety C0a / Fmax; NaN without C0a

@@ -30,6 +30,12 @@ struct DutyCell {
     bool operator==(const DutyCell&) const = default;
 };
 
+// What a regime's load Qj is, for the duty-cycle screen's tool tip: the life,
+// the largest axial load and the drive's regime torque read it so.
+inline constexpr const char* kDutyLoadHint =
+    "Qj je cela aksijalna sila na vretenu u režimu j, trenje i težina uključeni: iz nje se računaju "
+    "radni vek, Fmax i moment pogona u režimu.";
+
 // The cell of the first share, where a share sum that is not 100 is corrected.
 inline constexpr DutyCell kFirstShare{0, 2};
 

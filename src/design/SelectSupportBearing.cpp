@@ -97,6 +97,8 @@ SupportBearingOutcome findSupportBearing(CatalogueTable& nippon, double seat, st
         b.trace.stiffnessColumn = brojLezaja == "dva" ? N::CB2 : brojLezaja == "tri" ? N::CB3 : N::CB4;
         b.ngr = nippon.readNumber(b.trace.speedColumn);
         b.Rl = nippon.readNumber(b.trace.stiffnessColumn);
+        b.trace.ratings =
+            packageRatings(brojLezaja, nippon.readOptionalNumber(N::Ca), nippon.readOptionalNumber(N::C0a));
         const double Rl = b.Rl;
         if (!(Rs > 0) || !(Rn > 0) || !(Rl > 0))
             return Result::refused(BearingResult::StiffnessNotPositive,

@@ -5,11 +5,14 @@
 //   Rl   = CB2, CB3 or CB4 for two, three or four bearings  package stiffness [N/µm]
 //   c    = (Rs·Rn + Rl·Rn + Rl·Rs) / (Rl·Rs·Rn)            = 1/Rs + 1/Rn + 1/Rl [µm/N]
 //   Rsis = Int(100 / c) / 100                             system stiffness, cut to 0.01 [N/µm]
+//   Ca, C0a of one bearing where the catalogue has them, and the ratings of
+//   the package's bearings that carry the load (design/BearingRatings.h)
 #pragma once
 
 #include "catalogue/CatalogueLocation.h"
 #include "catalogue/CatalogueTable.h"
 #include "common/Outcome.h"
+#include "design/BearingRatings.h"
 #include "record/DesignRecord.h"
 
 #include <string>
@@ -32,6 +35,7 @@ struct BearingTrace {
     double compliance = 0;            // c = 1/Rs + 1/Rn + 1/Rl of shaft, nut and bearings [µm/N]
     std::string_view speedColumn;     // the NIPPON column ngr was read from: ngu or ngm
     std::string_view stiffnessColumn; // the NIPPON column Rl was read from: CB2, CB3 or CB4
+    PackageRatings ratings;           // Ca, C0a of one bearing and of the bearings carrying the load
 };
 
 using BearingOutcome = TracedOutcome<BearingResult, BearingTrace>;

@@ -526,12 +526,14 @@ std::string designFileJson(const DesignFile& file) {
     return QJsonDocument(top).toJson(QJsonDocument::Indented).toStdString();
 }
 
+DesignFileOutcome designFileTooLarge() {
+    return Result::refused(DesignFileResult::TooLarge, "Datoteka nije sačuvan proračun: veća je od 1 MiB (" +
+                                                           std::to_string(kDesignFileMaxBytes) +
+                                                           " bajtova), koliko najviše ima sačuvan proračun.");
+}
+
 DesignFileOutcome readDesignFile(std::string_view bytes) {
-    if (bytes.size() > kDesignFileMaxBytes)
-        return Result::refused(DesignFileResult::TooLarge,
-                               "Datoteka nije sačuvan proračun: veća je od 1 MiB (" +
-                                   std::to_string(kDesignFileMaxBytes) +
-                                   " bajtova), koliko najviše ima sačuvan proračun.");
+    if (bytes.size() > kDesignFileMaxBytes) return designFileTooLarge();
     constexpr std::string_view bom = "\xEF\xBB\xBF";
     if (bytes.substr(0, bom.size()) == bom) bytes.remove_prefix(bom.size());
     try {

@@ -40,4 +40,7 @@ std::string designFileJson(const DesignFile& file);
 // road are not read.
 DesignFileOutcome readDesignFile(std::string_view bytes);
 
+// The refusal of a file larger than kDesignFileMaxBytes.
+DesignFileOutcome designFileTooLarge();
+
 } // namespace korvalis

@@ -1,61 +1,62 @@
-// Design files read and written through Qt's file classes.
+// Design files read as regular files and written through the one
+// whole-or-nothing writer.
 #include "designfile/DesignFileStorage.h"
+
+#include "catalogue/CatalogueTable.h"
+#include "common/AtomicFile.h"
+#include "common/RegularFile.h"
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QSaveFile>
 
 namespace korvalis {
 namespace {
 
-QString nameOf(const std::filesystem::path& path) {
-    return QFile::decodeName(path.c_str());
+std::string shown(const std::filesystem::path& path) {
+    return QFile::decodeName(path.c_str()).toStdString();
 }
 
-std::string shown(const std::filesystem::path& path) {
-    return nameOf(path).toStdString();
+// "ne postoji", "Permission denied", "nije obična datoteka, nego ...": the
+// cause, for a message that says already that the file cannot be read.
+std::string causeOf(const FileRead& read) {
+    for (std::string_view lead : {"datoteka ne može da se pročita: ", "datoteka "})
+        if (read.problem.rfind(lead, 0) == 0) return read.problem.substr(lead.size());
+    return read.problem;
 }
 
 } // namespace
 
 DesignFileOutcome openDesignFile(const std::filesystem::path& path) {
     using Result = Outcome<DesignFileResult>;
-    QFile file(nameOf(path));
-    if (!file.open(QIODevice::ReadOnly))
+    // A FIFO or a device named as a design file is refused at once, not waited on.
+    const FileRead read = readRegularFile(path, kDesignFileMaxBytes);
+    if (read.fault == ReadFault::TooLarge) return designFileTooLarge();
+    if (!read.ok())
         return Result::refused(DesignFileResult::Unreadable,
-                               "Datoteka " + shown(path) + " ne može da se pročita.");
-    // One byte more than the limit tells a file that is too large from one that
-    // fits, without reading the rest.
-    const QByteArray bytes = file.read(qint64(kDesignFileMaxBytes) + 1);
-    if (file.error() != QFileDevice::NoError)
-        return Result::refused(DesignFileResult::Unreadable,
-                               "Datoteka " + shown(path) + " ne može da se pročita.");
-    return readDesignFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+                               "Datoteka " + shown(path) + " ne može da se pročita: " + causeOf(read) + ".");
+    return readDesignFile(read.bytes);
 }
 
 Outcome<SaveDesignResult> saveDesignFile(const std::filesystem::path& path, const DesignFile& designFile) {
-    const std::string text = designFileJson(designFile);
-    QSaveFile file(nameOf(path));
-    // Unbuffered: a buffered write that the disk cuts short (a full disk, a
-    // file size limit) is not reported by commit(), which would then put the
-    // short file in place.
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-                         file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.commit();
-    if (!written) {
-        file.cancelWriting();
+    AtomicFile file(path);
+    file.write(designFileJson(designFile));
+    if (!file.commit())
         return Outcome<SaveDesignResult>::refused(SaveDesignResult::NotWritten,
                                                   "Proračun nije sačuvan: datoteka " + shown(path) +
-                                                      " ne može da se upiše.");
-    }
-    return Outcome<SaveDesignResult>::success();
+                                                      " ne može da se upiše: " + file.error() + ".");
+    Outcome<SaveDesignResult> saved;
+    if (!file.notice().empty())
+        saved.message = "Proračun je sačuvan u " + shown(path) + ", ali " + file.notice() + ".";
+    return saved;
 }
 
 std::optional<std::string> fileSha256(const std::filesystem::path& path) {
-    QFile file(nameOf(path));
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file) || file.error() != QFileDevice::NoError) return std::nullopt;
-    return hash.result().toHex().toStdString();
+    const FileRead read = readRegularFile(path, kCatalogueMaxBytes);
+    if (!read.ok()) return std::nullopt;
+    return QCryptographicHash::hash(QByteArrayView(read.bytes.data(), qsizetype(read.bytes.size())),
+                                    QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
 }
 
 } // namespace korvalis

@@ -4,13 +4,10 @@
 #include "common/AtomicFile.h"
 #include "printing/ReportPainter.h"
 
-#include <QDir>
 #include <QFile>
 #include <QPageSize>
 #include <QPrinter>
-#include <QTemporaryFile>
 
-#include <string_view>
 #include <utility>
 
 namespace korvalis {
@@ -18,35 +15,49 @@ namespace korvalis {
 PdfPrinter::PdfPrinter(QString path) : path_(std::move(path)) {}
 
 PrintResult PdfPrinter::print(const Report& report) {
-    // Qt's PDF engine writes only to a named file: the draft is a temporary
-    // file, copied into the target through an AtomicFile, which renames its
-    // own temporary file over the target once everything is written and
-    // synced. (QSaveFile buffers the bytes and does not tell a flush that
-    // fails in its commit: on a full disk it put a fragment in place.)
-    QTemporaryFile draft(QDir::temp().filePath(QStringLiteral("korvalis-XXXXXX.pdf")));
-    if (!draft.open()) return PrintResult::Failed;
-    draft.close(); // the name stays reserved until draft is destroyed
+    // Qt's PDF engine writes only to a named file: it is given the
+    // temporary file of an AtomicFile beside the target by its descriptor,
+    // so the draft is that very file (not one another user may put in its
+    // place), nothing is written in $TMPDIR, and what a killed run leaves
+    // is removed by the next write to the target. The AtomicFile renames it
+    // over the target once it is whole and synced. (QSaveFile buffers the
+    // bytes and does not tell a flush that fails in its commit: on a full
+    // disk it put a fragment in place.)
+    error_.clear();
+    AtomicFile file(QFile::encodeName(path_).toStdString());
+    if (file.failed()) {
+        error_ = file.error();
+        return PrintResult::Failed;
+    }
+    const QString draft = QFile::decodeName(file.descriptorPath().c_str());
     {
         QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFileName(draft);
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(draft.fileName());
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setDocName(QStringLiteral("KORVALIS"));
         ReportPainter painter(printer);
         painter.preparePage();
         const PrintResult result = painter.print(report);
-        if (result != PrintResult::Printed) return result;
+        if (result != PrintResult::Printed) {
+            error_ = "izveštaj ne može da se nacrta";
+            return result;
+        }
     }
 
-    QFile document(draft.fileName());
-    if (!document.open(QIODevice::ReadOnly)) return PrintResult::Failed;
-    const QByteArray bytes = document.readAll();
+    QFile document(draft);
+    const QByteArray bytes = document.open(QIODevice::ReadOnly) ? document.readAll() : QByteArray();
     // Qt's PDF engine does not report a write that fell short (a full disk):
     // a whole document ends with its end-of-file marker.
-    if (!bytes.trimmed().endsWith("%%EOF")) return PrintResult::Failed;
-    AtomicFile file(QFile::encodeName(path_).toStdString());
-    file.write(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    return file.commit() ? PrintResult::Printed : PrintResult::Failed;
+    if (document.error() != QFileDevice::NoError || !bytes.trimmed().endsWith("%%EOF")) {
+        error_ = "zapis nije uspeo (dokument nije zapisan do kraja)";
+        return PrintResult::Failed;
+    }
+    if (!file.commit()) {
+        error_ = file.error();
+        return PrintResult::Failed;
+    }
+    return PrintResult::Printed;
 }
 
 } // namespace korvalis

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <string>
+
 namespace korvalis {
 
 class PdfPrinter : public ReportPrinter {
@@ -18,9 +20,13 @@ class PdfPrinter : public ReportPrinter {
     PrintResult print(const Report& report) override;
 
     const QString& path() const { return path_; }
+    // Why the last report was not written (Failed), in Serbian, for a
+    // message that names the file first; else empty.
+    const std::string& error() const { return error_; }
 
   private:
     QString path_;
+    std::string error_;
 };
 
 } // namespace korvalis

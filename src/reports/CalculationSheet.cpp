@@ -88,6 +88,7 @@ void dutyAndCapacity(SheetWriter& w, const DutyTrace& d, const std::string& sep)
     w.exact(Q::ChosenDj, d.chosen.dj);
     w.exact(Q::ChosenRating, d.chosen.C);
     w.number(Q::CapacityAtLeadOfChosen, d.chosenCriteria.Cp);
+    w.number(Q::MeanSpeedOfChosen, d.chosenCriteria.nm);
 
     // The chosen screw's own nut and the criteria of the largest axial load.
     const CriteriaAtLead& c = d.chosenCriteria;
@@ -120,6 +121,21 @@ void bearings(SheetWriter& w, const DesignRecord& r, const BearingTrace& b) {
     w.exact(Q::PackageStiffness, r.Rl, bearingColumnText(b.stiffnessColumn));
     w.number(Q::Compliance, b.compliance);
     w.exact(Q::SystemStiffness, r.Rsis);
+    // The load ratings, of one bearing and of those that carry the load.
+    const PackageRatings& p = b.ratings;
+    auto rating = [&](Quantity q, const std::optional<double>& value, bool exact) {
+        if (!value)
+            w.text(q, "nije u katalogu");
+        else if (exact)
+            w.exact(q, *value);
+        else
+            w.number(q, *value);
+    };
+    rating(Q::BearingDynamicRating, p.Ca, true);
+    rating(Q::BearingStaticRating, p.C0a, true);
+    w.exact(Q::LoadCarryingBearings, p.k);
+    rating(Q::PackageDynamicRating, p.CaSet, false);
+    rating(Q::PackageStaticRating, p.C0aSet, false);
 }
 
 // The margin the sizing's buckling limit holds against the theoretical Euler

@@ -84,8 +84,8 @@ constexpr std::size_t kColumnGap = 2;
 
 const std::array<std::string, kCandidateColumns>& candidateHeadings() {
     static const std::array<std::string, kCandidateColumns> headings = {
-        "R. br.", "Vreteno",   "dj [mm]", "C [N]",   "Cp [N]",      "Lh10 [h]", "n / ndop", "Qmax / Fdop",
-        "fs",     "d0·n / DN", "Ležaj",   "n / ngr", "Rsis [N/µm]", "Provere",  "Napomena"};
+        "R. br.", "Vreteno", "dj [mm]", "C [N]", "Cp [N]",  "Lh10 [h]",    "n/ndop",  "Qmax/Fdop",
+        "fs",     "d0·n/DN", "Ležaj",   "n/ngr", "L10h/Lh", "Rsis [N/µm]", "Provere", "Napomena"};
     return headings;
 }
 
@@ -122,6 +122,7 @@ std::vector<CandidateLine> candidateLines(const Candidates& c, const std::string
             w.text(C::Stiffness, kNone);
         }
         w.check(C::BearingSpeed, checkOf(d.checks, CheckKind::BearingSpeed), &DesignCheck::ratio);
+        w.check(C::BearingLife, checkOf(d.checks, CheckKind::BearingLife), &DesignCheck::ratio);
         // Sorted by the checks not met; a row without its nut or bearing last.
         w.text(C::Overall, overallText(d),
                d.nutInCatalogue && d.bearing.done() ? d.checks.count(Verdict::NotMet)

@@ -28,11 +28,12 @@ enum class CandidateColumn {
     SpeedDiameter, // d0 · n / DNmax
     Bearing,       // oznaka
     BearingSpeed,  // n / ngr
+    BearingLife,   // L10h / Lh of the bearings carrying the load
     Stiffness,     // Rsis
     Overall,       // every check met, or how many not
     Note,          // the program's proposal, the least sound, the engineer's choice
 };
-inline constexpr std::size_t kCandidateColumns = 15;
+inline constexpr std::size_t kCandidateColumns = 16;
 
 // The column headings, in the order of CandidateColumn.
 const std::array<std::string, kCandidateColumns>& candidateHeadings();

@@ -2,9 +2,12 @@
 #include "reports/DriveSheet.h"
 
 #include "common/NumberText.h"
+#include "design/Constants.h"
 #include "drive/DriveConstants.h"
 #include "reports/Quantities.h"
 #include "reports/ReportHeader.h"
+
+#include <algorithm>
 
 namespace korvalis {
 namespace {
@@ -67,6 +70,10 @@ void cycle(SheetWriter& w, const DriveTrace& t) {
         w.number(Q::PhaseTorque, t.phases[k].torque, int(k + 1));
     w.number(Q::PeakTorque, t.peakTorque);
     w.number(Q::RmsTorque, t.rmsTorque);
+    w.number(Q::SlideAcceleration, t.acceleration);
+    for (std::size_t k = 0; k < t.phases.size(); ++k)
+        w.number(Q::PhaseForce, t.phases[k].force, int(k + 1));
+    w.number(Q::PeakForce, t.peakForce);
 }
 
 void regimes(SheetWriter& w, const DriveTrace& t) {
@@ -82,17 +89,31 @@ void regimes(SheetWriter& w, const DriveTrace& t) {
 void requirements(SheetWriter& w, const DriveTrace& t) {
     const MotorRequirements& r = t.required;
     w.number(Q::RequiredRatedTorque, r.ratedTorque);
-    w.number(Q::RequiredPeakTorque, r.peakTorque);
+    w.number(Q::RequiredPeakTorque, r.peakTorque,
+             describe(Q::RequiredPeakTorque, ".").formula + "; merodavan " +
+                 peakTorqueGoverningText(r.peakRegime));
     w.number(Q::RequiredSpeed, r.speed);
     w.number(Q::RequiredRotorInertia, r.rotorInertia);
     w.number(Q::RequiredPower, r.power / kWattsPerKilowatt);
+    w.number(Q::RequiredContinuousPower, r.continuousPower / kWattsPerKilowatt);
 }
 
 void checks(SheetSection& section, const DriveTrace& t, const std::string& sep) {
     for (const MotorCheck& c : t.checks) {
         section.checks.push_back(
             SheetCheck::of(describe(c.kind, sep), c.value, c.limit, c.ratio, c.verdict, sep));
+        if (c.kind == MotorCheckKind::PeakTorque)
+            section.checks.back().note =
+                "Tmax,min: merodavan " + peakTorqueGoverningText(t.required.peakRegime);
     }
+}
+
+// The cycle's largest axial force against the force the screw was sized for.
+void forceCheck(SheetSection& section, const DriveTrace& t, const std::string& sep) {
+    if (!t.forceCheck) return;
+    const CycleForceCheck& c = *t.forceCheck;
+    section.checks.push_back(
+        SheetCheck::of(describe(c.kind, sep), c.value, c.limit, c.ratio, c.verdict, sep));
 }
 
 } // namespace
@@ -109,6 +130,7 @@ std::vector<SheetSection> driveSections(const DriveTrace& t, const std::string& 
     rows("Sile i momenti pri stalnoj brzini", constantSpeed);
     rows("Ubrzanje", acceleration);
     rows("Ciklus pozicioniranja", cycle);
+    forceCheck(out.back(), t, sep);
     if (!t.regimes.empty()) rows("Režimi obrade", regimes);
     rows(kMotorRequirementsTitle, requirements);
     if (!t.checks.empty()) {

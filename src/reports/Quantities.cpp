@@ -3,6 +3,7 @@
 
 #include "catalogue/CatalogueNames.h"
 #include "common/NumberText.h"
+#include "design/BearingRatings.h"
 #include "design/Constants.h"
 #include "drive/DriveConstants.h"
 
@@ -49,6 +50,7 @@ const std::pair<std::string_view, double> kNamedConstants[] = {
     KORVALIS_NAMED(kPercent),
     KORVALIS_NAMED(kMicrometresPerMillimetre),
     KORVALIS_NAMED(kHundredths),
+    KORVALIS_NAMED(kPackageRatingExponent),
     KORVALIS_NAMED(kCylinderInertiaDivisor),
     KORVALIS_NAMED(kMetresPerMillimetre),
     KORVALIS_NAMED(kSecondsPerMinute),
@@ -127,6 +129,8 @@ const Registered kQuantities[] = {
     {Q::ChosenRating, "C", "Dinamička nosivost izabranog vretena", "iz kataloga (vretena)", "N"},
     {Q::CapacityAtLeadOfChosen, "Cp(hzv)", "Potrebna nosivost na koraku izabranog vretena",
      "Cp sa nj = Vsj / hzv", "N"},
+    {Q::MeanSpeedOfChosen, "nm(hzv)", "Srednji broj obrtaja na koraku izabranog vretena",
+     "nm sa nj = Vsj / hzv", kPerMinute},
     {Q::ChosenNut, "", "Navrtka izabranog vretena", "ista d0 i hzv (Navrtke)", ""},
     {Q::NutStaticRating, "C0a", "Statička nosivost navrtke izabranog vretena", "iz kataloga (Navrtke)", "N"},
     {Q::MaximumAxialLoad, "Fmax", "Najveće aksijalno opterećenje", "{kNewtonsPerDecanewton} · max(Qmax, Qj)",
@@ -153,6 +157,15 @@ const Registered kQuantities[] = {
     {Q::BearingWidth, "B", "Širina ležaja", "iz kataloga (NIPPON)", "mm"},
     {Q::BearingSpeed, "ngr", "Granični broj obrtaja ležaja", "", kPerMinute},
     {Q::PackageStiffness, "Rl", "Krutost paketa ležajeva", "", kStiffness},
+    {Q::BearingDynamicRating, "Ca,l", "Dinamička aksijalna nosivost jednog ležaja", "iz kataloga (NIPPON)",
+     "N"},
+    {Q::BearingStaticRating, "C0a,l", "Statička aksijalna nosivost jednog ležaja", "iz kataloga (NIPPON)",
+     "N"},
+    {Q::LoadCarryingBearings, "k", "Ležajevi paketa koji nose aksijalnu silu u jednom smeru",
+     "{packageLoadSharing}", ""},
+    {Q::PackageDynamicRating, "Ca,set", "Dinamička aksijalna nosivost k ležajeva",
+     "k^{kPackageRatingExponent} · Ca,l", "N"},
+    {Q::PackageStaticRating, "C0a,set", "Statička aksijalna nosivost k ležajeva", "k · C0a,l", "N"},
     {Q::Compliance, "c", "Podatljivost sistema", "1/Rs + 1/Rn + 1/Rl", "µm/N"},
     {Q::SystemStiffness, "Rsis", "Statička krutost sistema", "Int({kHundredths} / c) / {kHundredths}",
      kStiffness},
@@ -183,7 +196,10 @@ const Registered kQuantities[] = {
     {Q::ForceBack, "F↓", "Aksijalna sila, hod nazad (nadole); negativna kada teret pokreće vreteno",
      "m · g · (μ · cos θ − sin θ) + f", "N"},
     {Q::TorqueForward, "T↑", "Moment na vretenu, hod napred", "F↑ · Ph / (2π · η) + Tp + Tf", kTorque},
-    {Q::TorqueBack, "T↓", "Moment na vretenu, hod nazad", "F↓ · Ph / (2π · η) + Tp + Tf", kTorque},
+    {Q::TorqueBack, "T↓", "Moment na vretenu, hod nazad",
+     "F↓ · Ph / (2π · η) + Tp + Tf; deli se sa η i kada teret pokreće vreteno (F↓ < 0), kao u objavljenom "
+     "primeru vertikalne ose proizvođača vretena",
+     kTorque},
     {Q::MotorTorqueForward, "T↑/i", "Moment na motoru, hod napred", "T↑ / i", kTorque},
     {Q::MotorTorqueBack, "T↓/i", "Moment na motoru, hod nazad", "T↓ / i", kTorque},
     {Q::HoldingTorque, "Tz", "Moment držanja ose u mirovanju, na vretenu (bez kočnice)",
@@ -203,8 +219,14 @@ const Registered kQuantities[] = {
     {Q::PhaseTorque, "T{j}", "", "", kTorque}, // the phase's own texts, kPhases
     {Q::PeakTorque, "Tvrš", "Vršni moment ciklusa", "najveći |T| faza 1 do 8", kTorque},
     {Q::RmsTorque, "Trms", "Efektivni moment ciklusa", "√(Σ T² · t / Σ t), mirovanja uključena", kTorque},
+    {Q::SlideAcceleration, "a", "Ubrzanje i usporenje klizača", "v / ta", "m/s²"},
+    {Q::PhaseForce, "F{j}", "", "", "N"}, // the phase's own texts, kPhases
+    {Q::PeakForce, "Fc,max", "Najveća aksijalna sila ciklusa", "najveći |F| faza 1 do 8", "N"},
 
-    {Q::RegimeForce, "Fr{j}", "Aksijalna sila u režimu {j}", "F↑ + {kNewtonsPerDecanewton} · Q{j}", "N"},
+    {Q::RegimeForce, "Fr{j}", "Aksijalna sila u režimu {j}",
+     "{kNewtonsPerDecanewton} · Q{j}; Q{j} je cela aksijalna sila na vretenu u režimu {j}, trenje i težina "
+     "uključeni",
+     "N"},
     {Q::RegimeTorque, "Tr{j}", "Moment na motoru u režimu {j}", "(Fr{j} · Ph / (2π · η) + Tp + Tf) / i",
      kTorque},
     {Q::RegimeMotorSpeed, "nr{j}", "Broj obrtaja motora u režimu {j}", "i · Vs{j} / Ph", kPerMinute},
@@ -212,27 +234,30 @@ const Registered kQuantities[] = {
     {Q::RegimesRmsTorque, "Trms,r", "Efektivni moment režima obrade", "√(Σ Trj² · qj / Σ qj)", kTorque},
 
     {Q::RequiredRatedTorque, "Tn,min", "Nazivni moment motora najmanje", "veći od Trms i Trms,r", kTorque},
-    {Q::RequiredPeakTorque, "Tmax,min", "Maksimalni moment motora najmanje", "Tvrš", kTorque},
+    {Q::RequiredPeakTorque, "Tmax,min", "Maksimalni moment motora najmanje", "najveći od Tvrš i |Trj|",
+     kTorque},
     {Q::RequiredSpeed, "nmax,min", "Maksimalni broj obrtaja motora najmanje", "i · n", kPerMinute},
     {Q::RequiredRotorInertia, "Jm,min", "Moment inercije rotora najmanje", "JL / kJ", kInertia},
-    {Q::RequiredPower, "P", "Snaga motora najmanje",
+    {Q::RequiredPower, "Pvrš", "Vršna snaga",
      "najveća 2π · n · |T| / {kSecondsPerMinute} faza kretanja (nM) i režima (nrj)", "kW"},
+    {Q::RequiredContinuousPower, "Ptr", "Trajna snaga", "2π · nM · Tn,min / {kSecondsPerMinute}", "kW"},
 };
 
-// The eight phases of the positioning cycle, T1..T8.
+// The eight phases of the positioning cycle, T1..T8 and F1..F8.
 struct Phase {
     const char* description;
-    const char* formula;
+    const char* formula;      // of its torque at the motor
+    const char* forceFormula; // of its axial force
 };
 constexpr Phase kPhases[8] = {
-    {"Faza 1: ubrzanje, hod napred, traje ta", "T↑ / i + Ta"},
-    {"Faza 2: stalna brzina, hod napred, traje tc", "T↑ / i"},
-    {"Faza 3: kočenje, hod napred, traje ta", "T↑ / i − Ta"},
-    {"Faza 4: mirovanje posle hoda napred, traje tz", "Tz / i"},
-    {"Faza 5: ubrzanje, hod nazad, traje ta", "T↓ / i + Ta"},
-    {"Faza 6: stalna brzina, hod nazad, traje tc", "T↓ / i"},
-    {"Faza 7: kočenje, hod nazad, traje ta", "T↓ / i − Ta"},
-    {"Faza 8: mirovanje posle hoda nazad, traje tz", "Tz / i"},
+    {"Faza 1: ubrzanje, hod napred, traje ta", "T↑ / i + Ta", "F↑ + m · a"},
+    {"Faza 2: stalna brzina, hod napred, traje tc", "T↑ / i", "F↑"},
+    {"Faza 3: kočenje, hod napred, traje ta", "T↑ / i − Ta", "F↑ − m · a"},
+    {"Faza 4: mirovanje posle hoda napred, traje tz", "Tz / i", "m · g · sin θ"},
+    {"Faza 5: ubrzanje, hod nazad, traje ta", "T↓ / i + Ta", "F↓ + m · a"},
+    {"Faza 6: stalna brzina, hod nazad, traje tc", "T↓ / i", "F↓"},
+    {"Faza 7: kočenje, hod nazad, traje ta", "T↓ / i − Ta", "F↓ − m · a"},
+    {"Faza 8: mirovanje posle hoda nazad, traje tz", "Tz / i", "m · g · sin θ"},
 };
 
 struct RegisteredCheck {
@@ -273,6 +298,16 @@ RegisteredCheck registered(CheckKind kind) {
     case CheckKind::JournalBore:
         return {"Provrt ležaja odgovara rukavcu vretena", "d ležaja = d rukavca",
                 "d rukavca iz kataloga (vretena), d ležaja iz kataloga (NIPPON)", "mm"};
+    case CheckKind::BearingLife:
+        return {"Radni vek ležajeva", "L10h ≥ Lh",
+                "L10h = (Ca,set / (fw · {kNewtonsPerDecanewton} · Qm))³ · {kRevolutionsPerLifeUnit:10^} / "
+                "({kMinutesPerHour} · nm(hzv))",
+                "h"};
+    case CheckKind::BearingStaticSafety:
+        return {"Statička sigurnost ležajeva", "fs,l ≥ fs,min",
+                "fs,l = C0a,set / Fmax; fs,min = {kStaticSafetyWithoutImpact} bez udara, "
+                "{kStaticSafetyWithImpact} kretanje sa udarima",
+                ""};
     case CheckKind::Entries:
         return {"Ulazni podaci dosledni", "Qj ≤ Qmax i Vsj ≤ Vs(bh)",
                 "najveći od odnosa Qj / Qmax i Vsj / Vs(bh) ≤ 1", ""};
@@ -285,7 +320,8 @@ RegisteredCheck registered(MotorCheckKind kind) {
     case MotorCheckKind::RatedTorque:
         return {"Nazivni moment motora", "Tn ≥ Tn,min", "Tn,min = veći od Trms i Trms,r", kTorque};
     case MotorCheckKind::PeakTorque:
-        return {"Maksimalni moment motora", "Tmax ≥ Tvrš", "Tvrš = najveći |T| faza ciklusa", kTorque};
+        return {"Maksimalni moment motora", "Tmax ≥ Tmax,min",
+                "Tmax,min = najveći od Tvrš (najveći |T| faza ciklusa) i |Trj| režima obrade", kTorque};
     case MotorCheckKind::Speed:
         return {"Maksimalni broj obrtaja motora", "nmax ≥ i · n", "n = Vs(bh) / Ph", kPerMinute};
     case MotorCheckKind::RotorInertia:
@@ -343,6 +379,16 @@ std::string mountingCodes() {
     return codes;
 }
 
+// How many bearings of a package carry the load in one direction, from the
+// one rule (design/BearingRatings.h): "paket od 2: 1, od 3: 2, od 4: 2".
+std::string packageLoadSharing() {
+    std::string text = "paket";
+    for (const PackageLoadSharing& p : kPackageLoadSharing)
+        text += (p.inPackage == kPackageLoadSharing.front().inPackage ? " od " : ", od ") +
+                std::to_string(p.inPackage) + ": " + std::to_string(p.carrying);
+    return text;
+}
+
 std::string expanded(const char* text, std::string_view separator, int j) {
     std::optional<std::string> out = expandFormula(text, separator, j);
     if (!out) throw std::logic_error(std::string("a quantity's text names no registered constant: ") + text);
@@ -376,6 +422,10 @@ std::optional<std::string> expandFormula(std::string_view text, std::string_view
             out += mountingCodes();
             continue;
         }
+        if (inside == "packageLoadSharing") {
+            out += packageLoadSharing();
+            continue;
+        }
         const std::size_t colon = inside.find(':');
         const std::optional<double> value = namedConstant(inside.substr(0, colon));
         if (!value) return std::nullopt;
@@ -396,6 +446,12 @@ QuantityText describe(Quantity quantity, std::string_view separator, int j) {
         text.description = kPhases[j - 1].description;
         text.formula = kPhases[j - 1].formula;
     }
+    if (quantity == Quantity::PhaseForce && j >= 1 && j <= 8) {
+        std::string phase = kPhases[j - 1].description;
+        phase[0] = 'f'; // "faza j: ..."
+        text.description = "Aksijalna sila, " + phase;
+        text.formula = kPhases[j - 1].forceFormula;
+    }
     return text;
 }
 
@@ -407,6 +463,24 @@ CheckText describe(CheckKind check, std::string_view separator) {
 CheckText describe(MotorCheckKind check, std::string_view separator) {
     const RegisteredCheck r = registered(check);
     return {r.name, r.condition, expanded(r.formula, separator, 0), r.unit};
+}
+
+CheckText describe(DriveCheckKind check, std::string_view separator) {
+    switch (check) {
+    case DriveCheckKind::CycleAxialForce:
+        return {"Najveća aksijalna sila ciklusa",
+                expanded("Fc,max ≤ {kNewtonsPerDecanewton} · Qmax", separator, 0),
+                expanded("Fc,max = najveći |F| faza ciklusa, F↑ i F↓ ± m · a; vreteno je izabrano za "
+                         "{kNewtonsPerDecanewton} · Qmax",
+                         separator, 0),
+                "N"};
+    }
+    return {"", "", "", ""};
+}
+
+std::string peakTorqueGoverningText(int peakRegime) {
+    if (peakRegime == 0) return "Tvrš (ciklus pozicioniranja)";
+    return "Tr" + std::to_string(peakRegime) + " (režim " + std::to_string(peakRegime) + ")";
 }
 
 std::string bearingColumnText(std::string_view column) {

@@ -63,6 +63,7 @@ enum class Quantity {
     ChosenDj,               // dj
     ChosenRating,           // C
     CapacityAtLeadOfChosen, // Cp(hzv) of the chosen screw
+    MeanSpeedOfChosen,      // nm(hzv) of the chosen screw
     ChosenNut,
     NutStaticRating,      // C0a
     MaximumAxialLoad,     // Fmax
@@ -79,13 +80,18 @@ enum class Quantity {
     ExistingDj,              // dj of an existing screw
     // ---- bearings
     BearingDesignation,
-    BearingBore,      // d
-    BearingOuter,     // D
-    BearingWidth,     // B
-    BearingSpeed,     // ngr
-    PackageStiffness, // Rl
-    Compliance,       // c
-    SystemStiffness,  // Rsis
+    BearingBore,          // d
+    BearingOuter,         // D
+    BearingWidth,         // B
+    BearingSpeed,         // ngr
+    PackageStiffness,     // Rl
+    BearingDynamicRating, // Ca,l of one bearing
+    BearingStaticRating,  // C0a,l of one bearing
+    LoadCarryingBearings, // k
+    PackageDynamicRating, // Ca,set
+    PackageStaticRating,  // C0a,set
+    Compliance,           // c
+    SystemStiffness,      // Rsis
     // ---- checks: the margin against Euler, the shares of the compliance
     BucklingMargin, // Fk / (10 · Fdop)
     EulerForce,     // Fk
@@ -127,6 +133,10 @@ enum class Quantity {
     PhaseTorque,  // Tj, j = 1..8
     PeakTorque,   // Tvrš
     RmsTorque,    // Trms
+    // ---- drive: the cycle's axial forces
+    SlideAcceleration, // a
+    PhaseForce,        // Fj, j = 1..8
+    PeakForce,         // Fc,max
     // ---- drive: the machining regimes
     RegimeForce,      // Frj
     RegimeTorque,     // Trj
@@ -134,11 +144,12 @@ enum class Quantity {
     RegimePower,      // Prj
     RegimesRmsTorque, // Trms,r
     // ---- drive: the motor's requirements
-    RequiredRatedTorque,  // Tn,min
-    RequiredPeakTorque,   // Tmax,min
-    RequiredSpeed,        // nmax,min
-    RequiredRotorInertia, // Jm,min
-    RequiredPower,        // P
+    RequiredRatedTorque,     // Tn,min
+    RequiredPeakTorque,      // Tmax,min
+    RequiredSpeed,           // nmax,min
+    RequiredRotorInertia,    // Jm,min
+    RequiredPower,           // Pvrš
+    RequiredContinuousPower, // Ptr
 };
 
 // The texts of one quantity as the sheet shows them.
@@ -159,6 +170,10 @@ struct CheckText {
 
 CheckText describe(CheckKind check, std::string_view decimalSeparator);
 CheckText describe(MotorCheckKind check, std::string_view decimalSeparator);
+CheckText describe(DriveCheckKind check, std::string_view decimalSeparator);
+
+// Which requirement gives Tmax,min: "Tvrš (ciklus pozicioniranja)" or "Tr3 (režim 3)".
+std::string peakTorqueGoverningText(int peakRegime);
 
 // How the bearing step's value was obtained: the NIPPON column it read,
 // "ngu (podmazivanje uljem)", "CB3 (tri ležaja)".

@@ -71,6 +71,12 @@ void SheetWriter::number(Quantity q, double value, int j) {
     add(describe(q, separator_, j), formatSignificant(value, separator_));
 }
 
+void SheetWriter::number(Quantity q, double value, std::string obtained) {
+    QuantityText t = describe(q, separator_);
+    t.formula = std::move(obtained);
+    number(std::move(t), value);
+}
+
 void SheetWriter::number(QuantityText t, double value) {
     add(std::move(t), formatSignificant(value, separator_));
 }

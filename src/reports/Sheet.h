@@ -49,6 +49,8 @@ class SheetWriter {
 
     // A computed value, with four significant digits.
     void number(Quantity q, double value, int j = 0);
+    // The same, obtained as the calculation recorded it.
+    void number(Quantity q, double value, std::string obtained);
     // A computed value with the texts given, with four significant digits.
     void number(QuantityText t, double value);
     // A catalogue value or one the results screen shows: every digit it has there.

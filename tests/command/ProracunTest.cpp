@@ -54,7 +54,7 @@ std::vector<std::string> linesOf(const std::string& text) {
 // design with the drive (the motor's checks not met) and the engineer's 50x10.
 enum class Design {
     MotorFails, // the README's file
-    AllMet,     // without the drive: every check met
+    AllMet,     // without the drive, the engineer's 50x20: every check met
     Programs,   // without the engineer's screw
     Existing,   // the existing screw's road, 40x10: no checks
     BadStroke,  // a stroke of -5 mm, which the input screen refuses
@@ -75,7 +75,11 @@ std::string designText(Design design) {
     case Design::MotorFails:
         break;
     case Design::AllMet:
+        // The README's 50x10 turns its bearings too fast for the life asked
+        // for; at the lead 20 they last it.
         file.drive.reset();
+        file.ownScrew = ScrewSize{50, 20};
+        file.summary = {{50, 20}, "AKL 40-72-15", 294.46};
         break;
     case Design::Programs:
         file.ownScrew.reset();
@@ -195,7 +199,12 @@ INSTANTIATE_TEST_SUITE_P(
             false,
             "korvalis-proracun: prazan.korvalis: Datoteka nije sačuvan proračun programa KORVALIS: nema "
             "ključ \"format\"."},
-        StatusCase{"AMissingFile", {}, {"nema.korvalis"}, 2, false, "nema.korvalis ne može da se pročita."},
+        StatusCase{"AMissingFile",
+                   {},
+                   {"nema.korvalis"},
+                   2,
+                   false,
+                   "nema.korvalis ne može da se pročita: ne postoji."},
         StatusCase{"AnUnreadableCatalogue",
                    {kAllMet},
                    {"--katalog", "nema.sqlite", "osa-a.korvalis"},
@@ -501,7 +510,8 @@ TEST_F(ProracunTest, WritesTheReportsOfEachFileAsPdf) {
     const CommandRun study = proracun({"--pdf", "pdf", "--menjaj", "Lf=600:900:300", "osa-a.korvalis"});
     EXPECT_EQ(study.status, 2);
     EXPECT_NE(study.err.find("korvalis-proracun: osa-a.korvalis: Izveštaj nije sačuvan: datoteka "
-                             "pdf/osa-a-unsupportedLength-900-proracun.pdf ne može da se upiše."),
+                             "pdf/osa-a-unsupportedLength-900-proracun.pdf ne može da se upiše: je "
+                             "direktorijum, a ne datoteka."),
               std::string::npos)
         << study.err;
     EXPECT_TRUE(readFile(dir_ / "pdf" / "osa-a-unsupportedLength-600-rezultati.pdf").starts_with("%PDF-"));

@@ -50,28 +50,100 @@ class AtomicFileTest : public ::testing::Test {
     fs::path dir_;
 };
 
-TEST_F(AtomicFileTest, ReplacesAFileKeepingItsPermissionsAndFollowsALink) {
+TEST_F(AtomicFileTest, ReplacesAFileKeepingItsPermissions) {
     writeFile(dir_ / "a.txt", "old");
     fs::permissions(dir_ / "a.txt", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    fs::create_symlink("a.txt", dir_ / "link.txt");
-    AtomicFile file(dir_ / "link.txt");
-    EXPECT_EQ(file.target(), dir_ / "a.txt");
+    AtomicFile file(dir_ / "a.txt");
     EXPECT_TRUE(file.write("new"));
     ASSERT_TRUE(file.commit()) << file.error();
     EXPECT_EQ(readFile(dir_ / "a.txt"), "new");
-    EXPECT_TRUE(fs::is_symlink(dir_ / "link.txt"));
     EXPECT_EQ(fs::status(dir_ / "a.txt").permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(namesIn(dir_), (std::vector<std::string>{"a.txt", "link.txt"}));
+    EXPECT_EQ(namesIn(dir_), (std::vector<std::string>{"a.txt"}));
 }
 
-TEST_F(AtomicFileTest, AFileNotCommittedLeavesNothing) {
-    {
-        AtomicFile file(dir_ / "a.txt");
-        EXPECT_TRUE(file.write("never"));
-        EXPECT_TRUE(fs::exists(file.temporaryPath()));
+// A replaced program file, or one root replaces for another user: the new
+// file is no set-user-ID or set-group-ID program of the writer's, and root
+// gives it back to its owner.
+TEST_F(AtomicFileTest, AReplacedFileKeepsItsOwnerButNoSetIdBits) {
+    writeFile(dir_ / "a.txt", "old");
+    const bool root = ::geteuid() == 0;
+    // As root the file is given to nobody first; else it is the user's own.
+    if (root) {
+        ASSERT_EQ(::chown((dir_ / "a.txt").c_str(), 65534, 65534), 0);
     }
-    EXPECT_TRUE(namesIn(dir_).empty());
+    ASSERT_EQ(::chmod((dir_ / "a.txt").c_str(), 07755), 0);
+    struct stat was {};
+    ASSERT_EQ(::stat((dir_ / "a.txt").c_str(), &was), 0);
+
+    AtomicFile file(dir_ / "a.txt");
+    EXPECT_TRUE(file.write("new"));
+    ASSERT_TRUE(file.commit()) << file.error();
+    struct stat is {};
+    ASSERT_EQ(::stat((dir_ / "a.txt").c_str(), &is), 0);
+    EXPECT_EQ(is.st_mode & 07777, 0755u);
+    EXPECT_EQ(is.st_uid, was.st_uid);
+    EXPECT_EQ(is.st_gid, was.st_gid);
+    EXPECT_EQ(file.notice(), "");
+    EXPECT_EQ(readFile(dir_ / "a.txt"), "new");
+}
+
+// Without Replace, only a new file is made: a file that was there, or one
+// that appeared between the look at the folder and the commit (a link
+// another user planted to a file the writer may write), stays as it was.
+TEST_F(AtomicFileTest, ANewFileNeverReplacesOneThatAppeared) {
+    writeFile(dir_ / "tajna.txt", "tajna");
+    writeFile(dir_ / "stari.txt", "stari");
+    AtomicFile there(dir_ / "stari.txt", AtomicFile::Existing::Keep);
+    EXPECT_FALSE(there.commit());
+    EXPECT_EQ(there.error(), "datoteka već postoji");
+
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> plant;
+    } planted[] = {
+        {"link", [&](const fs::path& at) { fs::create_symlink(dir_ / "tajna.txt", at); }},
+        {"file", [](const fs::path& at) { writeFile(at, "tudji"); }},
+    };
+    for (const auto& p : planted) {
+        SCOPED_TRACE(p.name);
+        const fs::path target = dir_ / (std::string("novi-") + p.name + ".txt");
+        AtomicFile file(target, AtomicFile::Existing::Keep);
+        ASSERT_TRUE(file.write("novi")) << file.error();
+        p.plant(target);
+        EXPECT_FALSE(file.commit());
+        EXPECT_EQ(file.error(), "datoteka istog imena pojavila se u međuvremenu i nije zamenjena");
+    }
+    EXPECT_EQ(readFile(dir_ / "tajna.txt"), "tajna");
+    EXPECT_EQ(readFile(dir_ / "novi-file.txt"), "tudji");
+    EXPECT_TRUE(fs::is_symlink(dir_ / "novi-link.txt"));
+    EXPECT_EQ(namesIn(dir_),
+              (std::vector<std::string>{"novi-file.txt", "novi-link.txt", "stari.txt", "tajna.txt"}));
+}
+
+// What stands at the target is looked at again just before the rename: a
+// link or a FIFO put there while the file was written is not replaced.
+TEST_F(AtomicFileTest, ATargetChangedWhileWritingIsLookedAtAgain) {
+    writeFile(dir_ / "a.txt", "old");
+    writeFile(dir_ / "tajna.txt", "tajna");
+    AtomicFile file(dir_ / "a.txt");
+    ASSERT_TRUE(file.write("new")) << file.error();
+    fs::remove(dir_ / "a.txt");
+    fs::create_symlink(dir_ / "tajna.txt", dir_ / "a.txt");
+    EXPECT_FALSE(file.commit());
+    EXPECT_EQ(file.error().rfind("je simbolička veza", 0), 0u) << file.error();
+    EXPECT_TRUE(fs::is_symlink(dir_ / "a.txt"));
+    EXPECT_EQ(readFile(dir_ / "tajna.txt"), "tajna");
+}
+
+// Qt's PDF engine writes by name: it is given the descriptor's, which leads
+// to the temporary file itself.
+TEST_F(AtomicFileTest, AWriterByNameWritesTheTemporaryFileThroughItsDescriptor) {
+    AtomicFile file(dir_ / "a.pdf");
+    writeFile(file.descriptorPath(), "%PDF");
+    ASSERT_TRUE(file.commit()) << file.error();
+    EXPECT_EQ(readFile(dir_ / "a.pdf"), "%PDF");
+    EXPECT_EQ(namesIn(dir_), std::vector<std::string>{"a.pdf"});
 }
 
 struct TargetCase {
@@ -108,43 +180,53 @@ TEST_P(AtomicFileTargetTest, WritesOnlyARegularFileOrANewName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, AtomicFileTargetTest,
-    ::testing::Values(TargetCase{"NewName", [](const fs::path& d) { return d / "novi.txt"; }, ""},
-                      TargetCase{"RegularFile",
-                                 [](const fs::path& d) {
-                                     writeFile(d / "a.txt", "a");
-                                     return d / "a.txt";
-                                 },
-                                 ""},
-                      TargetCase{"Folder",
-                                 [](const fs::path& d) {
-                                     fs::create_directory(d / "f");
-                                     return d / "f";
-                                 },
-                                 "je direktorijum"},
-                      TargetCase{"Fifo",
-                                 [](const fs::path& d) {
-                                     ::mkfifo((d / "fifo").c_str(), 0600);
-                                     return d / "fifo";
-                                 },
-                                 "nije obična datoteka"},
-                      // A device node of its own as root (which /dev/null would not stop);
-                      // else a link to /dev/null, which no other user may replace anyway.
-                      TargetCase{"Device",
-                                 [](const fs::path& d) {
-                                     if (::geteuid() != 0 ||
-                                         ::mknod((d / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
-                                         fs::create_symlink("/dev/null", d / "null");
-                                     return d / "null";
-                                 },
-                                 "nije obična datoteka"},
-                      TargetCase{"DanglingLink",
-                                 [](const fs::path& d) {
-                                     fs::create_symlink("nema.txt", d / "veza.txt");
-                                     return d / "veza.txt";
-                                 },
-                                 "veza ne vodi do postojeće datoteke"},
-                      TargetCase{"MissingFolder", [](const fs::path& d) { return d / "nema" / "a.txt"; },
-                                 "direktorijum "}),
+    ::testing::Values(
+        TargetCase{"NewName", [](const fs::path& d) { return d / "novi.txt"; }, ""},
+        TargetCase{"RegularFile",
+                   [](const fs::path& d) {
+                       writeFile(d / "a.txt", "a");
+                       return d / "a.txt";
+                   },
+                   ""},
+        TargetCase{"Folder",
+                   [](const fs::path& d) {
+                       fs::create_directory(d / "f");
+                       return d / "f";
+                   },
+                   "je direktorijum"},
+        TargetCase{"Fifo",
+                   [](const fs::path& d) {
+                       ::mkfifo((d / "fifo").c_str(), 0600);
+                       return d / "fifo";
+                   },
+                   "nije obična datoteka, nego imenovana cev (FIFO)"},
+        // A device node of its own as root (which /dev/null would not stop);
+        // else /dev/null itself, which no other user may replace anyway.
+        TargetCase{"Device",
+                   [](const fs::path& d) {
+                       if (::geteuid() != 0 ||
+                           ::mknod((d / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                           return fs::path("/dev/null");
+                       return d / "null";
+                   },
+                   "nije obična datoteka, nego uređaj"},
+        TargetCase{"DanglingLink",
+                   [](const fs::path& d) {
+                       fs::create_symlink("nema.txt", d / "veza.txt");
+                       return d / "veza.txt";
+                   },
+                   "je simbolička veza"},
+        // Never written through: a link in a folder that another
+        // user may write may lead to any file the writer may write.
+        TargetCase{"LinkToAFile",
+                   [](const fs::path& d) {
+                       writeFile(d / "a.txt", "a");
+                       fs::create_symlink("a.txt", d / "veza.txt");
+                       return d / "veza.txt";
+                   },
+                   "je simbolička veza"},
+        TargetCase{"EmptyName", [](const fs::path&) { return fs::path(); }, "ime datoteke je prazno"},
+        TargetCase{"MissingFolder", [](const fs::path& d) { return d / "nema" / "a.txt"; }, "direktorijum "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A file given as a folder is named in the answer, which the table above cannot say.

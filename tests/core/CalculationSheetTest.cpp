@@ -95,6 +95,8 @@ struct ChecksCase {
     Design design;
     double d0, hzv;                 // the screw the design ends on
     double Fdop, n, ndop, life, DN; // Qmax against Fdop, n against ndop, the life, d0 * n
+    double bearingLife;             // L10h of the bearings carrying the load
+    const char* status;             // the status line
 };
 
 class DesignChecksTest : public ::testing::TestWithParam<ChecksCase> {};
@@ -104,7 +106,7 @@ TEST_P(DesignChecksTest, EveryCheckWithValueLimitRatioAndVerdict) {
     const Finished f = run(c.design);
     ASSERT_EQ(f.record.d0, c.d0);
     ASSERT_EQ(f.record.hzv, c.hzv);
-    ASSERT_EQ(f.checks.checks.size(), 9u);
+    ASSERT_EQ(f.checks.checks.size(), 11u);
 
     const DesignCheck& buckling = check(f.checks, CheckKind::Buckling);
     EXPECT_EQ(buckling.value, c.design.Qmax);
@@ -122,9 +124,15 @@ TEST_P(DesignChecksTest, EveryCheckWithValueLimitRatioAndVerdict) {
     const DesignCheck& bearing = check(f.checks, CheckKind::BearingSpeed);
     EXPECT_EQ(bearing.value, c.n);
     EXPECT_EQ(bearing.limit, 5600); // AKL 30-62-15 with oil
+    const DesignCheck& bearingLife = check(f.checks, CheckKind::BearingLife);
+    EXPECT_NEAR(bearingLife.value, c.bearingLife, 1e-9 * c.bearingLife);
+    EXPECT_EQ(bearingLife.limit, c.design.Lh);
+    // Every check is met but the bearings' life where they fall short of it.
     for (const DesignCheck& k : f.checks.checks)
-        EXPECT_EQ(k.verdict, Verdict::Met) << int(k.kind);
-    EXPECT_EQ(checksStatus(f.checks).text, "✔ Sve provere ispunjene");
+        EXPECT_EQ(k.verdict, k.kind == CheckKind::BearingLife && c.bearingLife < c.design.Lh ? Verdict::NotMet
+                                                                                             : Verdict::Met)
+            << int(k.kind);
+    EXPECT_EQ(checksStatus(f.checks).text, c.status);
 
     ASSERT_TRUE(f.checks.shares);
     const StiffnessShares& s = *f.checks.shares;
@@ -135,9 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
     Shipped, DesignChecksTest,
     ::testing::Values(
         // Fdop = (34.91 / 0.1306)^4 * 2 / 1200^2; ndop = 34.91 * 3.927^2 / (1.4^2 * 0.195);
-        // life (63400 / 59591)^3 * 20000.
+        // life (63400 / 59591)^3 * 20000. The bearings' life (Ca,set / Cp(hzv))^3 * Lh:
+        // AKL 30-62-15, two of the three carrying, Ca,set = 2^0.7 * 29200 = 47436 N, here
+        // (47436 / 59591)^3 * 20000 = 10088 h, short of the 20000 h.
         ChecksCase{"HandChecked", kHandChecked, 40, 10, 7090.782938812164, 1000, 1408.5782192307693,
-                   24085.543528855844, 40000},
+                   24085.543528855844, 40000, 10087.88732719696, "✘ 1 provera nije ispunjena"},
         // The screws the duty cycle moved to: 40x10 for the load capacity, 40x20 for the critical speed.
         ChecksCase{"MovedForLoadCapacity",
                    {"uo", 1500, 2160, 5000, 1500, oneRegime("525", "2500"), 20000, 1.2},
@@ -147,7 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
                    500,
                    1227.0281376410255,
                    67944.58748421972,
-                   20000},
+                   20000,
+                   28457.624060362865, // (47436 / 42174)^3 * 20000, 40x10 on AKL 30-62-15
+                   "✔ Sve provere ispunjene"},
         ChecksCase{"MovedForCriticalSpeed",
                    {"oo", 1500, 939, 20000, 1212, oneRegime("100", "2500"), 20000, 1.2},
                    40,
@@ -156,19 +168,22 @@ INSTANTIATE_TEST_SUITE_P(
                    1000,
                    1203.157158074274,
                    10417106.250000011,
-                   40000}),
+                   40000,
+                   8235814.2632193882,
+                   "✔ Sve provere ispunjene"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DesignChecksTest, ABearingSlowerThanTheScrewAndATooHighSpeedDiameterFail) {
     Finished f = run(kHandChecked);
+    ASSERT_EQ(f.checks.count(Verdict::NotMet), 1);                      // the bearings' life
     f.record.ngr = 800;                                                 // below n = 1000 o/min
     const DesignChecks checks = designChecks(f.trace, f.record, 35000); // below d0 * n = 40000
     EXPECT_EQ(check(checks, CheckKind::BearingSpeed).verdict, Verdict::NotMet);
     EXPECT_EQ(check(checks, CheckKind::BearingSpeed).ratio, 1.25);
     EXPECT_EQ(check(checks, CheckKind::SpeedDiameter).verdict, Verdict::NotMet);
     EXPECT_EQ(check(checks, CheckKind::Buckling).verdict, Verdict::Met);
-    EXPECT_EQ(checks.count(Verdict::NotMet), 2);
-    EXPECT_EQ(checksStatus(checks).text, "✘ 2 provere nisu ispunjene");
+    EXPECT_EQ(checks.count(Verdict::NotMet), 3);
+    EXPECT_EQ(checksStatus(checks).text, "✘ 3 provere nisu ispunjene");
 
     const CalculationSheet sheet = buildCalculationSheet(f.trace, f.record, checks, ",");
     const SheetSection& provere = sheet.sections.back();
@@ -176,11 +191,14 @@ TEST(DesignChecksTest, ABearingSlowerThanTheScrewAndATooHighSpeedDiameterFail) {
     int failed = 0;
     for (const SheetCheck& c : provere.checks)
         failed += c.verdict == Verdict::NotMet ? 1 : 0;
-    EXPECT_EQ(failed, 2);
+    EXPECT_EQ(failed, 3);
 }
 
+// A design that meets every check, on 40x10 like the hand-checked one.
+const Design kEveryCheckMet{"uo", 1500, 2160, 5000, 1500, oneRegime("525", "2500"), 20000, 1.2};
+
 TEST(DesignChecksTest, NoLimitInTheCatalogueIsNotAVerdict) {
-    const Finished f = run(kHandChecked);
+    const Finished f = run(kEveryCheckMet);
     const DesignChecks checks = designChecks(f.trace, f.record, std::nullopt);
     EXPECT_EQ(check(checks, CheckKind::SpeedDiameter).verdict, Verdict::Unknown);
     EXPECT_EQ(checksStatus(checks).text, "✔ Moguće provere ispunjene");
@@ -201,8 +219,8 @@ TEST(ChecksStatusTest, SerbianCountsOfChecksNotMet) {
     EXPECT_EQ(checksStatus(DesignChecks{}).text, "Proračun krutosti, bez provera");
 }
 
-// The drive screen's line counts the motor's checks alone; the results
-// screen's counts them with the design's. Each line's colour follows its count.
+// The drive screen's line counts the motor's checks; the results screen's
+// counts them with the design's. Each line's colour follows its count.
 TEST(ChecksStatusTest, TheMotorsLineAndTheResultsLineByOneCount) {
     const DesignChecks met{{{CheckKind::Buckling, 0, 0, 0, Verdict::Met}}, {}, {}};
     auto motor = [](std::initializer_list<Verdict> verdicts) {
@@ -230,7 +248,9 @@ TEST(ChecksStatusTest, TheMotorsLineAndTheResultsLineByOneCount) {
          Verdict::NotMet, "✘ 2 provere nisu ispunjene", Verdict::NotMet},
     };
     for (const Case& c : cases) {
-        const ChecksStatus motorLine = motorChecksStatus(c.motor);
+        DriveTrace drive;
+        drive.checks = c.motor;
+        const ChecksStatus motorLine = driveStatus(drive, ".");
         EXPECT_EQ(motorLine.text, c.motorLine);
         EXPECT_EQ(motorLine.verdict, c.motorColour) << c.motorLine;
         const ChecksStatus resultsLine = checksStatus(met, c.motor);
@@ -270,7 +290,7 @@ TEST(CalculationSheetTest, NewDesignSectionsAndFiguresWithFourDigits) {
     }
     EXPECT_EQ(rowOf(sheet, "djminF")->formula, "0,1306 · (S / 3)^(1/4) · (Lf² · Qmax / λf)^(1/4)");
     EXPECT_EQ(rowOf(sheet, "Cp")->unit, "N");
-    ASSERT_EQ(sheet.sections.back().checks.size(), 9u);
+    ASSERT_EQ(sheet.sections.back().checks.size(), 11u);
     EXPECT_EQ(sheet.sections.back().checks[0].value, "1500");
     EXPECT_EQ(sheet.sections.back().checks[0].limit, "7091");
     EXPECT_EQ(sheet.sections.back().checks[0].ratio, "0,2115");
@@ -364,18 +384,73 @@ TEST(DesignChecksTest, StaticSafetyAndYieldOfTheHandCheckedDesign) {
     EXPECT_EQ(yieldCheck.unit, "N");
 }
 
+// The bearings of the hand-checked design, AKL 30-62-15 (oil, three in the
+// package), from the catalogue's Ca = 29200 N and C0a = 46400 N of one bearing:
+//   k = 2 of the three carry the load in one direction,
+//   Ca,set  = 2^0.7 * 29200 = 1.624505 * 29200 = 47435.54 N,
+//   C0a,set = 2 * 46400 = 92800 N;
+// at the lead 10 of 40x10 nm = 156 o/min and Qm = 694.4707 daN, fw = 1.5:
+//   L10h = (47435.54 / (1.5 * 10 * 694.4707))^3 * 10^6 / (60 * 156)
+//        = 4.553640^3 * 10^6 / 9360 = 94.42263 * 106.8376 = 10087.89 h,
+// half the desired 20000 h (ratio 0.5044): not met;
+//   fs,l = 92800 / 15000 = 6.187 against 2 (ratio 3.093): met.
+TEST(DesignChecksTest, BearingLifeAndStaticSafetyOfTheHandCheckedDesign) {
+    const Finished f = run(kHandChecked);
+    const PackageRatings& p = f.trace.bearing->ratings;
+    EXPECT_EQ(p.k, 2);
+    EXPECT_EQ(p.Ca, 29200);
+    EXPECT_EQ(p.C0a, 46400);
+    EXPECT_NEAR(*p.CaSet, 47435.54, 0.005);
+    EXPECT_EQ(p.C0aSet, 92800);
+    EXPECT_EQ(f.trace.duty->chosenCriteria.nm, 156);
+
+    const DesignCheck& life = check(f.checks, CheckKind::BearingLife);
+    EXPECT_NEAR(life.value, 10087.89, 0.005);
+    EXPECT_EQ(life.limit, 20000);
+    EXPECT_NEAR(life.ratio, 0.5044, 0.00005);
+    EXPECT_EQ(life.verdict, Verdict::NotMet);
+    const DesignCheck& fs = check(f.checks, CheckKind::BearingStaticSafety);
+    EXPECT_NEAR(fs.value, 6.1867, 0.00005);
+    EXPECT_EQ(fs.limit, 2);
+    EXPECT_EQ(fs.verdict, Verdict::Met);
+    EXPECT_EQ(checksStatus(f.checks).text, "✘ 1 provera nije ispunjena");
+
+    // The sheet shows the rule and the figures it worked with.
+    const CalculationSheet sheet = buildCalculationSheet(f.trace, f.record, f.checks, ",");
+    const std::pair<const char*, const char*> rows[] = {{"Ca,l", "29200"},    {"C0a,l", "46400"},
+                                                        {"k", "2"},           {"Ca,set", "47436"},
+                                                        {"C0a,set", "92800"}, {"nm(hzv)", "156"}};
+    for (const auto& [symbol, value] : rows) {
+        ASSERT_NE(rowOf(sheet, symbol), nullptr) << symbol;
+        EXPECT_EQ(rowOf(sheet, symbol)->value, value) << symbol;
+    }
+    EXPECT_EQ(rowOf(sheet, "k")->formula, "paket od 2: 1, od 3: 2, od 4: 2");
+    EXPECT_EQ(rowOf(sheet, "Ca,set")->formula, "k^0,7 · Ca,l");
+    const Report report = buildCalculationSheetReport(sheet);
+    for (
+        const char* line :
+        {"    Radni vek ležajeva: L10h ≥ Lh; vrednost 10088 h, granica 20000 h, odnos 0,5044; nije ispunjeno",
+         "        L10h = (Ca,set / (fw · 10 · Qm))³ · 10⁶ / (60 · nm(hzv))",
+         "    Statička sigurnost ležajeva: fs,l ≥ fs,min; vrednost 6,187, granica 2, odnos 3,093; ispunjeno"})
+        EXPECT_TRUE(std::any_of(report.begin(), report.end(), [&](const ReportLine& l) {
+            return l.text == line;
+        })) << line;
+}
+
 struct FailingCheckCase {
     const char* name;
     Design design;
     double d0, hzv; // the screw the design ends on
     CheckKind fails;
     double value, limit;
+    std::vector<CheckKind> alsoFail = {}; // the guides the same cause breaks with it
 };
 
 class FailingCheckTest : public ::testing::TestWithParam<FailingCheckCase> {};
 
-// A completed design that breaks one guide: the check fails alone and the
-// results screen's status line counts it.
+// A completed design that breaks one guide: the check fails alone, or with
+// those that the same cause breaks, and the results screen's status line
+// counts them.
 TEST_P(FailingCheckTest, FailsAndTheStatusLineCountsIt) {
     const FailingCheckCase& c = GetParam();
     const Finished f = run(c.design);
@@ -385,11 +460,14 @@ TEST_P(FailingCheckTest, FailsAndTheStatusLineCountsIt) {
     EXPECT_EQ(failing.verdict, Verdict::NotMet);
     EXPECT_DOUBLE_EQ(failing.value, c.value);
     EXPECT_DOUBLE_EQ(failing.limit, c.limit);
-    for (const DesignCheck& k : f.checks.checks)
-        if (k.kind != c.fails) {
-            EXPECT_EQ(k.verdict, Verdict::Met) << int(k.kind);
-        }
-    EXPECT_EQ(checksStatus(f.checks).text, "✘ 1 provera nije ispunjena");
+    for (const DesignCheck& k : f.checks.checks) {
+        const bool fails =
+            k.kind == c.fails || std::find(c.alsoFail.begin(), c.alsoFail.end(), k.kind) != c.alsoFail.end();
+        EXPECT_EQ(k.verdict, fails ? Verdict::NotMet : Verdict::Met) << int(k.kind);
+    }
+    EXPECT_EQ(checksStatus(f.checks).text,
+              c.alsoFail.empty() ? "✘ 1 provera nije ispunjena"
+                                 : "✘ " + std::to_string(1 + c.alsoFail.size()) + " provere nisu ispunjene");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -399,13 +477,28 @@ INSTANTIATE_TEST_SUITE_P(
         // guide's C0a 5 · Fmax, so no row is preferred and 40x10, the first
         // row that meets the five criteria (116 · 34.91² = 141370 N), ends it
         // with fs = 184000 / 90000 = 2.04, below the guide's 5 for impacts.
+        // Its bearings, AKL 30-62-15 with two of three carrying, fall below the
+        // guide too: fs,l = 2 * 46400 / 90000 = 1.03.
         FailingCheckCase{"StaticSafetyWithImpacts",
                          {"uu", 100, 9000, 5000, 1600, oneRegime("100", "2000"), 10000, 2.0},
                          40,
                          10,
                          CheckKind::StaticSafety,
                          184000.0 / 90000,
-                         5},
+                         5,
+                         {CheckKind::BearingStaticSafety}},
+        // A heavy duty load on the small bearing of 32x10, AKL 25-62-15: the
+        // nut carries Cp = (100 * 60 * 20000 / 10^6)^(1/3) * 700 * 1.5 * 10 =
+        // 51792 N (C 56400 N), its bearings with two of three carrying
+        // Ca,set = 2^0.7 * 28500 = 46298 N do not: L10h = (46298 / (1.5 * 10 *
+        // 700))^3 * 10^6 / (60 * 100) = 14288 h of 20000.
+        FailingCheckCase{"HeavyLoadOnASmallBearing",
+                         {"uo", 1200, 1500, 10000, 1400, oneRegime("700", "1000"), 20000, 1.5},
+                         32,
+                         10,
+                         CheckKind::BearingLife,
+                         14288.229697835657,
+                         20000},
         // A 16 mm screw: its journal of 12 mm gets the smallest bearing, bore 15.
         FailingCheckCase{"JournalOfA16mmScrew",
                          {"uu", 2000, 100, 5000, 300, oneRegime("18", "2614"), 20000, 1.2},
@@ -414,12 +507,13 @@ INSTANTIATE_TEST_SUITE_P(
                          CheckKind::JournalBore,
                          15,
                          12},
-        // A duty load of 1600 daN above Qmax 1500 daN.
+        // A duty load of 1600 daN above Qmax 1500 daN. The two designs below
+        // ask for 8000 h, which the bearings reach (9317 and 8611 h).
         FailingCheckCase{
             "DutyLoadAboveQmax",
             {"uo", 1200, 1500, 10000, 1400,
              DutyCycle{{{"400", "5000", "20"}, {"800", "1000", "50"}, {"1600", "200", "30"}, {}, {}, {}}},
-             20000, 1.5},
+             8000, 1.5},
             40,
             10,
             CheckKind::Entries,
@@ -430,7 +524,7 @@ INSTANTIATE_TEST_SUITE_P(
             "DutySpeedAboveRapidTraverse",
             {"uo", 1200, 1500, 10000, 1400,
              DutyCycle{{{"400", "12000", "20"}, {"800", "1000", "50"}, {"1500", "200", "30"}, {}, {}, {}}},
-             20000, 1.5},
+             8000, 1.5},
             40,
             10,
             CheckKind::Entries,
@@ -446,33 +540,72 @@ TEST(DesignChecksTest, TheJournalCheckWantsTheBoreEqualToTheJournal) {
               Verdict::NotMet);
 }
 
-// The shipped catalogue without the column C0a.
-std::string shippedWithoutStaticRating() {
+// The shipped catalogue without some optional columns.
+std::string shippedWithout(const char* alter) {
     std::ifstream in(std::string(KORVALIS_SOURCE_DIR) + "/data/vretena.sql");
     std::stringstream sql;
-    sql << "BEGIN;" << in.rdbuf() << "ALTER TABLE Navrtke DROP COLUMN C0a; COMMIT;";
+    sql << "BEGIN;" << in.rdbuf() << alter << " COMMIT;";
     return sql.str();
 }
 
-TEST(DesignChecksTest, ACatalogueWithoutStaticRatingsServesTheDesignAndCannotCheckFs) {
-    testing::FixtureCatalogue older(shippedWithoutStaticRating());
-    const Finished f = run(kHandChecked, older.location());
+struct OlderCatalogueCase {
+    const char* name;
+    const char* alter;                       // what the older catalogue lacks
+    bool (*lacks)(const DesignTrace&);       // the trace says so
+    std::vector<CheckKind> notPossible;      // the checks it leaves without a verdict
+    std::vector<const char*> notInCatalogue; // the sheet's rows without a value
+    const char* printed;                     // the first of those checks on paper
+};
+
+class OlderCatalogueTest : public ::testing::TestWithParam<OlderCatalogueCase> {};
+
+// A catalogue without an optional column serves the whole design; the checks
+// that need it say that they are not possible and count against nothing.
+TEST_P(OlderCatalogueTest, ServesTheDesignAndCannotCheckWhatItLacks) {
+    const OlderCatalogueCase& c = GetParam();
+    testing::FixtureCatalogue older(shippedWithout(c.alter));
+    const Finished f = run(kEveryCheckMet, older.location());
     EXPECT_EQ(f.record.d0, 40);
     EXPECT_EQ(f.record.hzv, 10);
-    EXPECT_FALSE(f.trace.duty->chosenCriteria.C0a);
-    EXPECT_EQ(check(f.checks, CheckKind::StaticSafety).verdict, Verdict::Unknown);
-    EXPECT_EQ(check(f.checks, CheckKind::ShaftYield).verdict, Verdict::Met);
+    EXPECT_TRUE(c.lacks(f.trace));
+    for (const DesignCheck& k : f.checks.checks) {
+        const bool lacking =
+            std::find(c.notPossible.begin(), c.notPossible.end(), k.kind) != c.notPossible.end();
+        EXPECT_EQ(k.verdict, lacking ? Verdict::Unknown : Verdict::Met) << int(k.kind);
+    }
     EXPECT_EQ(checksStatus(f.checks).text, "✔ Moguće provere ispunjene");
 
     const CalculationSheet sheet = buildCalculationSheet(f.trace, f.record, f.checks, ",");
-    EXPECT_EQ(rowOf(sheet, "C0a")->value, "nije u katalogu");
+    for (const char* symbol : c.notInCatalogue) {
+        ASSERT_NE(rowOf(sheet, symbol), nullptr) << symbol;
+        EXPECT_EQ(rowOf(sheet, symbol)->value, "nije u katalogu") << symbol;
+    }
     const Report report = buildCalculationSheetReport(sheet);
-    EXPECT_TRUE(std::any_of(report.begin(), report.end(), [](const ReportLine& l) {
-        return l.text ==
-               "    Statička sigurnost navrtke: fs ≥ fs,min; vrednost —, granica 2, odnos —; nije moguće "
-               "(granica nije u katalogu)";
-    }));
+    EXPECT_TRUE(std::any_of(report.begin(), report.end(), [&](const ReportLine& l) {
+        return l.text == c.printed;
+    })) << c.printed;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, OlderCatalogueTest,
+    ::testing::Values(
+        OlderCatalogueCase{
+            "NutsWithoutStaticRatings",
+            "ALTER TABLE Navrtke DROP COLUMN C0a;",
+            [](const DesignTrace& t) { return !t.duty->chosenCriteria.C0a; },
+            {CheckKind::StaticSafety},
+            {"C0a"},
+            "    Statička sigurnost navrtke: fs ≥ fs,min; vrednost —, granica 2, odnos —; nije moguće "
+            "(granica nije u katalogu)"},
+        OlderCatalogueCase{
+            "BearingsWithoutLoadRatings",
+            "ALTER TABLE NIPPON DROP COLUMN Ca; ALTER TABLE NIPPON DROP COLUMN C0a;",
+            [](const DesignTrace& t) { return !t.bearing->ratings.Ca && !t.bearing->ratings.C0a; },
+            {CheckKind::BearingLife, CheckKind::BearingStaticSafety},
+            {"Ca,l", "C0a,l", "Ca,set", "C0a,set"},
+            "    Radni vek ležajeva: L10h ≥ Lh; vrednost — h, granica 20000 h, odnos —; nije moguće "
+            "(granica nije u katalogu)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the entered safety factor --------------------------------------------
 

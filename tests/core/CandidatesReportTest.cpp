@@ -145,13 +145,14 @@ TEST(CandidatesReportTest, OneScrewPerLineAsShownWithTheSummaryAbove) {
 
     const std::size_t heading = at("  R. br.");
     ASSERT_EQ(texts.size(), heading + 1 + shown.size());
-    EXPECT_EQ(
-        texts[heading],
-        "  R. br.  Vreteno  dj [mm]   C [N]  Cp [N]  Lh10 [h]  n / ndop  Qmax / Fdop     fs  d0·n / DN  Ležaj"
-        "          n / ngr  Rsis [N/µm]  Provere");
-    EXPECT_EQ(texts[heading + 1],
-              "       8  25x20      22,32   12600   10121     38588    0,5552       0,2532  11,45"
-              "     0,1786  AKL 17-47-15    0,0625       107,12  sve ispunjene");
+    EXPECT_EQ(texts[heading],
+              "  R. br.  Vreteno  dj [mm]   C [N]  Cp [N]  Lh10 [h]  n/ndop  Qmax/Fdop     fs  d0·n/DN  Ležaj"
+              "            n/ngr  L10h/Lh  Rsis [N/µm]  Provere");
+    // The bearings' life of 25x20: AKL 17-47-15, Ca,set = 2^0.7 · 21900 N
+    // against Cp(hzv) = 10121 N, (35577 / 10121)³ = 43,43.
+    EXPECT_EQ(texts[heading + 1], "       8  25x20      22,32   12600   10121     38588  0,5552     0,2532  "
+                                  "11,45   0,1786  AKL 17-47-15"
+                                  "    0,0625    43,43       107,12  sve ispunjene");
     for (std::size_t k = heading; k < texts.size(); ++k) {
         EXPECT_LE(charCount(texts[k]), 152u) << texts[k]; // a landscape Letter page at 8 points
         EXPECT_EQ(report[k].pointSize, 8);

@@ -138,7 +138,7 @@ TEST(CandidatesTest, TheProgramsRowIsItsDesignToTheDigit) {
     EXPECT_EQ(b.Rsis, 258.16);
     EXPECT_EQ(b.trace.compliance, f.trace.bearing->compliance);
     expectSameChecks(own.checks, f.checks);
-    EXPECT_TRUE(own.sound());
+    EXPECT_FALSE(own.sound()); // its bearings do not reach the desired life, as on the sheet
 
     // Choosing it leaves the design as the program made it.
     DesignRecord record = f.record;
@@ -191,34 +191,40 @@ TEST_P(CandidateRowsTest, EachRowWithItsOwnChecks) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Designs, CandidateRowsTest,
-                         ::testing::Values(
-                             // 80x10 at 1000 o/min fails its nut's DN alone (80000 / 70000); 80x20 passes.
-                             DesignCase{"RuleEndsOn63x20",
-                                        kRuleEndsOn63x20,
-                                        "63x20",
-                                        "25x20",
-                                        "manje vreteno 25x20 takođe ispunjava sve provere",
-                                        // n = 10000 / 10 against ndop = dj · λn² / ((Ln / 1000)² · 0.195)
-                                        {{"25x10", 1, CheckKind::CriticalSpeed,
-                                          1000 / (21.74 * 3.927 * 3.927 / (1.4 * 1.4 * 0.195))},
-                                         {"25x20", 0, std::nullopt, 0},
-                                         {"63x20", 0, std::nullopt, 0},
-                                         {"80x10", 1, CheckKind::SpeedDiameter, 80000.0 / 70000},
-                                         {"80x20", 0, std::nullopt, 0}}},
-                             // 50x10, where the nut lookup leads, fails the DN value alone; the
-                             // program proposes 40x20, the first row from the sizing's on that meets
-                             // the DN value and the static safety too, and so every check.
-                             DesignCase{"RapidTraverse20000",
-                                        kRapidTraverse20000,
-                                        "40x20",
-                                        "40x20",
-                                        "",
-                                        {{"50x10", 1, CheckKind::SpeedDiameter, 100000.0 / 70000},
-                                         {"50x20", 0, std::nullopt, 0},
-                                         {"50x5", 2, CheckKind::SpeedDiameter, 200000.0 / 70000},
-                                         {"40x20", 0, std::nullopt, 0}}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Designs, CandidateRowsTest,
+    ::testing::Values(
+        // 80x10 at 1000 o/min fails its nut's DN alone (80000 / 70000); 80x20 passes.
+        DesignCase{
+            "RuleEndsOn63x20",
+            kRuleEndsOn63x20,
+            "63x20",
+            "25x20",
+            "manje vreteno 25x20 takođe ispunjava sve provere",
+            // n = 10000 / 10 against ndop = dj · λn² / ((Ln / 1000)² · 0.195)
+            {{"25x10", 1, CheckKind::CriticalSpeed, 1000 / (21.74 * 3.927 * 3.927 / (1.4 * 1.4 * 0.195))},
+             {"25x20", 0, std::nullopt, 0},
+             {"63x20", 0, std::nullopt, 0},
+             {"80x10", 1, CheckKind::SpeedDiameter, 80000.0 / 70000},
+             {"80x20", 0, std::nullopt, 0}}},
+        // 50x10, where the nut lookup leads, fails the DN value and, at
+        // 1000 o/min, its bearings' life; the program proposes 40x20, the
+        // first row from the sizing's on that meets the DN value and the
+        // static safety too. Its bearings fall short of the life: AKL
+        // 30-62-15, three in the package, Ca,set = 2^0.7 · 29200 N against
+        // fw · 10 · Qm = 1.2 · 10 · 500 N at nm = 10000 / 20 o/min, L10h =
+        // 16472 h of 20000. 50x20 meets every check.
+        DesignCase{"RapidTraverse20000",
+                   kRapidTraverse20000,
+                   "40x20",
+                   "50x20",
+                   "vreteno 50x20 ispunjava sve provere",
+                   {{"50x10", 2, CheckKind::SpeedDiameter, 100000.0 / 70000},
+                    {"50x20", 0, std::nullopt, 0},
+                    {"50x5", 3, CheckKind::SpeedDiameter, 200000.0 / 70000},
+                    {"40x20", 1, CheckKind::BearingLife,
+                     std::pow(std::pow(2, 0.7) * 29200 / 6000, 3) * 1e6 / (60 * 500) / 20000}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CandidatesTest, TheEngineersChoiceIsTheStepsForThatScrewAndTheProgramsRowRestores) {
     const CatalogueLocation catalogue = testing::shippedCatalogue();
@@ -358,23 +364,51 @@ TEST(CandidatesTest, RowsWithoutTheirNutOrBearingSaySo) {
     EXPECT_EQ(record.d0, 90);
 }
 
-TEST(CandidatesTest, ACatalogueWithoutStaticRatingsWeighsEveryScrewWithoutThatCheck) {
+struct LackingCase {
+    const char* name;
+    const char* alter;                     // what the older catalogue lacks
+    bool (*lacks)(const ScrewDesign&);     // each screw's design says so
+    std::vector<CheckKind> withoutVerdict; // the checks it leaves without a verdict
+};
+
+class OlderCatalogueCandidatesTest : public ::testing::TestWithParam<LackingCase> {};
+
+TEST_P(OlderCatalogueCandidatesTest, WeighsEveryScrewWithoutTheChecksItLacks) {
+    const LackingCase& p = GetParam();
     const testing::FixtureCatalogue fixture(
-        "BEGIN;" + testing::readFile(std::string(KORVALIS_SOURCE_DIR) + "/data/vretena.sql") +
-        "ALTER TABLE Navrtke DROP COLUMN C0a; COMMIT;");
+        "BEGIN;" + testing::readFile(std::string(KORVALIS_SOURCE_DIR) + "/data/vretena.sql") + p.alter +
+        " COMMIT;");
     const CatalogueLocation& catalogue = fixture.location();
     const Finished f = run(kRuleEndsOn63x20, catalogue);
     const Candidates c = weigh(f, catalogue);
     ASSERT_EQ(c.rows.size(), 22u);
     for (const ScrewDesign& d : c.rows) {
+        SCOPED_TRACE(nameOf(d));
         EXPECT_TRUE(d.nutInCatalogue);
-        EXPECT_FALSE(d.criteria.C0a);
-        EXPECT_EQ(checkOf(d.checks, CheckKind::StaticSafety)->verdict, Verdict::Unknown);
+        ASSERT_TRUE(d.bearing.done());
+        EXPECT_TRUE(p.lacks(d));
+        for (CheckKind kind : p.withoutVerdict)
+            EXPECT_EQ(checkOf(d.checks, kind)->verdict, Verdict::Unknown) << int(kind);
     }
     ASSERT_TRUE(c.proposed && c.firstSound);
     expectSameChecks(c.rows[*c.proposed].checks, f.checks);
     EXPECT_EQ(nameOf(c.rows[*c.firstSound]), "25x20"); // a check without its limit does not count against it
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, OlderCatalogueCandidatesTest,
+    ::testing::Values(LackingCase{"NutsWithoutStaticRatings",
+                                  "ALTER TABLE Navrtke DROP COLUMN C0a;",
+                                  [](const ScrewDesign& d) { return !d.criteria.C0a; },
+                                  {CheckKind::StaticSafety}},
+                      LackingCase{"BearingsWithoutLoadRatings",
+                                  "ALTER TABLE NIPPON DROP COLUMN Ca; ALTER TABLE NIPPON DROP COLUMN C0a;",
+                                  [](const ScrewDesign& d) {
+                                      const PackageRatings& r = d.bearing.trace.trace.ratings;
+                                      return !r.Ca && !r.C0a && !r.CaSet && !r.C0aSet;
+                                  },
+                                  {CheckKind::BearingLife, CheckKind::BearingStaticSafety}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CandidatesTest, NothingToWeighBeforeADesignIsFinished) {
     const CatalogueLocation catalogue = testing::shippedCatalogue();

@@ -197,5 +197,25 @@ TEST_F(ExportTest, AFolderTheUserMayNotWrite) {
     EXPECT_TRUE(contents(dir_).empty());
 }
 
+// Between izvezi's look at the folder and its writing, another user who
+// owns the folder plants a link at a table's name, to a file the exporter
+// may write, or a file of its own. Without --zameni nothing that appeared is
+// replaced, and the link is not written through.
+TEST_F(ExportTest, AFileThatAppearsBeforeTheWriteIsNeverReplaced) {
+    writeFile(root_ / "tajna", "tajna");
+    const ExportResult result = exportCatalogue(shippedCatalogue(), dir_, false, [&](const fs::path& file) {
+        if (file.filename() == "vretena.csv") fs::create_symlink(root_ / "tajna", file);
+        if (file.filename() == "krajv.csv") writeFile(file, "tudji");
+    });
+    EXPECT_EQ(described(result.problems),
+              (std::vector<std::string>{(dir_ / "vretena.csv").string() + ": datoteka već postoji",
+                                        (dir_ / "krajv.csv").string() + ": datoteka već postoji"}));
+    EXPECT_EQ(readFile(root_ / "tajna"), "tajna");
+    EXPECT_TRUE(fs::is_symlink(dir_ / "vretena.csv"));
+    EXPECT_EQ(readFile(dir_ / "krajv.csv"), "tudji");
+    EXPECT_EQ(result.written.size(), 3u);
+    EXPECT_EQ(readFile(dir_ / "NIPPON.csv"), readFile(shipped_ / "NIPPON.csv"));
+}
+
 } // namespace
 } // namespace korvalis

@@ -271,15 +271,16 @@ TEST_P(CsvEntryTest, IsToldAsWhatItIs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, CsvEntryTest,
-    ::testing::Values(
-        EntryCase{"Folder", [](const fs::path& f) { fs::create_directory(f); },
-                  "nije obična datoteka, nego direktorijum"},
-        EntryCase{"Fifo", [](const fs::path& f) { ::mkfifo(f.c_str(), 0600); }, "nije obična datoteka"},
-        EntryCase{"DanglingLink", [](const fs::path& f) { fs::create_symlink("nema.csv", f); },
-                  "veza ne vodi do postojeće datoteke"},
-        // Reading the process's own memory from address 0 fails: a read error.
-        EntryCase{"ReadError", [](const fs::path& f) { fs::create_symlink("/proc/self/mem", f); },
-                  "datoteka ne može da se pročita: Input/output error"}),
+    ::testing::Values(EntryCase{"Folder", [](const fs::path& f) { fs::create_directory(f); },
+                                "nije obična datoteka, nego direktorijum"},
+                      EntryCase{"Fifo", [](const fs::path& f) { ::mkfifo(f.c_str(), 0600); },
+                                "nije obična datoteka, nego imenovana cev (FIFO)"},
+                      EntryCase{"DanglingLink", [](const fs::path& f) { fs::create_symlink("nema.csv", f); },
+                                "veza ne vodi do postojeće datoteke"},
+                      // Reading the process's own memory from address 0 fails: a read error.
+                      EntryCase{"ReadError",
+                                [](const fs::path& f) { fs::create_symlink("/proc/self/mem", f); },
+                                "datoteka ne može da se pročita: Input/output error"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Permissions stop no superuser: run as root, the import is made as nobody.
@@ -325,6 +326,8 @@ TEST_P(ImportTargetTest, IsRefusedAndLeftAsItWas) {
     const bool existed = ::lstat(target.c_str(), &was) == 0;
     const std::vector<std::string> csvBefore = namesIn(csv_);
     const std::string navrtke = readFile(csv_ / "Navrtke.csv");
+    const bool linkToAFile = fs::is_symlink(target) && fs::is_regular_file(target);
+    const std::string ledTo = linkToAFile ? readFile(target) : "";
 
     const ImportResult result = importCatalogue(csv_, target);
     EXPECT_FALSE(result.written);
@@ -335,12 +338,18 @@ TEST_P(ImportTargetTest, IsRefusedAndLeftAsItWas) {
     if (existed) {
         EXPECT_EQ(is.st_mode, was.st_mode);
     }
+    if (linkToAFile) {
+        EXPECT_EQ(readFile(target), ledTo) << "written through the link";
+    }
     EXPECT_EQ(namesIn(csv_), csvBefore);
     EXPECT_EQ(readFile(csv_ / "Navrtke.csv"), navrtke);
 }
 
 const std::string kInput =
     "to je CSV datoteka koju uvezi čita; katalog se zapisuje u drugu datoteku (npr. vretena.sqlite)";
+const std::string kLink =
+    "je simbolička veza; upisuje se samo u običnu datoteku ili pod novim imenom, pa treba "
+    "zadati datoteku do koje veza vodi";
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, ImportTargetTest,
@@ -362,19 +371,28 @@ INSTANTIATE_TEST_SUITE_P(
                        ::mkfifo((root / "fifo").c_str(), 0600);
                        return root / "fifo";
                    },
-                   "nije obična datoteka"},
+                   "nije obična datoteka, nego imenovana cev (FIFO)"},
         TargetCase{"ALinkToADevice",
                    [](const fs::path& root, const fs::path&) {
                        fs::create_symlink("/dev/null", root / "null.sqlite");
                        return root / "null.sqlite";
                    },
-                   "nije obična datoteka"},
+                   kLink},
         TargetCase{"ADanglingLink",
                    [](const fs::path& root, const fs::path&) {
                        fs::create_symlink("nema.sqlite", root / "veza.sqlite");
                        return root / "veza.sqlite";
                    },
-                   "veza ne vodi do postojeće datoteke"}),
+                   kLink},
+        // A link to a regular file is not written through either: in a
+        // folder another user may write, it may lead anywhere.
+        TargetCase{"ALinkToAFile",
+                   [](const fs::path& root, const fs::path&) {
+                       fs::copy_file(shippedCatalogue().file, root / "katalog.sqlite");
+                       fs::create_symlink("katalog.sqlite", root / "veza.sqlite");
+                       return root / "veza.sqlite";
+                   },
+                   kLink}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The old catalogue's side files: a hot journal of a change it never

@@ -4,12 +4,15 @@
 // names it.
 #include "catalogue/CatalogueLocation.h"
 #include "catalogue/CatalogueTable.h"
+#include "catalogue/tool/CatalogueRules.h"
 
 #include "support/CatalogueFiles.h"
 #include "support/FixtureCatalogue.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
@@ -175,7 +178,7 @@ class Environment {
 };
 
 // The places as the environment gives them: an empty KORVALIS_KATALOG and a
-// relative XDG_DATA_HOME count as unset.
+// relative XDG_DATA_HOME or HOME count as unset.
 TEST(CatalogueLocationTest, ThePlacesComeFromTheEnvironment) {
     {
         Environment env{
@@ -194,10 +197,50 @@ TEST(CatalogueLocationTest, ThePlacesComeFromTheEnvironment) {
         EXPECT_FALSE(search.variable);
         EXPECT_EQ(userCatalogueFile(search), fs::path("/tmp/ana/.local/share/korvalis/vretena.sqlite"));
     }
-    {
-        Environment env{{"KORVALIS_KATALOG", nullptr}, {"XDG_DATA_HOME", nullptr}, {"HOME", nullptr}};
-        EXPECT_FALSE(userCatalogueFile(CatalogueSearch::fromEnvironment()));
+    for (const char* home : {static_cast<const char*>(nullptr), "ana", "./ana"}) {
+        Environment env{{"KORVALIS_KATALOG", nullptr}, {"XDG_DATA_HOME", "podaci"}, {"HOME", home}};
+        EXPECT_FALSE(userCatalogueFile(CatalogueSearch::fromEnvironment())) << (home ? home : "unset");
     }
+}
+
+// A user's catalogue behind a folder the user may not search is there all
+// the same, and the reading names what keeps it: no permission, not a
+// missing file. Run as root, this is done as nobody.
+TEST(CatalogueLocationTest, AFolderThatMayNotBeSearchedIsToldAsSuch) {
+    const fs::path root = testing::makeTempDirectory();
+    const fs::path folder = root / "korvalis";
+    fs::create_directory(folder);
+    fs::copy_file(shippedCatalogue().file, folder / kCatalogueFileName);
+    testing::AsUnprivilegedUser::handOver(root);
+    // As root the folder is given back to root, whom nobody is not; else it is closed to its owner.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(folder.c_str(), 0, 0), 0);
+    }
+    fs::permissions(folder, fs::perms::owner_all);
+    if (::geteuid() != 0) fs::permissions(folder, fs::perms::none);
+    {
+        testing::AsUnprivilegedUser user;
+        CatalogueSearch search;
+        search.dataHome = root;
+        search.programDirectory = shippedCatalogue().file.parent_path();
+        const CatalogueChoice choice = findCatalogue(search);
+        EXPECT_EQ(choice.location.source, CatalogueSource::User);
+        EXPECT_EQ(choice.places[1].error, EACCES);
+        try {
+            (void)openCatalogueTable(choice.location, "vretena");
+            ADD_FAILURE() << "read";
+        } catch (const CatalogueError& e) {
+            EXPECT_EQ(e.fault(), CatalogueFault::FileUnreadable);
+            EXPECT_EQ(std::string(e.what()), "Katalog " + catalogueDescription(choice.location) +
+                                                 " ne može da se pročita: Permission denied.");
+        }
+        const std::vector<CatalogueProblem> problems = checkCatalogueFile(choice.location);
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(describe(problems[0]),
+                  choice.location.file.string() + ": datoteka ne može da se pročita: Permission denied");
+    }
+    fs::permissions(folder, fs::perms::owner_all);
+    fs::remove_all(root);
 }
 
 TEST(CatalogueLocationTest, NamesTheCatalogueAndWhereItCameFrom) {

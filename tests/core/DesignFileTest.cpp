@@ -4,7 +4,9 @@
 #include "designfile/DesignFileStorage.h"
 
 #include "support/CatalogueFiles.h"
+#include "support/Deadline.h"
 #include "support/FileSizeLimit.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,8 @@
 #include <string>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace korvalis {
@@ -263,13 +267,28 @@ TEST_F(DesignFileOnDiskTest, SavedFileOpensAsSaved) {
     EXPECT_EQ(contents().size(), 1u) << "nothing is left beside the file";
 }
 
-TEST_F(DesignFileOnDiskTest, AFileThatCannotBeReadIsNamed) {
-    const fs::path missing = dir / "nema.korvalis";
-    DesignFileOutcome opened = openDesignFile(missing);
-    EXPECT_EQ(opened.reason, DesignFileResult::Unreadable);
-    EXPECT_EQ(opened.message, "Datoteka " + missing.string() + " ne može da se pročita.");
-    opened = openDesignFile(dir);
-    EXPECT_EQ(opened.reason, DesignFileResult::Unreadable) << "a folder";
+// A file that cannot be read is named with the cause; a FIFO is refused at
+// once, not waited on for a writer.
+TEST_F(DesignFileOnDiskTest, AFileThatCannotBeReadIsNamedWithTheCause) {
+    ::mkfifo((dir / "cev.korvalis").c_str(), 0600);
+    fs::create_symlink("nema.korvalis", dir / "veza.korvalis");
+    const struct {
+        fs::path path;
+        std::string cause;
+    } cases[] = {
+        {dir / "nema.korvalis", "ne postoji"},
+        {dir, "nije obična datoteka, nego direktorijum"},
+        {dir / "cev.korvalis", "nije obična datoteka, nego imenovana cev (FIFO)"},
+        {dir / "veza.korvalis", "veza ne vodi do postojeće datoteke"},
+        {"/dev/null", "nije obična datoteka, nego uređaj"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        testing::Deadline deadline;
+        const DesignFileOutcome opened = openDesignFile(c.path);
+        EXPECT_EQ(opened.reason, DesignFileResult::Unreadable);
+        EXPECT_EQ(opened.message, "Datoteka " + c.path.string() + " ne može da se pročita: " + c.cause + ".");
+    }
 }
 
 TEST_F(DesignFileOnDiskTest, ALargeFileIsRefusedWithoutReadingItAll) {
@@ -285,32 +304,83 @@ TEST_F(DesignFileOnDiskTest, AFileThatCannotBeWrittenIsNamedAndNothingChanges) {
     writeFile(older, "stari proračun");
     fs::create_directory(dir / "fascikla.korvalis");
     writeFile(dir / "spisak.txt", "40x10\n");
+    ::mkfifo((dir / "cev.korvalis").c_str(), 0600);
+    fs::create_symlink("nema.korvalis", dir / "veza.korvalis");
+    fs::create_symlink("stari.korvalis", dir / "stari-veza.korvalis");
+    // A device node of the test's own as root; else the system's, which no one replaces.
+    fs::path device = "/dev/null";
+    if (::geteuid() == 0 && ::mknod((dir / "null.korvalis").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+        device = dir / "null.korvalis";
+    const std::string link = "je simbolička veza; upisuje se samo u običnu datoteku ili pod novim imenom, pa "
+                             "treba zadati datoteku do koje veza vodi";
     const struct {
         const char* name;
         fs::path path;
-        rlim_t sizeLimit;
+        std::string cause;
+        rlim_t sizeLimit = RLIM_INFINITY;
     } cases[] = {
-        {"MissingFolder", dir / "nema" / "a.korvalis", RLIM_INFINITY},
-        {"FolderOfThatName", dir / "fascikla.korvalis", RLIM_INFINITY},
-        {"FileAsFolder", dir / "spisak.txt" / "a.korvalis", RLIM_INFINITY},
+        {"MissingFolder", dir / "nema" / "a.korvalis",
+         "direktorijum " + (dir / "nema").string() + " ne postoji"},
+        {"FolderOfThatName", dir / "fascikla.korvalis", "je direktorijum, a ne datoteka"},
+        {"FileAsFolder", dir / "spisak.txt" / "a.korvalis",
+         (dir / "spisak.txt").string() + " nije direktorijum"},
         // Not even the superuser creates files there.
-        {"FolderNobodyWrites", "/proc/a.korvalis", RLIM_INFINITY},
+        {"FolderNobodyWrites", "/proc/a.korvalis",
+         "privremena datoteka ne može da se napravi u direktorijumu /proc: No such file or directory"},
         // The text is cut short after 512 bytes: the older file stays whole.
-        {"WriteCutShort", older, 512},
+        {"WriteCutShort", older, "zapis nije uspeo: File too large", 512},
+        {"Fifo", dir / "cev.korvalis", "nije obična datoteka, nego imenovana cev (FIFO)"},
+        {"Device", device, "nije obična datoteka, nego uređaj"},
+        {"DanglingLink", dir / "veza.korvalis", link},
+        {"LinkToAFile", dir / "stari-veza.korvalis", link},
     };
     const auto before = contents();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Outcome<SaveDesignResult> saved;
         {
+            testing::Deadline deadline;
             FileSizeLimit limit(c.sizeLimit);
             saved = saveDesignFile(c.path, everyPart());
         }
         EXPECT_EQ(saved.reason, SaveDesignResult::NotWritten);
-        EXPECT_EQ(saved.message,
-                  "Proračun nije sačuvan: datoteka " + c.path.string() + " ne može da se upiše.");
+        EXPECT_EQ(saved.message, "Proračun nije sačuvan: datoteka " + c.path.string() +
+                                     " ne može da se upiše: " + c.cause + ".");
         EXPECT_EQ(contents(), before);
     }
+    struct stat st {};
+    EXPECT_EQ(::lstat(device.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode)) << "the device node stays one";
+    EXPECT_EQ(::lstat((dir / "cev.korvalis").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the FIFO stays one";
+}
+
+// Saving goes through the one writer: a write-protected file is respected
+// (only root may replace it, and then it stays write-protected), a killed
+// save's temporary file is removed by the next save, and nothing is left.
+TEST_F(DesignFileOnDiskTest, SavingKeepsTheFilesModeAndCleansUp) {
+    const fs::path path = dir / "zasticen.korvalis";
+    writeFile(path, "stari");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    writeFile(dir / ".zasticen.korvalis.korvalis-ABCDEF", "ostatak prekinutog zapisa");
+    testing::AsUnprivilegedUser::handOver(dir);
+    {
+        testing::AsUnprivilegedUser user;
+        const auto saved = saveDesignFile(path, everyPart());
+        EXPECT_EQ(saved.message, "Proračun nije sačuvan: datoteka " + path.string() +
+                                     " ne može da se upiše: datoteka je zaštićena od upisa.");
+        EXPECT_EQ(readFile(path), "stari");
+    }
+    if (::geteuid() == 0) {
+        ASSERT_TRUE(saveDesignFile(path, everyPart()).done());
+        EXPECT_EQ(fs::status(path).permissions(),
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        EXPECT_EQ(readFile(path), designFileJson(everyPart()));
+    } else {
+        fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+        ASSERT_TRUE(saveDesignFile(path, everyPart()).done());
+    }
+    EXPECT_EQ(contents().size(), 1u) << "the leftover is gone";
 }
 
 TEST_F(DesignFileOnDiskTest, Sha256OfTheCatalogueFile) {

@@ -1,5 +1,6 @@
 // The program with a broken catalogue beside it: missing, empty, cut to half
-// its bytes, without the table a step reads, or with a row appended out of
+// its bytes, a FIFO (which a reader would wait on for ever), without the
+// table a step reads, or with a row appended out of
 // the order the step's lookup relies on (as an edit of the file with an
 // SQLite tool leaves it). Every step that reads the
 // catalogue warns with the catalogue's own message, stays on its screen with
@@ -10,6 +11,7 @@
 #include "catalogue/CatalogueNames.h"
 #include "catalogue/CatalogueTable.h"
 #include "catalogue/StoredOrder.h"
+#include "support/Deadline.h"
 #include "support/FixtureCatalogue.h"
 
 #include <QComboBox>
@@ -26,6 +28,8 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace korvalis::testing {
 
 class BrokenCatalogueTest;
@@ -34,7 +38,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Damage { Missing, Empty, Truncated, TableMissing, RowAppended };
+enum class Damage { Missing, Empty, Truncated, Fifo, TableMissing, RowAppended };
 
 struct Step {
     const char* name;
@@ -68,6 +72,8 @@ const char* damageName(Damage d) {
         return "Empty";
     case Damage::Truncated:
         return "Truncated";
+    case Damage::Fifo:
+        return "Fifo";
     case Damage::TableMissing:
         return "TableMissing";
     case Damage::RowAppended:
@@ -179,6 +185,10 @@ class BrokenCatalogueTest : public GuiTest, public ::testing::WithParamInterface
         case Damage::Truncated:
             writeBytes(location_.file, shipped_.substr(0, shipped_.size() / 2));
             break;
+        case Damage::Fifo:
+            fs::remove(location_.file);
+            ASSERT_EQ(::mkfifo(location_.file.c_str(), 0600), 0);
+            break;
         case Damage::TableMissing:
         case Damage::RowAppended: {
             sqlite3* db = nullptr;
@@ -193,7 +203,10 @@ class BrokenCatalogueTest : public GuiTest, public ::testing::WithParamInterface
         }
     }
 
-    void restore() { writeBytes(location_.file, shipped_); }
+    void restore() {
+        fs::remove(location_.file); // a FIFO would take the bytes, not hold them
+        writeBytes(location_.file, shipped_);
+    }
 
     // A row whose key is below every other, at the end of the table.
     static std::string appendedRow(std::string_view table) {
@@ -273,7 +286,8 @@ const Step kLaterTables[] = {
 std::vector<Case> allCases() {
     std::vector<Case> cases;
     for (const Step& step : kSteps)
-        for (Damage damage : {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::TableMissing})
+        for (Damage damage :
+             {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::Fifo, Damage::TableMissing})
             cases.push_back({step, damage});
     for (const Step& step : kLaterTables)
         cases.push_back({step, Damage::TableMissing});
@@ -299,6 +313,7 @@ TEST_P(BrokenCatalogueTest, WarnsStaysWithTheEntriesAndGoesOnOnceRestored) {
 
     damage(GetParam().damage, step.table);
     if (HasFatalFailure()) return;
+    Deadline deadline; // a catalogue read that waits on the FIFO fails the test
     const QString expected = catalogueMessage(step.table);
     click(QString::fromUtf8(step.button));
 
@@ -314,6 +329,10 @@ TEST_P(BrokenCatalogueTest, WarnsStaysWithTheEntriesAndGoesOnOnceRestored) {
                                       .arg(QString::fromUtf8(step.table.data(), int(step.table.size())))))
             << shown.text.toStdString();
         EXPECT_TRUE(shown.text.contains(QStringLiteral("korvalis-katalog (uvezi)")))
+            << shown.text.toStdString();
+    }
+    if (GetParam().damage == Damage::Fifo) {
+        EXPECT_TRUE(shown.text.endsWith(QStringLiteral(" nije obična datoteka, nego imenovana cev (FIFO).")))
             << shown.text.toStdString();
     }
     EXPECT_EQ(currentName(), step.screen);

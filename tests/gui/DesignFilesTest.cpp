@@ -8,11 +8,14 @@
 #include "designfile/DesignFileStorage.h"
 #include "designfile/DesignReplay.h"
 #include "screens/forms/DesignFiles.h"
+#include "support/Deadline.h"
 #include "support/FixtureCatalogue.h"
 #include "support/ShippedDesigns.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace korvalis::testing {
 namespace {
@@ -144,6 +147,21 @@ TEST_F(DesignFilesTest, ABadFileIsToldWhereTheProgramIs) {
     choose(kOpenSaved);
     EXPECT_EQ(currentName(), "frmprvi");
     EXPECT_EQ(messages.shown.size(), 1u) << "a cancelled dialog says nothing";
+}
+
+// A FIFO named on the command line (as a desktop may pass any name) is
+// refused at once, not waited on for a writer before the window shows.
+TEST_F(DesignFilesTest, AFifoOnTheCommandLineIsRefusedAtOnce) {
+    const QString path = home.filePath(QStringLiteral("cev.korvalis"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    Deadline deadline;
+    startProgram(nav(), QStringList{QStringLiteral("korvalis"), path});
+    EXPECT_EQ(currentName(), "frmSplash");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(
+        messages.shown[0].text,
+        QStringLiteral("Datoteka %1 ne može da se pročita: nije obična datoteka, nego imenovana cev (FIFO).")
+            .arg(path));
 }
 
 TEST_F(DesignFilesTest, ABadFileOnTheCommandLineIsToldThenTheProgramStarts) {

@@ -34,8 +34,9 @@ class NewDesignRoad : public GuiTest {
     // A valid design on the shipped catalogue; the stroke (1.5E3) and a share
     // (50.0) are written otherwise than the results screen would write them.
     static Entries defaultEntries();
-    // The same with Qmax at the duty cycle's largest load: entries that are
-    // consistent, so that every check of the design is met.
+    // The same with Qmax at the duty cycle's largest load and a life of
+    // 8000 h: entries that are consistent, so that every check of the design
+    // is met.
     static Entries consistentEntries();
     static DutyCycle defaultDutyCycle();
     static inline const QString kLubrication = QStringLiteral("Podmazivanje uljem");

@@ -26,6 +26,7 @@
 #include <ostream>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -123,9 +124,11 @@ class ReportFileTest : public ExistingScrewRoad {
         return texts;
     }
 
-    static Message notWritten(const QString& path) {
-        return {QStringLiteral("Izveštaj nije sačuvan: datoteka %1 ne može da se upiše.").arg(path),
-                QStringLiteral("Upozorenje"), MessageIcon::Exclamation};
+    // The warning of a save refused for the cause given.
+    static Message notWritten(const QString& path, const QString& cause) {
+        return {
+            QStringLiteral("Izveštaj nije sačuvan: datoteka %1 ne može da se upiše: %2.").arg(path, cause),
+            QStringLiteral("Upozorenje"), MessageIcon::Exclamation};
     }
 
     TemporaryHome home;
@@ -270,10 +273,40 @@ TEST_F(ReportFileTest, ANameWithoutThePdfSuffixGetsIt) {
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files).size(), std::size(cases));
 }
 
+// The document is drafted beside the file it becomes, as the hidden
+// temporary file of the one writer: nothing goes to $TMPDIR, where a killed
+// run's draft would stay for ever; beside the target the next save removes it.
+TEST_F(ReportFileTest, NoDraftInTheTemporaryFolderAndAKilledOnesDraftIsRemoved) {
+    openScreen(kScreens[0]);
+    if (HasFatalFailure()) return;
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    const bool wasSet = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray before = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    const QString path = out.filePath(QStringLiteral("izvestaj.pdf"));
+    const QString killedDraft = out.filePath(QStringLiteral(".izvestaj.pdf.korvalis-AbCdEf"));
+    QFile draft(killedDraft);
+    ASSERT_TRUE(draft.open(QIODevice::WriteOnly));
+    draft.write("%PDF-1.4 prekinut");
+    draft.close();
+    reportDialogs.answer = path;
+    click(QStringLiteral("cmdpdf"));
+    if (wasSet)
+        qputenv("TMPDIR", before);
+    else
+        qunsetenv("TMPDIR");
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(contents(temporary.path()).isEmpty()) << contents(temporary.path()).join(' ').toStdString();
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("izvestaj.pdf")});
+}
+
 // A path the PDF cannot be written to, made in the folder `out`.
 struct RefusedPath {
     const char* name;
     QString (*make)(const QTemporaryDir& out);
+    const char* cause;        // as the warning names it; "{out}" stands for the folder
     bool permissions = false; // refused by permissions only: saved as nobody when the suite runs as root
     rlim_t fileSizeLimit = RLIM_INFINITY; // bytes any file may grow to while saving (a disk that fills up)
 };
@@ -291,20 +324,24 @@ QString olderFile(const QTemporaryDir& out) {
 
 const RefusedPath kRefusedPaths[] = {
     {"MissingFolder",
-     [](const QTemporaryDir& out) { return out.filePath(QStringLiteral("nema/izvestaj.pdf")); }},
+     [](const QTemporaryDir& out) { return out.filePath(QStringLiteral("nema/izvestaj.pdf")); },
+     "direktorijum {out}/nema ne postoji"},
     {"FolderOfThatName",
      [](const QTemporaryDir& out) {
          QDir(out.path()).mkdir(QStringLiteral("izvestaj.pdf"));
          return out.filePath(QStringLiteral("izvestaj.pdf"));
-     }},
+     },
+     "je direktorijum, a ne datoteka"},
     {"FileAsFolder",
      [](const QTemporaryDir& out) {
          QFile file(out.filePath(QStringLiteral("spisak.txt")));
          if (file.open(QIODevice::WriteOnly)) file.write("40x10\n");
          return out.filePath(QStringLiteral("spisak.txt/izvestaj.pdf"));
-     }},
+     },
+     "{out}/spisak.txt nije direktorijum"},
     // Not even the superuser creates files there.
-    {"FolderNobodyWrites", [](const QTemporaryDir&) { return QStringLiteral("/proc/izvestaj.pdf"); }},
+    {"FolderNobodyWrites", [](const QTemporaryDir&) { return QStringLiteral("/proc/izvestaj.pdf"); },
+     "privremena datoteka ne može da se napravi u direktorijumu /proc: No such file or directory"},
     {"ReadOnlyFolder",
      [](const QTemporaryDir& out) {
          QDir(out.path()).mkdir(QStringLiteral("zakljucano"));
@@ -312,16 +349,33 @@ const RefusedPath kRefusedPaths[] = {
                                QFileDevice::ReadOwner | QFileDevice::ExeOwner);
          return out.filePath(QStringLiteral("zakljucano/izvestaj.pdf"));
      },
-     true},
+     "privremena datoteka ne može da se napravi u direktorijumu {out}/zakljucano: Permission denied", true},
     {"ReadOnlyFile",
      [](const QTemporaryDir& out) {
          const QString path = olderFile(out);
          QFile::setPermissions(path, QFileDevice::ReadOwner);
          return path;
      },
-     true},
+     "datoteka je zaštićena od upisa", true},
     // The document is cut short after 4 KiB: the older file stays whole.
-    {"WriteCutShort", olderFile, false, 4096},
+    {"WriteCutShort", olderFile, "zapis nije uspeo (dokument nije zapisan do kraja)", false, 4096},
+    {"Fifo",
+     [](const QTemporaryDir& out) {
+         const QString path = out.filePath(QStringLiteral("cev.pdf"));
+         ::mkfifo(QFile::encodeName(path).constData(), 0600);
+         return path;
+     },
+     "nije obična datoteka, nego imenovana cev (FIFO)"},
+    // Never written through: a link in a folder another user may write may
+    // lead to any file the user may write.
+    {"LinkToAFile",
+     [](const QTemporaryDir& out) {
+         QFile::link(olderFile(out), out.filePath(QStringLiteral("veza.pdf")));
+         return out.filePath(QStringLiteral("veza.pdf"));
+     },
+     "je simbolička veza; upisuje se samo u običnu datoteku ili pod novim imenom, pa treba zadati datoteku "
+     "do "
+     "koje veza vodi"},
 };
 
 class RefusedSaveTest : public ReportFileTest, public ::testing::WithParamInterface<RefusedPath> {};
@@ -344,7 +398,8 @@ TEST_P(RefusedSaveTest, WarnsNamingTheFileAndChangesNothing) {
 
     save();
 
-    EXPECT_EQ(messages.shown, std::vector<Message>{notWritten(path)});
+    const QString cause = QString::fromUtf8(GetParam().cause).replace(QStringLiteral("{out}"), out.path());
+    EXPECT_EQ(messages.shown, std::vector<Message>{notWritten(path, cause)});
     EXPECT_EQ(contents(out.path()), before);
     EXPECT_TRUE(contents(documents).isEmpty());
     EXPECT_EQ(currentName(), "frmizlaz1");
@@ -352,7 +407,7 @@ TEST_P(RefusedSaveTest, WarnsNamingTheFileAndChangesNothing) {
 
     messages.shown.clear();
     save();
-    EXPECT_EQ(messages.shown, std::vector<Message>{notWritten(path)}) << "told again on every try";
+    EXPECT_EQ(messages.shown, std::vector<Message>{notWritten(path, cause)}) << "told again on every try";
     // Permissions back, so that the folder can be removed.
     QDirIterator it(out.path(), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext())
@@ -431,7 +486,9 @@ TEST_F(FullDiskTest, WarnsAndLeavesTheFileAsItWas) {
         messages.shown.clear();
         reportDialogs.answer = c.path;
         click(QStringLiteral("cmdpdf"));
-        EXPECT_EQ(messages.shown, std::vector<Message>{notWritten(c.path)});
+        EXPECT_EQ(messages.shown,
+                  std::vector<Message>{notWritten(
+                      c.path, QStringLiteral("zapis nije uspeo (dokument nije zapisan do kraja)"))});
         EXPECT_EQ(contents(disk), before) << "no fragment, no temporary file";
         EXPECT_EQ(currentName(), "frmizlaz1");
     }

@@ -10,7 +10,10 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace korvalis {
 namespace {
@@ -29,10 +32,13 @@ class KatalogToolTest : public ::testing::Test {
     void TearDown() override { fs::remove_all(dir_); }
 
     // "{dir}" in an argument stands for the test's own directory. The user's
-    // data and home folders are the test's; KORVALIS_KATALOG is as `variable` says.
-    ToolRun tool(std::vector<std::string> args, const std::string& variable = {}) {
-        std::string line = "env -u KORVALIS_KATALOG XDG_DATA_HOME='" + (dir_ / "podaci").string() +
-                           "' HOME='" + (dir_ / "home").string() + "' ";
+    // data and home folders are the test's; KORVALIS_KATALOG is as `variable`
+    // says; `environment` sets further variables ("HOME=a XDG_DATA_HOME=").
+    // A run that hangs is ended after a minute and fails with status 124.
+    ToolRun tool(std::vector<std::string> args, const std::string& variable = {},
+                 const std::string& environment = {}) {
+        std::string line = "timeout 60 env -u KORVALIS_KATALOG XDG_DATA_HOME='" + (dir_ / "podaci").string() +
+                           "' HOME='" + (dir_ / "home").string() + "' " + environment + " ";
         if (!variable.empty()) line += "KORVALIS_KATALOG='" + variable + "' ";
         line += "'" KORVALIS_KATALOG_TOOL "'";
         for (std::string& a : args) {
@@ -89,6 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"ImportWithoutDirectory", {"uvezi"}, 2, false, "uvezi traži tačno jedan DIR"},
         UsageCase{"WhereWithAnArgument", {"gde", "x"}, 2, false, "gde ne traži argumente"},
         UsageCase{"TargetWithoutName", {"uvezi", "{dir}", "-o"}, 2, false, "opcija -o traži ime kataloga"},
+        UsageCase{
+            "TargetWithAnEmptyName", {"uvezi", "{dir}", "-o", ""}, 2, false, "opcija -o traži ime kataloga"},
+        UsageCase{"AnEmptyDirectory", {"izvezi", ""}, 2, false, "prazan argument"},
         UsageCase{"TargetForExport", {"izvezi", "{dir}", "-o", "{dir}/x.sqlite"}, 2, false, "samo za uvezi"},
         UsageCase{"TwoCataloguesToCheck", {"proveri", "a", "b"}, 2, false, "najviše jedan KATALOG"},
         UsageCase{"ReplaceForImport",
@@ -228,6 +237,60 @@ TEST_F(KatalogToolTest, FaultsOfFilesAreProblemsNotAborts) {
                              "Katalog " +
                                  (dir_ / "novi.sqlite").string() + " nije zapisan: 1 problem.\n");
     EXPECT_FALSE(fs::exists(dir_ / "novi.sqlite"));
+}
+
+// A FIFO where the catalogue should be, named by KORVALIS_KATALOG or at the
+// user's place: every command that reads it says so at once instead of
+// waiting for a writer.
+TEST_F(KatalogToolTest, AFifoAsTheCatalogueIsToldAtOnce) {
+    const fs::path named = dir_ / "cev.sqlite";
+    const fs::path user = dir_ / "podaci" / "korvalis" / kCatalogueFileName;
+    fs::create_directories(user.parent_path());
+    ASSERT_EQ(::mkfifo(named.c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(user.c_str(), 0600), 0);
+    for (const auto& [fifo, variable] : {std::pair{named, named.string()}, std::pair{user, std::string()}}) {
+        const std::string told = fifo.string() + ": nije obična datoteka, nego imenovana cev (FIFO)";
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"gde"}, {"proveri"}, {"izvezi", "{dir}/csv"}}) {
+            SCOPED_TRACE(args[0] + " " + fifo.string());
+            const ToolRun r = tool(args, variable);
+            EXPECT_EQ(r.status, 1) << r.out << r.err;
+            EXPECT_NE((r.out + r.err).find(told), std::string::npos) << r.out << r.err;
+        }
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "csv" / "vretena.csv"));
+}
+
+// A relative HOME gives no user's catalogue (the XDG rules ignore relative
+// paths): it would lie wherever the tool was started.
+TEST_F(KatalogToolTest, ARelativeHomeGivesNoUsersCatalogue) {
+    ASSERT_EQ(tool({"izvezi", "{dir}/csv"}).status, 0);
+    const ToolRun imported = tool({"uvezi", "{dir}/csv"}, {}, "XDG_DATA_HOME= HOME=home");
+    EXPECT_EQ(imported.status, 1);
+    EXPECT_EQ(imported.err,
+              "korvalis-katalog: katalog korisnika nema mesto: nije postavljena ni XDG_DATA_HOME "
+              "ni HOME kao apsolutna putanja (zadati -o KATALOG)\n");
+    const ToolRun where = tool({"gde"}, {}, "XDG_DATA_HOME= HOME=home");
+    EXPECT_NE(where.out.find("  2. katalog korisnika: nije određen, jer nije postavljena ni XDG_DATA_HOME ni "
+                             "HOME kao apsolutna putanja\n"),
+              std::string::npos)
+        << where.out;
+}
+
+// izvezi --zameni over a table's file that is a link (one another user
+// planted in a shared folder): the link is not written through, the other
+// tables are written, and the run says what was not.
+TEST_F(KatalogToolTest, ExportNeverWritesThroughALink) {
+    ASSERT_EQ(tool({"izvezi", "{dir}/csv"}).status, 0);
+    writeFile(dir_ / "tajna", "tajna");
+    fs::remove(dir_ / "csv" / "vretena.csv");
+    fs::create_symlink(dir_ / "tajna", dir_ / "csv" / "vretena.csv");
+    const ToolRun r = tool({"izvezi", "--zameni", "{dir}/csv"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find((dir_ / "csv" / "vretena.csv").string() + ": je simbolička veza"), std::string::npos)
+        << r.err;
+    EXPECT_EQ(readFile(dir_ / "tajna"), "tajna");
+    EXPECT_TRUE(fs::is_symlink(dir_ / "csv" / "vretena.csv"));
 }
 
 } // namespace

@@ -62,7 +62,8 @@ CatalogueProblem exportProblem(ProblemKind kind, std::string_view table, std::st
 
 } // namespace
 
-ExportResult exportCatalogue(const CatalogueLocation& catalogue, const fs::path& directory, bool replace) {
+ExportResult exportCatalogue(const CatalogueLocation& catalogue, const fs::path& directory, bool replace,
+                             const std::function<void(const fs::path&)>& beforeWriting) {
     ExportResult result;
     const std::vector<CatalogueTable> read = readCatalogueTables(catalogue, result.problems);
     if (!result.problems.empty()) return result;
@@ -113,15 +114,20 @@ ExportResult exportCatalogue(const CatalogueLocation& catalogue, const fs::path&
                           "već postoje " + existing + "; izvezi ih zamenjuje samo uz opciju --zameni"));
     if (!result.problems.empty()) return result;
 
+    // Without --zameni each file is made new: one that appeared since the
+    // look above (a link another user planted there included) stays as it is.
+    const auto mode = replace ? AtomicFile::Existing::Replace : AtomicFile::Existing::Keep;
     for (const Planned& p : planned) {
         const std::string text = tableToCsv(*p.table, result.problems);
-        AtomicFile file(p.file);
+        if (beforeWriting) beforeWriting(p.file);
+        AtomicFile file(p.file, mode);
         file.write(text);
         if (!file.commit()) {
             result.problems.push_back(
                 exportProblem(ProblemKind::WriteFailed, p.table->name(), p.file.string(), file.error()));
             continue;
         }
+        if (!file.notice().empty()) result.notices.push_back(p.file.string() + ": " + file.notice());
         result.written.push_back(p.file);
     }
     return result;

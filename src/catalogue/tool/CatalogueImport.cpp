@@ -5,16 +5,11 @@
 #include "catalogue/tool/Csv.h"
 #include "catalogue/tool/StoredOrderSort.h"
 #include "common/AtomicFile.h"
+#include "common/RegularFile.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <optional>
 #include <system_error>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace korvalis {
 namespace {
@@ -54,47 +49,6 @@ CatalogueTable::Cell cellOf(const CsvCell& cell, ColumnKind kind) {
 CatalogueProblem fileProblem(ProblemKind kind, std::string_view table, std::string where, std::string text,
                              std::string field = {}) {
     return {kind, std::string(table), 0, std::move(field), std::move(where), std::move(text)};
-}
-
-struct FileBytes {
-    std::string bytes;
-    std::string problem; // why the file cannot be read, or empty
-};
-
-// The whole file, read without blocking on what is not a regular file (a
-// FIFO would wait for a writer) and without throwing on a read error.
-FileBytes readBytes(const fs::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        struct stat link {};
-        if (errno == ENOENT && ::lstat(file.c_str(), &link) == 0)
-            return {{}, "veza ne vodi do postojeće datoteke"};
-        return {{}, std::string("datoteka ne može da se pročita: ") + std::strerror(errno)};
-    }
-    FileBytes read;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        read.problem = std::string("datoteka ne može da se pročita: ") + std::strerror(errno);
-    } else if (S_ISDIR(st.st_mode)) {
-        read.problem = "nije obična datoteka, nego direktorijum";
-    } else if (!S_ISREG(st.st_mode)) {
-        read.problem = "nije obična datoteka";
-    } else {
-        char buffer[65536];
-        while (true) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n == 0) break;
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                read.problem = std::string("datoteka ne može da se pročita: ") + std::strerror(errno);
-                break;
-            }
-            read.bytes.append(buffer, std::size_t(n));
-        }
-    }
-    ::close(fd);
-    if (!read.problem.empty()) read.bytes.clear();
-    return read;
 }
 
 } // namespace
@@ -241,8 +195,10 @@ CsvCatalogue readCsvCatalogue(const fs::path& directory) {
             continue;
         }
         const std::string fileName = candidates.front().filename().string();
-        const FileBytes bytes = readBytes(candidates.front());
-        if (!bytes.problem.empty()) {
+        // Read without blocking on what is no regular file (a FIFO would
+        // wait for a writer) and never beyond the limit.
+        const FileRead bytes = readRegularFile(candidates.front(), kCsvMaxBytes);
+        if (!bytes.ok()) {
             fileProblems.push_back(
                 fileProblem(ProblemKind::FileUnreadable, tableSpec.name, fileName, bytes.problem));
             continue;
@@ -286,30 +242,36 @@ bool isInputFile(const fs::path& directory, const fs::path& target) {
 } // namespace
 
 ImportResult importCatalogue(const fs::path& directory, const fs::path& target) {
+    ImportResult result;
+    auto refused = [&](std::vector<CatalogueProblem> problems) {
+        result.problems = std::move(problems);
+        return result;
+    };
     // The target first: a name that cannot take the catalogue is told before the files are read.
     if (std::string problem = targetProblem(target); !problem.empty())
-        return {{fileProblem(ProblemKind::WriteFailed, {}, target.string(), std::move(problem))}, false, {}};
+        return refused({fileProblem(ProblemKind::WriteFailed, {}, target.string(), std::move(problem))});
     if (isInputFile(directory, target))
-        return {{fileProblem(ProblemKind::WriteFailed, {}, target.string(),
-                             "to je CSV datoteka koju uvezi čita; katalog se zapisuje u drugu datoteku "
-                             "(npr. vretena.sqlite)")},
-                false,
-                {}};
+        return refused(
+            {fileProblem(ProblemKind::WriteFailed, {}, target.string(),
+                         "to je CSV datoteka koju uvezi čita; katalog se zapisuje u drugu datoteku "
+                         "(npr. vretena.sqlite)")});
     CsvCatalogue read = readCsvCatalogue(directory);
-    if (!read.problems.empty()) return {std::move(read.problems), false, {}};
+    if (!read.problems.empty()) return refused(std::move(read.problems));
 
     std::vector<CatalogueTable> ordered;
     for (const CatalogueTable& table : read.tables)
         ordered.push_back(inStoredOrder(table));
     // Sorted, the tables keep every rule, their orders included.
-    std::vector<CatalogueProblem> problems = checkCatalogue(ordered);
-    if (!problems.empty()) return {std::move(problems), false, {}};
+    if (std::vector<CatalogueProblem> problems = checkCatalogue(ordered); !problems.empty())
+        return refused(std::move(problems));
     try {
-        writeCatalogueFile(ordered, target);
+        writeCatalogueFile(ordered, target, &result.notice);
     } catch (const CatalogueWriteError& e) {
-        return {{fileProblem(ProblemKind::WriteFailed, {}, target.string(), e.what())}, false, {}};
+        return refused({fileProblem(ProblemKind::WriteFailed, {}, target.string(), e.what())});
     }
-    return {{}, true, std::move(ordered)};
+    result.written = true;
+    result.tables = std::move(ordered);
+    return result;
 }
 
 } // namespace korvalis

@@ -9,6 +9,7 @@
 #include "catalogue/CatalogueNames.h"
 #include "catalogue/tool/CatalogueRules.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -33,6 +34,11 @@ struct CsvCatalogue {
     std::vector<CatalogueProblem> problems; // of the files and of the rules
 };
 
+// The largest CSV file read, far above any table of a catalogue (a few KiB
+// each): a larger file is refused before it is read, not after it has
+// filled the memory.
+inline constexpr std::uint64_t kCsvMaxBytes = std::uint64_t(64) * 1024 * 1024;
+
 // Reads the five CSV files of the directory and checks them.
 CsvCatalogue readCsvCatalogue(const std::filesystem::path& directory);
 
@@ -40,6 +46,7 @@ struct ImportResult {
     std::vector<CatalogueProblem> problems;
     bool written = false;
     std::vector<CatalogueTable> tables; // as written, in stored order
+    std::string notice;                 // what the replaced catalogue could not keep (AtomicFile::notice)
 };
 
 // Reads and checks the directory's CSV files and, when nothing is wrong,

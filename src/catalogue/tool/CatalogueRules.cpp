@@ -357,7 +357,9 @@ std::vector<CatalogueTable> readCatalogueTables(const CatalogueLocation& locatio
             read.push_back(openCatalogueTable(location, tableSpec.name));
         } catch (const CatalogueError& e) {
             if (e.fault() == CatalogueFault::TableMissing) continue; // the rules name it
-            const std::string text = e.fault() == CatalogueFault::FileMissing ? "datoteka ne postoji"
+            // A file that cannot be read says why: missing, not permitted, no regular file.
+            const std::string text = !e.detail().empty()                        ? e.detail()
+                                     : e.fault() == CatalogueFault::FileMissing ? "datoteka ne postoji"
                                      : e.fault() == CatalogueFault::NotACatalogue
                                          ? "nije katalog (SQLite baza sa tabelama kataloga)"
                                      : e.fault() == CatalogueFault::Unfinished

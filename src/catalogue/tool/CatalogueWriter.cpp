@@ -16,10 +16,12 @@ namespace fs = std::filesystem;
 
 using sqlite::quoteIdentifier;
 
+// The new catalogue, made in memory: SQLite never opens a file by name here
+// (a name in a shared folder may lead elsewhere by the time it is opened).
 class Database {
   public:
-    explicit Database(const fs::path& file) {
-        if (db_.open(file.string(), SQLITE_OPEN_READWRITE) != SQLITE_OK) fail();
+    Database() {
+        if (db_.openEmpty() != SQLITE_OK) fail();
     }
 
     void exec(const std::string& sql) {
@@ -55,8 +57,10 @@ class Database {
         if (rc != SQLITE_OK) fail();
     }
 
-    void close() {
-        if (db_.close() != SQLITE_OK) fail();
+    std::string bytes() {
+        std::string image;
+        if (!db_.serialize(image)) fail();
+        return image;
     }
 
   private:
@@ -93,12 +97,14 @@ void removeSideFiles(const fs::path& catalogue) {
 
 } // namespace
 
-void writeCatalogueFile(const std::vector<CatalogueTable>& tables, const fs::path& target) {
+void writeCatalogueFile(const std::vector<CatalogueTable>& tables, const fs::path& target,
+                        std::string* notice) {
     AtomicFile file(target);
     if (file.failed()) throw CatalogueWriteError(file.error());
+    std::string image;
     {
-        Database db(file.temporaryPath());
-        // A new file, thrown away when anything fails, needs no journal of its own.
+        Database db;
+        // Nothing to roll back in memory: the whole catalogue is thrown away when anything fails.
         db.exec("PRAGMA journal_mode = OFF");
         db.exec("BEGIN");
         for (const CatalogueTable& table : tables) {
@@ -106,14 +112,14 @@ void writeCatalogueFile(const std::vector<CatalogueTable>& tables, const fs::pat
             db.insertRows(table);
         }
         db.exec("COMMIT");
-        db.close();
+        image = db.bytes();
     }
     // Read back as the program reads it: the same rows, cell for cell.
-    const CatalogueLocation written{file.temporaryPath(), "."};
     for (const CatalogueTable& table : tables) {
         bool same = false;
         try {
-            const CatalogueTable back = openCatalogueTable(written, table.name());
+            const CatalogueTable back =
+                catalogueTableOfBytes(image, table.name(), target.filename().string());
             same = back.fields() == table.fields() && back.rows() == table.rows();
         } catch (const CatalogueError&) {
         }
@@ -121,8 +127,10 @@ void writeCatalogueFile(const std::vector<CatalogueTable>& tables, const fs::pat
             throw CatalogueWriteError("tabela " + table.name() +
                                       " ne čita se iz zapisanog kataloga onako kako je zapisana");
     }
+    file.write(image);
     removeSideFiles(file.target());
     if (!file.commit()) throw CatalogueWriteError(file.error());
+    if (notice) *notice = file.notice();
 }
 
 } // namespace korvalis

@@ -52,7 +52,7 @@ void saveDesign(QWidget* parent, ScreenContext& context) {
     const DesignFile file =
         designFileOf(calculation, programName(), identity, context.catalogue.decimalSeparator);
     const auto saved = saveDesignFile(pathOf(withSuffix(chosen)), file);
-    if (!saved.done()) warn(context, saved.message);
+    if (!saved.message.empty()) warn(context, saved.message);
 }
 
 QString chooseDesignToOpen(QWidget* parent, ScreenContext& context) {

@@ -313,7 +313,11 @@ void frmizlaz1::showCandidates() {
 }
 
 void frmizlaz1::showChecks(const DesignChecks& checks) {
-    const ChecksStatus status = checksStatus(checks, context().calculation.motorChecks());
+    const Calculation& calculation = context().calculation;
+    const DesignTrace& trace = calculation.trace();
+    const ChecksStatus status =
+        checksStatus(checks, calculation.motorChecks(), trace.drive ? trace.drive->forceCheck : std::nullopt,
+                     context().catalogue.decimalSeparator);
     status_->setText(QString::fromStdString(status.text));
     status_->setPalette(palette());
     if (status.verdict) paintVerdict(status_, *status.verdict);

@@ -179,7 +179,7 @@ void frmpogon::showResults(const DriveTrace& trace) {
                              [](const SheetSection& s) { return s.title == kMotorRequirementsTitle; }),
                 sections.end());
     table_->setSections(sections);
-    const ChecksStatus status = motorChecksStatus(trace.checks);
+    const ChecksStatus status = driveStatus(trace, context().catalogue.decimalSeparator);
     status_->setText(QString::fromStdString(status.text));
     status_->setPalette(palette());
     if (status.verdict) paintVerdict(status_, *status.verdict);

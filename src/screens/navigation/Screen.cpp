@@ -69,10 +69,11 @@ void Screen::saveReportAsPdf(const Report& report, const QString& fileName) {
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
         path += QStringLiteral(".pdf");
-    if (PdfPrinter(path).print(report) != PrintResult::Printed)
+    PdfPrinter pdf(path);
+    if (pdf.print(report) != PrintResult::Printed)
         context_.messages.show(
-            warningMessage(QStringLiteral("Izveštaj nije sačuvan: datoteka %1 ne može da se upiše.")
-                               .arg(QDir::toNativeSeparators(path))));
+            warningMessage(QStringLiteral("Izveštaj nije sačuvan: datoteka %1 ne može da se upiše: %2.")
+                               .arg(QDir::toNativeSeparators(path), QString::fromStdString(pdf.error()))));
 }
 
 void Screen::previewReport(const Report& report) {
