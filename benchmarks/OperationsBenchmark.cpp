@@ -1,7 +1,7 @@
 // Cost of each calculation step, lookup and report with the catalogue opened
 // afresh per step as the program does, and of the sizing on generated
 // catalogues of growing size.
-#include "checks/Candidates.h"
+#include "calculation/Candidates.h"
 #include "design/ComputeDutyCycle.h"
 #include "design/SelectSupportBearing.h"
 #include "design/SizeNewScrew.h"

@@ -17,7 +17,7 @@
 #include "SameRecord.h"
 #include "ScreenSteps.h"
 
-#include "checks/Candidates.h"
+#include "calculation/Candidates.h"
 #include "command/CommandOutput.h"
 #include "command/DesignRun.h"
 #include "designfile/DesignFileJson.h"
@@ -113,6 +113,10 @@ void checkCommandDocument(const DesignRun& run, const DesignFile& file, const Ca
     std::vector<CheckFigures> checks;
     for (const DesignCheck& c : typed.checks().checks)
         checks.push_back({c.kind, c.value, c.limit, c.ratio, c.verdict});
+    if (typed.trace().drive && typed.trace().drive->forceCheck) {
+        const CycleForceCheck& c = *typed.trace().drive->forceCheck;
+        checks.push_back({c.kind, c.value, c.limit, c.ratio, c.verdict});
+    }
     for (const MotorCheck& c : typed.motorChecks())
         checks.push_back({c.kind, c.value, c.limit, c.ratio, c.verdict});
     const QJsonArray printed = design["checks"].toArray();

@@ -11,6 +11,7 @@
 #include "dimensions/CatalogueListings.h"
 #include "dimensions/DimensionCaptions.h"
 #include "reports/CalculationSheet.h"
+#include "reports/ChecksStatus.h"
 #include "reports/DriveSheet.h"
 
 #include <algorithm>
@@ -315,7 +316,7 @@ StepEnd runBearing(Calculation& calculation, const std::string& lubrication, con
                         ((c.kind == CheckKind::Life || c.kind == CheckKind::BearingLife) && c.value > 0 &&
                          c.verdict == Verdict::Met && !(after.Cp > 0)),
                     "a check without a value");
-        require(!mentionsNonNumber(checksStatus(calculation)), "the status line of the checks");
+        require(!mentionsNonNumber(checksStatus(calculation).text), "the status line of the checks");
     }
     return end;
 }
@@ -388,7 +389,8 @@ StepEnd runDrive(Calculation& calculation, const DriveEntryTexts& texts, const C
     for (const ReportLine& line : report)
         require(line.text.find("—") == std::string::npos,
                 "the drive report would print \"" + line.text + "\"");
-    require(!mentionsNonNumber(checksStatus(calculation)), "the status line of the motor's checks");
+    require(!mentionsNonNumber(checksStatus(calculation).text), "the status line of the motor's checks");
+    require(!mentionsNonNumber(driveStatus(drive, sep).text), "the drive screen's status line");
     return StepEnd::Completed;
 }
 

@@ -18,11 +18,11 @@
 // the last one left, and a drop-down left empty keeps its earlier choice.
 #pragma once
 
+#include "calculation/Candidates.h"
+#include "calculation/DesignChecks.h"
+#include "calculation/DesignTrace.h"
 #include "calculation/StepOutcome.h"
 #include "catalogue/CatalogueLocation.h"
-#include "checks/Candidates.h"
-#include "checks/DesignChecks.h"
-#include "checks/DesignTrace.h"
 #include "design/ComputeDutyCycle.h"
 #include "design/InputRules.h"
 #include "design/SelectSupportBearing.h"

@@ -4,6 +4,7 @@
 #include "designfile/DesignFileJson.h"
 #include "designfile/DesignReplay.h"
 #include "reports/CalculationSheet.h"
+#include "reports/ChecksStatus.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -120,7 +121,7 @@ QJsonObject design(const DesignRun& run, const RunCatalogue& catalogue) {
     }
     out.insert("results", results(run.results));
     out.insert("checks", checks(run.results));
-    out.insert("checksStatus", q(checksStatus(run.calculation)));
+    out.insert("checksStatus", q(checksStatus(run.calculation).text));
     const std::string warning = run.warning(catalogue, ".");
     if (!warning.empty()) out.insert("warning", q(warning));
     return out;

@@ -3,6 +3,7 @@
 
 #include "common/NumberText.h"
 #include "reports/CalculationSheet.h"
+#include "reports/ChecksStatus.h"
 
 #include <utility>
 
@@ -50,7 +51,7 @@ std::string studyLine(const DesignRun& run, std::string_view sep) {
     line += "vreteno " + screwText(r.screw, sep);
     if (r.choice != ScrewChoice::Program) line += std::string(" (") + choiceText(r.choice) + ")";
     line += ", ležaj " + r.bearing + ", Rsis " + formatNumber(r.Rsis, sep) + " N/micro m; " +
-            checksStatus(run.calculation);
+            checksStatus(run.calculation, std::string(sep)).text;
     std::string failed;
     for (const CheckFigures& c : r.checks)
         if (c.verdict == Verdict::NotMet) failed += (failed.empty() ? ": " : ", ") + describe(c, sep).name;
@@ -86,7 +87,7 @@ std::vector<std::string> textLines(const DesignRun& run, const RunCatalogue& cat
     }
     for (const CheckFigures& c : r.checks)
         add(checkLine(c, sep));
-    add("Provere: " + checksStatus(run.calculation));
+    add("Provere: " + checksStatus(run.calculation, sep).text);
     const std::string warning = run.warning(catalogue, sep);
     if (!warning.empty()) add("Upozorenje: " + warning);
     return lines;
@@ -209,7 +210,7 @@ std::string csvTable(const std::vector<DesignRun>& runs, const RunCatalogue& cat
         csv.field(done ? number(r.Rsis) : "");
         for (std::size_t k = 0; k < motor.size(); ++k)
             csv.field(k < r.motor.size() ? number(r.motor[k].value) : "");
-        csv.field(done ? checksStatus(run.calculation) : "");
+        csv.field(done ? checksStatus(run.calculation, sep).text : "");
         for (const auto& column : checks) {
             const CheckFigures* found = nullptr;
             for (const CheckFigures& c : r.checks)

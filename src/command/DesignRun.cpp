@@ -17,7 +17,8 @@ std::vector<MotorFigure> motorFigures(const MotorRequirements& m) {
             {Quantity::RequiredPeakTorque, "peakTorque", m.peakTorque},
             {Quantity::RequiredSpeed, "speed", m.speed},
             {Quantity::RequiredRotorInertia, "rotorInertia", m.rotorInertia},
-            {Quantity::RequiredPower, "power", m.power / kWattsPerKilowatt}};
+            {Quantity::RequiredPower, "power", m.power / kWattsPerKilowatt},
+            {Quantity::RequiredContinuousPower, "continuousPower", m.continuousPower / kWattsPerKilowatt}};
 }
 
 } // namespace
@@ -55,6 +56,10 @@ DesignResults resultsOf(const Calculation& calculation) {
     if (trace.drive) out.motor = motorFigures(trace.drive->required);
     for (const DesignCheck& c : calculation.checks().checks)
         out.checks.push_back({c.kind, c.value, c.limit, c.ratio, c.verdict});
+    if (trace.drive && trace.drive->forceCheck) {
+        const CycleForceCheck& c = *trace.drive->forceCheck;
+        out.checks.push_back({c.kind, c.value, c.limit, c.ratio, c.verdict});
+    }
     for (const MotorCheck& c : calculation.motorChecks())
         out.checks.push_back({c.kind, c.value, c.limit, c.ratio, c.verdict});
     return out;

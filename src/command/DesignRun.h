@@ -4,10 +4,10 @@
 #pragma once
 
 #include "calculation/Calculation.h"
-#include "calculation/Quantities.h"
 #include "catalogue/CatalogueLocation.h"
 #include "command/Variation.h"
 #include "designfile/DesignFile.h"
+#include "reports/Quantities.h"
 
 #include <optional>
 #include <string>
@@ -17,9 +17,9 @@
 
 namespace korvalis {
 
-// One check of the calculation, of the design or of the motor, with its figures.
+// One check of the calculation, of the design, of the drive or of the motor, with its figures.
 struct CheckFigures {
-    std::variant<CheckKind, MotorCheckKind> kind;
+    std::variant<CheckKind, DriveCheckKind, MotorCheckKind> kind;
     double value = 0, limit = 0, ratio = 0;
     Verdict verdict = Verdict::Unknown;
 };
@@ -53,7 +53,7 @@ struct DesignResults {
     std::string lubrication, package;    // "ulje" or "mast"; the package as chosen
     double Rsis = 0;                     // system stiffness [N/µm]
     std::vector<MotorFigure> motor;      // when the drive was computed
-    std::vector<CheckFigures> checks;    // the design's, then the motor's
+    std::vector<CheckFigures> checks;    // the design's, then the drive's and the motor's
 
     int count(Verdict verdict) const;
 };

@@ -1,10 +1,10 @@
 // A parametric study over one number entry of a design file.
 #include "command/Variation.h"
 
-#include "calculation/Quantities.h"
 #include "common/NumberText.h"
 #include "design/InputRules.h"
 #include "drive/DriveEntries.h"
+#include "reports/Quantities.h"
 
 #include <cmath>
 #include <span>

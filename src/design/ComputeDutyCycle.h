@@ -139,7 +139,7 @@ struct DutyTrace {
     ScrewRow chosen; // the screw the step leaves in force
     CriteriaAtLead chosenCriteria;
     ScrewStiffness stiffness; // Rnt, Rn, A, Rs of the chosen screw
-    // The engineer put another screw in force (checks/Candidates.h): chosen,
+    // The engineer put another screw in force (calculation/Candidates.h): chosen,
     // chosenCriteria and stiffness are then that screw's, and this is the
     // screw the program chose.
     std::optional<ScrewRow> proposed;

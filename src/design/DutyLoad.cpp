@@ -3,7 +3,6 @@
 
 #include "common/NumberText.h"
 #include "design/Constants.h"
-#include "design/ScrewCriteria.h"
 
 #include <cmath>
 

@@ -2,6 +2,8 @@
 // and the desired life require of a screw of a given lead.
 #pragma once
 
+#include "design/Regime.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -21,21 +23,18 @@ struct DutyRow {
 
 using DutyCycle = std::array<DutyRow, 6>;
 
-// One regime as numbers.
-struct Regime {
-    double Q = 0;  // load Qj [daN]
-    double Vs = 0; // slide speed Vsj [mm/min]
-    double q = 0;  // share qj [%]
-};
-
-using Regimes = std::array<Regime, 6>;
-
 // A cell of the duty-cycle table.
 struct DutyCell {
     std::size_t row = 0;    // 0..5: regime j = row + 1
     std::size_t column = 0; // 0 load Qj, 1 speed Vsj, 2 share q
     bool operator==(const DutyCell&) const = default;
 };
+
+// What a regime's load Qj is, for the duty-cycle screen's tool tip: the life,
+// the largest axial load and the drive's regime torque read it so.
+inline constexpr const char* kDutyLoadHint =
+    "Qj je cela aksijalna sila na vretenu u režimu j, trenje i težina uključeni: iz nje se računaju "
+    "radni vek, Fmax i moment pogona u režimu.";
 
 // The cell of the first share, where a share sum that is not 100 is corrected.
 inline constexpr DutyCell kFirstShare{0, 2};

@@ -48,10 +48,6 @@ double bucklingRootDiameter(double Lf, double Qmax, double lambdaf, double S) {
     return std::pow(bucklingRootArgument(Lf, Qmax, lambdaf), kFourthRoot) * bucklingFactor(S);
 }
 
-double screwSpeed(double Vs, double hzv) {
-    return Vs / hzv;
-}
-
 double permissibleAxialForce(double dj, double Lf, double lambdaf, double S) {
     return std::pow(dj / bucklingFactor(S), 1 / kFourthRoot) * lambdaf / std::pow(Lf, 2);
 }

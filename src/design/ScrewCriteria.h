@@ -8,7 +8,7 @@
 #include "catalogue/CatalogueLocation.h"
 #include "catalogue/CatalogueTable.h"
 #include "common/Outcome.h"
-#include "design/DutyLoad.h"
+#include "design/Regime.h"
 
 #include <optional>
 #include <string_view>
@@ -41,9 +41,6 @@ MountingCoefficients readMountingCoefficients(const CatalogueLocation& catalogue
 double bucklingRootArgument(double Lf, double Qmax, double lambdaf);
 double bucklingFactor(double S); // 0.1306 · (S / 3)^(1/4), exactly 0.1306 at S = 3
 double bucklingRootDiameter(double Lf, double Qmax, double lambdaf, double S);
-
-// Screw speed of a slide speed [o/min]: n = Vs / hzv, Vs [mm/min], hzv lead [mm].
-double screwSpeed(double Vs, double hzv);
 
 // Least root diameter against the critical speed [mm]:
 //   djminN = (Ln / 1000)² · (n · 0.195) / lambdan²

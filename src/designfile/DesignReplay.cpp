@@ -1,7 +1,7 @@
 // Saving a calculation's entries and taking them through its steps again.
 #include "designfile/DesignReplay.h"
 
-#include "checks/Candidates.h"
+#include "calculation/Candidates.h"
 
 #include <span>
 

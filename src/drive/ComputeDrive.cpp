@@ -23,6 +23,13 @@ constexpr const char* kNotFinite = "Proračun pogona nije dao konačan rezultat.
 // its ramps or its time is no refusal.
 constexpr double kRoundingMargin = 1e-9;
 
+CycleForceCheck atMost(double value, double limit) {
+    CycleForceCheck c{DriveCheckKind::CycleAxialForce, value, limit, value / limit, Verdict::Unknown};
+    if (std::isfinite(value) && std::isfinite(limit) && limit > 0)
+        c.verdict = value <= limit * (1 + kRoundingMargin) ? Verdict::Met : Verdict::NotMet;
+    return c;
+}
+
 MotorCheck atLeast(MotorCheckKind kind, double value, double limit) {
     MotorCheck c{kind, value, limit, value / limit, Verdict::Unknown};
     if (std::isfinite(value) && std::isfinite(limit) && limit > 0)
@@ -53,17 +60,20 @@ bool allFinite(const DriveTrace& t) {
                               t.dwellTime,
                               t.peakTorque,
                               t.rmsTorque,
+                              t.acceleration,
+                              t.peakForce,
                               t.regimesRmsTorque,
                               t.required.ratedTorque,
                               t.required.peakTorque,
                               t.required.speed,
                               t.required.rotorInertia,
                               t.required.power,
+                              t.required.continuousPower,
                               t.inertiaRatio.value_or(0)};
     bool finite =
         std::all_of(std::begin(numbers), std::end(numbers), [](double v) { return std::isfinite(v); });
     for (const DrivePhase& p : t.phases)
-        finite = finite && std::isfinite(p.time) && std::isfinite(p.torque);
+        finite = finite && std::isfinite(p.time) && std::isfinite(p.torque) && std::isfinite(p.force);
     for (const RegimeDrive& g : t.regimes)
         finite = finite && std::isfinite(g.force) && std::isfinite(g.torque) && std::isfinite(g.speed) &&
                  std::isfinite(g.power);
@@ -75,7 +85,7 @@ bool allFinite(const DriveTrace& t) {
 } // namespace
 
 DriveAxis driveAxisOf(const DesignRecord& r, const Regimes& regimes) {
-    return {r.d0, r.hzv, r.Vsbh, r.Hmax, regimes};
+    return {r.d0, r.hzv, r.Vsbh, r.Hmax, regimes, r.Qmax};
 }
 
 DriveOutcome computeDrive(const DriveAxis& axis, const DriveEntries& e, double density,
@@ -137,14 +147,18 @@ DriveOutcome computeDrive(const DriveAxis& axis, const DriveEntries& e, double d
 
     const double Ta = t.accelerationTorque;
     const double Th = t.motorHoldingTorque;
-    auto phasesOf = [&](Stroke s, double T, std::size_t at) {
-        t.phases[at] = {s, PhaseKind::Acceleration, ta, T + Ta};
-        t.phases[at + 1] = {s, PhaseKind::ConstantSpeed, t.constantTime, T};
-        t.phases[at + 2] = {s, PhaseKind::Deceleration, ta, T - Ta};
-        t.phases[at + 3] = {s, PhaseKind::Dwell, t.dwellTime, Th};
+    // The force that accelerates the moved mass adds to the force at constant speed.
+    t.acceleration = slideAcceleration(t.speed, ta);
+    const double ma = e.mass * t.acceleration;
+    const double Fh = holdingForce(e.mass, theta);
+    auto phasesOf = [&](Stroke s, double T, double F, std::size_t at) {
+        t.phases[at] = {s, PhaseKind::Acceleration, ta, T + Ta, F + ma};
+        t.phases[at + 1] = {s, PhaseKind::ConstantSpeed, t.constantTime, T, F};
+        t.phases[at + 2] = {s, PhaseKind::Deceleration, ta, T - Ta, F - ma};
+        t.phases[at + 3] = {s, PhaseKind::Dwell, t.dwellTime, Th, Fh};
     };
-    phasesOf(Stroke::Forward, t.motorTorqueForward, 0);
-    phasesOf(Stroke::Back, t.motorTorqueBack, 4);
+    phasesOf(Stroke::Forward, t.motorTorqueForward, t.forceForward, 0);
+    phasesOf(Stroke::Back, t.motorTorqueBack, t.forceBack, 4);
 
     std::vector<double> torques, times;
     double power = 0;
@@ -152,31 +166,45 @@ DriveOutcome computeDrive(const DriveAxis& axis, const DriveEntries& e, double d
         torques.push_back(p.torque);
         times.push_back(p.time);
         t.peakTorque = std::max(t.peakTorque, std::fabs(p.torque));
+        t.peakForce = std::max(t.peakForce, std::fabs(p.force));
         if (p.kind != PhaseKind::Dwell) power = std::max(power, mechanicalPower(t.motorSpeed, p.torque));
     }
     t.rmsTorque = rootMeanSquare(torques, times);
+    if (axis.Qmax > 0) t.forceCheck = atMost(t.peakForce, kNewtonsPerDecanewton * axis.Qmax);
 
-    // The machining regimes: the process force acts against the forward stroke.
+    // The machining regimes: Qj is the whole axial load on the screw, against
+    // the forward stroke.
     std::vector<double> regimeTorques, shares;
+    double peakTorque = t.peakTorque;
+    int peakRegime = 0;
     for (std::size_t j = 0; j < axis.regimes.size(); ++j) {
         const Regime& g = axis.regimes[j];
         if (!(g.q > 0)) continue;
         RegimeDrive d;
         d.row = int(j) + 1;
         d.share = g.q;
-        d.force = t.forceForward + kNewtonsPerDecanewton * g.Q;
+        d.force = kNewtonsPerDecanewton * g.Q;
         d.torque = screwTorque(d.force, Ph, e.efficiency, e.preloadTorque, e.bearingTorque) / i;
         d.speed = i * screwSpeed(g.Vs, axis.hzv);
         d.power = mechanicalPower(d.speed, d.torque);
         power = std::max(power, d.power);
+        if (std::fabs(d.torque) > peakTorque) {
+            peakTorque = std::fabs(d.torque);
+            peakRegime = d.row;
+        }
         regimeTorques.push_back(d.torque);
         shares.push_back(d.share);
         t.regimes.push_back(d);
     }
     t.regimesRmsTorque = rootMeanSquare(regimeTorques, shares);
 
-    t.required = {std::max(t.rmsTorque, t.regimesRmsTorque), t.peakTorque, t.motorSpeed,
-                  t.JL / e.inertiaRatioLimit, power};
+    t.required.ratedTorque = std::max(t.rmsTorque, t.regimesRmsTorque);
+    t.required.peakTorque = peakTorque;
+    t.required.peakRegime = peakRegime;
+    t.required.speed = t.motorSpeed;
+    t.required.rotorInertia = t.JL / e.inertiaRatioLimit;
+    t.required.power = power;
+    t.required.continuousPower = mechanicalPower(t.motorSpeed, t.required.ratedTorque);
     if (e.rotorInertia) t.inertiaRatio = t.JL / *e.rotorInertia;
     if (e.ratedTorque)
         t.checks.push_back(atLeast(MotorCheckKind::RatedTorque, *e.ratedTorque, t.required.ratedTorque));

@@ -29,8 +29,16 @@ double screwTorque(double F, double Ph, double eta, double Tp, double Tf) {
     return F * Ph / (kTwoPi * eta) + Tp + Tf;
 }
 
+double holdingForce(double m, double theta) {
+    return m * kGravity * std::sin(theta);
+}
+
 double holdingTorque(double m, double theta, double Ph) {
-    return m * kGravity * std::sin(theta) * Ph / kTwoPi;
+    return holdingForce(m, theta) * Ph / kTwoPi;
+}
+
+double slideAcceleration(double v, double ta) {
+    return v / ta;
 }
 
 double angularAcceleration(double n, double ta) {

@@ -31,11 +31,19 @@ double axialForce(Stroke stroke, double m, double theta, double mu, double f);
 
 // Torque at the screw for an axial force [N·m]:
 //   T = F · Ph / (2π · η) + Tp + Tf   η screw efficiency, Tp nut preload, Tf bearings
+// Divided by η also where the load drives the screw (F < 0): so a screw
+// maker's published worked example of a vertical axis computes it.
 double screwTorque(double F, double Ph, double eta, double Tp, double Tf);
+
+// Axial force that holds an inclined axis at rest [N]: m · g · sin θ.
+double holdingForce(double m, double theta);
 
 // Torque at the screw that holds an inclined axis at rest, no brake [N·m]:
 //   Th = m · g · sin θ · Ph / (2π)
 double holdingTorque(double m, double theta, double Ph);
+
+// Acceleration of the slide to its speed v [m/s] in ta [s] [m/s²]: a = v / ta.
+double slideAcceleration(double v, double ta);
 
 // Angular acceleration of the motor to its speed n [o/min] in ta [s] [rad/s²]:
 //   ω′ = 2π · n / (60 · ta)

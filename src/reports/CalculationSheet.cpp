@@ -1,11 +1,12 @@
 // The calculation sheet's rows, and its printed lines.
 #include "reports/CalculationSheet.h"
 
-#include "calculation/Quantities.h"
 #include "common/NumberText.h"
 #include "common/Plural.h"
+#include "common/Utf8.h"
 #include "design/Constants.h"
 #include "reports/DriveSheet.h"
+#include "reports/Quantities.h"
 #include "reports/ReportHeader.h"
 
 #include <algorithm>
@@ -13,51 +14,6 @@
 
 namespace korvalis {
 namespace {
-
-class SectionWriter {
-  public:
-    SectionWriter(SheetSection& section, const std::string& separator)
-        : section_(section), separator_(separator) {}
-
-    // A computed value, with four significant digits.
-    void number(Quantity q, double value, int j = 0) {
-        add(describe(q, separator_, j), formatSignificant(value, separator_));
-    }
-    // A catalogue value or one the results screen shows: every digit it has there.
-    void exact(Quantity q, double value, int j = 0) {
-        add(describe(q, separator_, j), formatNumber(value, separator_));
-    }
-    // The same, obtained as the step recorded it.
-    void exact(Quantity q, double value, std::string obtained) {
-        QuantityText t = describe(q, separator_);
-        t.formula = std::move(obtained);
-        add(std::move(t), formatNumber(value, separator_));
-    }
-    // An entry as typed, without the unit again where it was typed with it;
-    // the number read from it where the trace has no text.
-    void entered(Quantity q, const std::string* typed, double value, int j = 0) {
-        QuantityText t = describe(q, separator_, j);
-        const std::string& unit = t.unit;
-        if (typed && !unit.empty() && typed->size() >= unit.size() &&
-            typed->compare(typed->size() - unit.size(), unit.size(), unit) == 0)
-            t.unit.clear();
-        add(std::move(t), typed ? *typed : formatNumber(value, separator_));
-    }
-    void text(Quantity q, std::string value) { add(describe(q, separator_), std::move(value)); }
-    std::string screw(const ScrewRow& s) const { return screw(s.d0, s.hzv); }
-    std::string screw(double d0, double hzv) const {
-        return formatNumber(d0, separator_) + "x" + formatNumber(hzv, separator_);
-    }
-
-  private:
-    void add(QuantityText t, std::string value) {
-        section_.rows.push_back({std::move(t.symbol), std::move(t.description), std::move(t.formula),
-                                 std::move(value), std::move(t.unit)});
-    }
-
-    SheetSection& section_;
-    const std::string& separator_;
-};
 
 using Q = Quantity;
 
@@ -70,7 +26,7 @@ const std::string* typedText(const DesignTrace& trace, InputEntry entry) {
     return found == trace.typed.end() ? nullptr : &found->second;
 }
 
-void newDesignInputs(SectionWriter& w, const DesignRecord& r, const DesignTrace& trace) {
+void newDesignInputs(SheetWriter& w, const DesignRecord& r, const DesignTrace& trace) {
     auto typed = [&](InputEntry e) { return typedText(trace, e); };
     w.entered(Q::Stroke, typed(InputEntry::Stroke), r.Hmax);
     w.entered(Q::RapidTraverseSpeed, typed(InputEntry::RapidTraverseSpeed), r.Vsbh);
@@ -94,7 +50,7 @@ void newDesignInputs(SectionWriter& w, const DesignRecord& r, const DesignTrace&
     }
 }
 
-void screwChoice(SectionWriter& w, const SizingTrace& s, const DesignRecord& r) {
+void screwChoice(SheetWriter& w, const SizingTrace& s, const DesignRecord& r) {
     w.exact(Q::BucklingCoefficient, s.lambdaf);
     w.exact(Q::CriticalSpeedCoefficient, s.lambdan);
     w.number(Q::BucklingRootDiameter, s.djminF);
@@ -107,7 +63,7 @@ void screwChoice(SectionWriter& w, const SizingTrace& s, const DesignRecord& r) 
     w.text(Q::SizedScrew, w.screw(s.chosen));
 }
 
-void dutyAndCapacity(SectionWriter& w, const DutyTrace& d, const std::string& sep) {
+void dutyAndCapacity(SheetWriter& w, const DutyTrace& d, const std::string& sep) {
     for (std::size_t j = 0; j < d.regimes.size(); ++j) {
         if (d.regimes[j].q == 0 && d.regimes[j].Vs == 0) continue;
         w.number(Q::RegimeScrewSpeed, d.need.n[j], int(j + 1));
@@ -146,7 +102,7 @@ void dutyAndCapacity(SectionWriter& w, const DutyTrace& d, const std::string& se
     w.number(Q::PermissibleShaftLoad, c.shaftLimit);
 }
 
-void stiffness(SectionWriter& w, const ScrewRow& s, const ScrewStiffness& k) {
+void stiffness(SheetWriter& w, const ScrewRow& s, const ScrewStiffness& k) {
     w.exact(Q::NutCoefficient, s.ki);
     w.exact(Q::NutCount, s.i);
     w.number(Q::TheoreticalNutStiffness, k.Rnt);
@@ -156,7 +112,7 @@ void stiffness(SectionWriter& w, const ScrewRow& s, const ScrewStiffness& k) {
     w.number(Q::ShaftStiffness, k.Rs);
 }
 
-void bearings(SectionWriter& w, const DesignRecord& r, const BearingTrace& b) {
+void bearings(SheetWriter& w, const DesignRecord& r, const BearingTrace& b) {
     w.text(Q::BearingDesignation, r.oznaka);
     w.exact(Q::BearingBore, r.d);
     w.exact(Q::BearingOuter, r.De);
@@ -194,19 +150,6 @@ std::string marginNote(const BucklingMargin& m, const std::string& sep) {
 
 } // namespace
 
-SheetCheck SheetCheck::of(const CheckText& text, double value, double limit, double ratio, Verdict verdict,
-                          const std::string& sep) {
-    return {text.name,
-            text.condition,
-            text.formula,
-            formatSignificant(value, sep),
-            formatSignificant(limit, sep),
-            formatSignificant(ratio, sep),
-            text.unit,
-            verdict,
-            {}};
-}
-
 namespace {
 
 void checks(SheetSection& section, const DesignChecks& c, const std::string& sep) {
@@ -217,7 +160,7 @@ void checks(SheetSection& section, const DesignChecks& c, const std::string& sep
             section.checks.back().note = marginNote(*c.bucklingMargin, sep);
     }
     if (!c.shares) return;
-    SectionWriter w(section, sep);
+    SheetWriter w(section, sep);
     const StiffnessShares& s = *c.shares;
     w.number(Q::ShaftShare, 100 * s.shaft);
     w.number(Q::NutShare, 100 * s.nut);
@@ -226,76 +169,6 @@ void checks(SheetSection& section, const DesignChecks& c, const std::string& sep
     w.text(Q::SoftestElement, most == s.shaft ? "vreteno" : most == s.nut ? "navrtka" : "ležajevi");
 }
 
-// Width in characters on paper: count code points, not bytes.
-std::size_t charsOf(std::string_view text) {
-    std::size_t chars = 0;
-    for (unsigned char c : text)
-        chars += (c & 0xC0) != 0x80 ? 1 : 0;
-    return chars;
-}
-
-std::string padded(std::string text, std::size_t width) {
-    const std::size_t chars = charsOf(text);
-    if (chars < width) text.append(width - chars, ' ');
-    return text;
-}
-
-constexpr std::size_t kQuantityWidth = 30; // symbol, value and unit of a row
-constexpr double kSheetPointSize = 9;
-
-// The byte length of the first `chars` code points of the text.
-std::size_t bytesOf(std::string_view text, std::size_t chars) {
-    std::size_t at = 0;
-    for (std::size_t n = 0; at < text.size() && n < chars; ++n)
-        for (++at; at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;)
-            ++at;
-    return at;
-}
-
-// One line of the sheet, broken at blanks where it would run past the page;
-// the lines after the first start with `indent` blanks. Runs of blanks inside
-// a line stay; a word longer than a whole line is cut.
-void addWrapped(Report& report, const std::string& text, std::size_t indent) {
-    std::size_t at = std::min(text.find_first_not_of(' '), text.size());
-    std::string line = text.substr(0, at);
-    std::size_t lineChars = at;
-    bool wordOnLine = false;
-    auto breakLine = [&] {
-        report.push_back({std::move(line), kSheetPointSize});
-        line = blanks(indent);
-        lineChars = indent;
-        wordOnLine = false;
-    };
-    while (at < text.size()) {
-        const std::size_t wordAt = std::min(text.find_first_not_of(' ', at), text.size());
-        const std::size_t gap = wordAt - at;
-        if (wordAt == text.size()) break;
-        const std::size_t end = std::min(text.find(' ', wordAt), text.size());
-        std::string_view word(text.data() + wordAt, end - wordAt);
-        at = end;
-        // A word that fits on a line of its own goes there whole; a longer one
-        // starts where it stands.
-        const std::size_t wordChars = charsOf(word);
-        if (wordOnLine && lineChars + gap + wordChars > kSheetLineWidth &&
-            indent + wordChars <= kSheetLineWidth)
-            breakLine();
-        if (wordOnLine && lineChars + gap >= kSheetLineWidth) breakLine();
-        if (wordOnLine) {
-            line.append(gap, ' ');
-            lineChars += gap;
-        }
-        while (lineChars + charsOf(word) > kSheetLineWidth) {
-            const std::size_t cut = bytesOf(word, kSheetLineWidth - lineChars);
-            line.append(word.substr(0, cut));
-            word.remove_prefix(cut);
-            breakLine();
-        }
-        line.append(word);
-        lineChars += charsOf(word);
-        wordOnLine = true;
-    }
-    report.push_back({std::move(line), kSheetPointSize});
-}
 } // namespace
 
 CalculationSheet buildCalculationSheet(const DesignTrace& trace, const DesignRecord& r, const DesignChecks& c,
@@ -305,21 +178,21 @@ CalculationSheet buildCalculationSheet(const DesignTrace& trace, const DesignRec
         sheet.sections.push_back({title, {}, {}});
         return sheet.sections.back();
     };
-    auto catalogueRow = [&](SectionWriter& w) {
+    auto catalogueRow = [&](SheetWriter& w) {
         if (!catalogue.empty()) w.text(Q::Catalogue, catalogue);
     };
     if (trace.newDesign()) {
-        SectionWriter inputs(section("Ulazni podaci"), sep);
+        SheetWriter inputs(section("Ulazni podaci"), sep);
         catalogueRow(inputs);
         newDesignInputs(inputs, r, trace);
-        SectionWriter choice(section("Izbor vretena (izvijanje, kritični broj obrtaja)"), sep);
+        SheetWriter choice(section("Izbor vretena (izvijanje, kritični broj obrtaja)"), sep);
         screwChoice(choice, *trace.sizing, r);
-        SectionWriter duty(section("Režim rada i nosivost"), sep);
+        SheetWriter duty(section("Režim rada i nosivost"), sep);
         dutyAndCapacity(duty, *trace.duty, sep);
-        SectionWriter stiff(section("Krutost"), sep);
+        SheetWriter stiff(section("Krutost"), sep);
         stiffness(stiff, trace.duty->chosen, trace.duty->stiffness);
     } else if (trace.existing) {
-        SectionWriter inputs(section("Ulazni podaci"), sep);
+        SheetWriter inputs(section("Ulazni podaci"), sep);
         catalogueRow(inputs);
         auto typed = [&](InputEntry e) { return typedText(trace, e); };
         inputs.entered(Q::NominalDiameter, typed(InputEntry::NominalDiameter), r.d0);
@@ -327,12 +200,12 @@ CalculationSheet buildCalculationSheet(const DesignTrace& trace, const DesignRec
         inputs.entered(Q::AxialForce, typed(InputEntry::AxialForce), r.Qmax);
         inputs.entered(Q::SupportDistance, typed(InputEntry::SupportDistance), r.Ln);
         inputs.exact(Q::FixingFactor, r.kFiks);
-        SectionWriter stiff(section("Krutost"), sep);
+        SheetWriter stiff(section("Krutost"), sep);
         stiff.exact(Q::ExistingDj, trace.existing->screw.dj);
         stiffness(stiff, trace.existing->screw, trace.existing->stiffness);
     }
     if (trace.bearing) {
-        SectionWriter w(section("Ležajevi"), sep);
+        SheetWriter w(section("Ležajevi"), sep);
         bearings(w, r, *trace.bearing);
     }
     checks(section("Provere"), c, sep);
@@ -346,48 +219,6 @@ CalculationSheet buildCalculationSheet(const Calculation& calculation, const std
                                  catalogue);
 }
 
-std::string verdictText(Verdict verdict) {
-    switch (verdict) {
-    case Verdict::Met:
-        return "ispunjeno";
-    case Verdict::NotMet:
-        return "nije ispunjeno";
-    case Verdict::Unknown:
-        break;
-    }
-    return "nije moguće (granica nije u katalogu)";
-}
-
-std::string verdictMark(Verdict verdict) {
-    switch (verdict) {
-    case Verdict::Met:
-        return "✔";
-    case Verdict::NotMet:
-        return "✘";
-    case Verdict::Unknown:
-        break;
-    }
-    return "?";
-}
-
-std::string checksStatus(const DesignChecks& c, const std::vector<MotorCheck>& motor) {
-    if (c.checks.empty() && motor.empty()) return "Proračun krutosti, bez provera";
-    auto count = [&](Verdict v) {
-        return c.count(v) + int(std::count_if(motor.begin(), motor.end(),
-                                              [v](const MotorCheck& m) { return m.verdict == v; }));
-    };
-    const int notMet = count(Verdict::NotMet);
-    if (notMet == 0)
-        return count(Verdict::Unknown) > 0 ? "✔ Moguće provere ispunjene" : "✔ Sve provere ispunjene";
-    return "✘ " + std::to_string(notMet) + " " +
-           std::string(
-               plural(notMet, "provera nije ispunjena", "provere nisu ispunjene", "provera nije ispunjeno"));
-}
-
-std::string checksStatus(const Calculation& calculation) {
-    return checksStatus(calculation.checks(), calculation.motorChecks());
-}
-
 Report buildCalculationSheetReport(const CalculationSheet& sheet) {
     Report report;
     auto add = [&](std::string text, double size) { report.push_back({std::move(text), size}); };
@@ -398,29 +229,6 @@ Report buildCalculationSheetReport(const CalculationSheet& sheet) {
     for (const SheetSection& section : sheet.sections)
         appendSheetSection(report, section);
     return report;
-}
-
-void appendSheetSection(Report& report, const SheetSection& section) {
-    auto add = [&](std::string text, double size) { report.push_back({std::move(text), size}); };
-    auto unit = [](const std::string& u) { return u.empty() ? std::string() : " " + u; };
-    add("", 10);
-    add(blanks(2) + section.title, 12);
-    for (const SheetCheck& c : section.checks) {
-        addWrapped(report,
-                   blanks(4) + c.name + ": " + c.condition + "; vrednost " + c.value + unit(c.unit) +
-                       ", granica " + c.limit + unit(c.unit) + ", odnos " + c.ratio + "; " +
-                       verdictText(c.verdict),
-                   8);
-        addWrapped(report, blanks(8) + c.formula, 10);
-        if (!c.note.empty()) addWrapped(report, blanks(8) + c.note, 10);
-    }
-    for (const SheetRow& row : section.rows) {
-        const std::string quantity =
-            (row.symbol.empty() ? "" : row.symbol + " = ") + row.value + unit(row.unit);
-        std::string line = blanks(4) + padded(quantity, kQuantityWidth) + "  " + row.description;
-        if (!row.formula.empty()) line += "; " + row.formula;
-        addWrapped(report, line, 4 + kQuantityWidth + 4);
-    }
 }
 
 } // namespace korvalis

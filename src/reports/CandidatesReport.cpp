@@ -1,10 +1,11 @@
 // The candidates' lines for the screen and for paper.
 #include "reports/CandidatesReport.h"
 
-#include "calculation/Quantities.h"
 #include "common/NumberText.h"
-#include "reports/CalculationSheet.h"
+#include "common/Utf8.h"
+#include "reports/Quantities.h"
 #include "reports/ReportHeader.h"
+#include "reports/Sheet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,14 +66,6 @@ std::string joined(const std::vector<std::string>& parts, std::string_view betwe
     return out;
 }
 
-// Characters on paper: code points, not bytes.
-std::size_t charsOf(std::string_view text) {
-    std::size_t chars = 0;
-    for (unsigned char c : text)
-        chars += (c & 0xC0) != 0x80 ? 1 : 0;
-    return chars;
-}
-
 // Text columns start at the left of their column, numbers end at its right.
 bool leftAligned(std::size_t column) {
     const auto c = CandidateColumn(column);
@@ -80,7 +73,7 @@ bool leftAligned(std::size_t column) {
 }
 
 std::string aligned(const std::string& text, std::size_t width, bool left) {
-    const std::size_t chars = charsOf(text);
+    const std::size_t chars = charCount(text);
     if (chars >= width) return text;
     return left ? text + blanks(width - chars) : blanks(width - chars) + text;
 }
@@ -189,9 +182,9 @@ Report buildCandidatesReport(const CandidatesSummary& s, const std::vector<Candi
     const auto& headings = candidateHeadings();
     std::array<std::size_t, columns> widths{};
     for (std::size_t k = 0; k < columns; ++k) {
-        widths[k] = charsOf(headings[k]);
+        widths[k] = charCount(headings[k]);
         for (const CandidateLine& line : shown)
-            widths[k] = std::max(widths[k], charsOf(line.cells[k].text));
+            widths[k] = std::max(widths[k], charCount(line.cells[k].text));
     }
     auto tableLine = [&](auto textOf) {
         std::string text = blanks(2);

@@ -3,7 +3,7 @@
 // printed list.
 #pragma once
 
-#include "checks/Candidates.h"
+#include "calculation/Candidates.h"
 #include "common/Verdict.h"
 #include "reports/ReportLine.h"
 

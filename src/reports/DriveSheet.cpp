@@ -1,39 +1,27 @@
 // The drive and motor calculation's rows, checks and printed lines.
 #include "reports/DriveSheet.h"
 
-#include "calculation/Quantities.h"
 #include "common/NumberText.h"
+#include "design/Constants.h"
 #include "drive/DriveConstants.h"
+#include "reports/Quantities.h"
 #include "reports/ReportHeader.h"
+
+#include <algorithm>
 
 namespace korvalis {
 namespace {
 
-class Rows {
-  public:
-    Rows(SheetSection& section, const std::string& separator) : section_(section), separator_(separator) {}
-
-    void add(Quantity q, double value, int j = 0) { add(describe(q, separator_, j), value); }
-    void add(QuantityText t, double value) {
-        section_.rows.push_back({std::move(t.symbol), std::move(t.description), std::move(t.formula),
-                                 formatSignificant(value, separator_), std::move(t.unit)});
-    }
-
-  private:
-    SheetSection& section_;
-    const std::string& separator_;
-};
-
 using Q = Quantity;
 
-void entries(Rows& w, const DriveTrace& t) {
+void entries(SheetWriter& w, const DriveTrace& t) {
     const DriveAxis& a = t.axis;
-    w.add(Q::DriveDiameter, a.d0);
-    w.add(Q::DriveLead, a.hzv);
-    w.add(Q::DriveSpeed, a.Vsbh);
-    w.add(Q::DriveStroke, a.Hmax);
-    w.add(Q::Density, t.density);
-    w.add(Q::Gravity, kGravity);
+    w.number(Q::DriveDiameter, a.d0);
+    w.number(Q::DriveLead, a.hzv);
+    w.number(Q::DriveSpeed, a.Vsbh);
+    w.number(Q::DriveStroke, a.Hmax);
+    w.number(Q::Density, t.density);
+    w.number(Q::Gravity, kGravity);
     // The entries are registered with their rules (drive/DriveEntries.h).
     for (const DriveEntryRule& rule : kDriveEntryRules) {
         double value = 0;
@@ -44,79 +32,97 @@ void entries(Rows& w, const DriveTrace& t) {
         } else {
             continue; // a motor figure not given
         }
-        w.add({rule.symbol, rule.description, rule.field ? "uneto" : "podatak motora", rule.unit}, value);
+        w.number({rule.symbol, rule.description, rule.field ? "uneto" : "podatak motora", rule.unit}, value);
     }
 }
 
-void inertias(Rows& w, const DriveTrace& t) {
-    w.add(Q::ScrewInertia, t.JS);
-    w.add(Q::MassInertia, t.JW);
-    w.add(Q::LoadInertia, t.JL);
-    if (t.inertiaRatio) w.add(Q::InertiaRatio, *t.inertiaRatio);
+void inertias(SheetWriter& w, const DriveTrace& t) {
+    w.number(Q::ScrewInertia, t.JS);
+    w.number(Q::MassInertia, t.JW);
+    w.number(Q::LoadInertia, t.JL);
+    if (t.inertiaRatio) w.number(Q::InertiaRatio, *t.inertiaRatio);
 }
 
-void constantSpeed(Rows& w, const DriveTrace& t) {
-    w.add(Q::ForceForward, t.forceForward);
-    w.add(Q::ForceBack, t.forceBack);
-    w.add(Q::TorqueForward, t.torqueForward);
-    w.add(Q::TorqueBack, t.torqueBack);
-    w.add(Q::MotorTorqueForward, t.motorTorqueForward);
-    w.add(Q::MotorTorqueBack, t.motorTorqueBack);
-    w.add(Q::HoldingTorque, t.holdingTorque);
+void constantSpeed(SheetWriter& w, const DriveTrace& t) {
+    w.number(Q::ForceForward, t.forceForward);
+    w.number(Q::ForceBack, t.forceBack);
+    w.number(Q::TorqueForward, t.torqueForward);
+    w.number(Q::TorqueBack, t.torqueBack);
+    w.number(Q::MotorTorqueForward, t.motorTorqueForward);
+    w.number(Q::MotorTorqueBack, t.motorTorqueBack);
+    w.number(Q::HoldingTorque, t.holdingTorque);
 }
 
-void acceleration(Rows& w, const DriveTrace& t) {
-    w.add(Q::ScrewSpeed, t.screwSpeed);
-    w.add(Q::MotorSpeed, t.motorSpeed);
-    w.add(Q::AngularAcceleration, t.angularAcceleration);
-    w.add(Q::AccelerationTorque, t.accelerationTorque);
+void acceleration(SheetWriter& w, const DriveTrace& t) {
+    w.number(Q::ScrewSpeed, t.screwSpeed);
+    w.number(Q::MotorSpeed, t.motorSpeed);
+    w.number(Q::AngularAcceleration, t.angularAcceleration);
+    w.number(Q::AccelerationTorque, t.accelerationTorque);
 }
 
-void cycle(Rows& w, const DriveTrace& t) {
-    w.add(Q::Speed, t.speed);
-    w.add(Q::RampDistance, t.rampDistance / kMetresPerMillimetre);
-    w.add(Q::ConstantTime, t.constantTime);
-    w.add(Q::StrokeTime, t.strokeTime);
-    w.add(Q::DwellTime, t.dwellTime);
+void cycle(SheetWriter& w, const DriveTrace& t) {
+    w.number(Q::Speed, t.speed);
+    w.number(Q::RampDistance, t.rampDistance / kMetresPerMillimetre);
+    w.number(Q::ConstantTime, t.constantTime);
+    w.number(Q::StrokeTime, t.strokeTime);
+    w.number(Q::DwellTime, t.dwellTime);
     for (std::size_t k = 0; k < t.phases.size(); ++k)
-        w.add(Q::PhaseTorque, t.phases[k].torque, int(k + 1));
-    w.add(Q::PeakTorque, t.peakTorque);
-    w.add(Q::RmsTorque, t.rmsTorque);
+        w.number(Q::PhaseTorque, t.phases[k].torque, int(k + 1));
+    w.number(Q::PeakTorque, t.peakTorque);
+    w.number(Q::RmsTorque, t.rmsTorque);
+    w.number(Q::SlideAcceleration, t.acceleration);
+    for (std::size_t k = 0; k < t.phases.size(); ++k)
+        w.number(Q::PhaseForce, t.phases[k].force, int(k + 1));
+    w.number(Q::PeakForce, t.peakForce);
 }
 
-void regimes(Rows& w, const DriveTrace& t) {
+void regimes(SheetWriter& w, const DriveTrace& t) {
     for (const RegimeDrive& g : t.regimes) {
-        w.add(Q::RegimeForce, g.force, g.row);
-        w.add(Q::RegimeTorque, g.torque, g.row);
-        w.add(Q::RegimeMotorSpeed, g.speed, g.row);
-        w.add(Q::RegimePower, g.power / kWattsPerKilowatt, g.row);
+        w.number(Q::RegimeForce, g.force, g.row);
+        w.number(Q::RegimeTorque, g.torque, g.row);
+        w.number(Q::RegimeMotorSpeed, g.speed, g.row);
+        w.number(Q::RegimePower, g.power / kWattsPerKilowatt, g.row);
     }
-    w.add(Q::RegimesRmsTorque, t.regimesRmsTorque);
+    w.number(Q::RegimesRmsTorque, t.regimesRmsTorque);
 }
 
-void requirements(Rows& w, const DriveTrace& t) {
+void requirements(SheetWriter& w, const DriveTrace& t) {
     const MotorRequirements& r = t.required;
-    w.add(Q::RequiredRatedTorque, r.ratedTorque);
-    w.add(Q::RequiredPeakTorque, r.peakTorque);
-    w.add(Q::RequiredSpeed, r.speed);
-    w.add(Q::RequiredRotorInertia, r.rotorInertia);
-    w.add(Q::RequiredPower, r.power / kWattsPerKilowatt);
+    w.number(Q::RequiredRatedTorque, r.ratedTorque);
+    w.number(Q::RequiredPeakTorque, r.peakTorque,
+             describe(Q::RequiredPeakTorque, ".").formula + "; merodavan " +
+                 peakTorqueGoverningText(r.peakRegime));
+    w.number(Q::RequiredSpeed, r.speed);
+    w.number(Q::RequiredRotorInertia, r.rotorInertia);
+    w.number(Q::RequiredPower, r.power / kWattsPerKilowatt);
+    w.number(Q::RequiredContinuousPower, r.continuousPower / kWattsPerKilowatt);
 }
 
 void checks(SheetSection& section, const DriveTrace& t, const std::string& sep) {
     for (const MotorCheck& c : t.checks) {
         section.checks.push_back(
             SheetCheck::of(describe(c.kind, sep), c.value, c.limit, c.ratio, c.verdict, sep));
+        if (c.kind == MotorCheckKind::PeakTorque)
+            section.checks.back().note =
+                "Tmax,min: merodavan " + peakTorqueGoverningText(t.required.peakRegime);
     }
+}
+
+// The cycle's largest axial force against the force the screw was sized for.
+void forceCheck(SheetSection& section, const DriveTrace& t, const std::string& sep) {
+    if (!t.forceCheck) return;
+    const CycleForceCheck& c = *t.forceCheck;
+    section.checks.push_back(
+        SheetCheck::of(describe(c.kind, sep), c.value, c.limit, c.ratio, c.verdict, sep));
 }
 
 } // namespace
 
 std::vector<SheetSection> driveSections(const DriveTrace& t, const std::string& sep) {
     std::vector<SheetSection> out;
-    auto rows = [&](const char* title, void (*fill)(Rows&, const DriveTrace&)) {
+    auto rows = [&](const char* title, void (*fill)(SheetWriter&, const DriveTrace&)) {
         out.push_back({title, {}, {}});
-        Rows w(out.back(), sep);
+        SheetWriter w(out.back(), sep);
         fill(w, t);
     };
     rows("Ulazni podaci pogona", entries);
@@ -124,6 +130,7 @@ std::vector<SheetSection> driveSections(const DriveTrace& t, const std::string& 
     rows("Sile i momenti pri stalnoj brzini", constantSpeed);
     rows("Ubrzanje", acceleration);
     rows("Ciklus pozicioniranja", cycle);
+    forceCheck(out.back(), t, sep);
     if (!t.regimes.empty()) rows("Režimi obrade", regimes);
     rows(kMotorRequirementsTitle, requirements);
     if (!t.checks.empty()) {

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "drive/ComputeDrive.h"
-#include "reports/CalculationSheet.h"
 #include "reports/ReportLine.h"
+#include "reports/Sheet.h"
 
 #include <string>
 #include <vector>

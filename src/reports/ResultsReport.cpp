@@ -2,7 +2,7 @@
 // bearings, each value printed as the results screen shows it.
 #include "reports/ResultsReport.h"
 
-#include "checks/Candidates.h"
+#include "calculation/Candidates.h"
 #include "common/NumberText.h"
 #include "reports/ReportHeader.h"
 

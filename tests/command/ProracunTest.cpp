@@ -153,8 +153,12 @@ TEST_P(ProracunStatusTest, AnswersWithItsExitStatus) {
     EXPECT_EQ(r.status, c.status) << r.out << r.err;
     const std::string& stream = c.onOut ? r.out : r.err;
     EXPECT_NE(stream.find(c.text), std::string::npos) << "out: " << r.out << "\nerr: " << r.err;
-    if (c.status == 3) EXPECT_TRUE(r.out.empty()) << r.out;
-    if (c.status < 2) EXPECT_TRUE(r.err.empty()) << r.err;
+    if (c.status == 3) {
+        EXPECT_TRUE(r.out.empty()) << r.out;
+    }
+    if (c.status < 2) {
+        EXPECT_TRUE(r.err.empty()) << r.err;
+    }
 }
 
 const std::pair<std::string, Design> kAllMet{"osa-a.korvalis", Design::AllMet};

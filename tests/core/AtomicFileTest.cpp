@@ -69,7 +69,9 @@ TEST_F(AtomicFileTest, AReplacedFileKeepsItsOwnerButNoSetIdBits) {
     writeFile(dir_ / "a.txt", "old");
     const bool root = ::geteuid() == 0;
     // As root the file is given to nobody first; else it is the user's own.
-    if (root) ASSERT_EQ(::chown((dir_ / "a.txt").c_str(), 65534, 65534), 0);
+    if (root) {
+        ASSERT_EQ(::chown((dir_ / "a.txt").c_str(), 65534, 65534), 0);
+    }
     ASSERT_EQ(::chmod((dir_ / "a.txt").c_str(), 07755), 0);
     struct stat was {};
     ASSERT_EQ(::stat((dir_ / "a.txt").c_str(), &was), 0);
@@ -171,7 +173,9 @@ TEST_P(AtomicFileTargetTest, WritesOnlyARegularFileOrANewName) {
     EXPECT_EQ(namesIn(dir_), before);
     struct stat is {};
     EXPECT_EQ(::lstat(target.c_str(), &is) == 0, existed);
-    if (existed) EXPECT_EQ(is.st_mode, was.st_mode) << "the same kind of entry";
+    if (existed) {
+        EXPECT_EQ(is.st_mode, was.st_mode) << "the same kind of entry";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

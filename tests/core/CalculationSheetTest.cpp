@@ -2,7 +2,9 @@
 // design and the calculation sheet built from them, on the shipped catalogue.
 #include "reports/CalculationSheet.h"
 #include "calculation/Calculation.h"
-#include "checks/DesignChecks.h"
+#include "calculation/DesignChecks.h"
+#include "common/Utf8.h"
+#include "reports/ChecksStatus.h"
 
 #include "support/FixtureCatalogue.h"
 #include "support/ShippedDesigns.h"
@@ -130,7 +132,7 @@ TEST_P(DesignChecksTest, EveryCheckWithValueLimitRatioAndVerdict) {
         EXPECT_EQ(k.verdict, k.kind == CheckKind::BearingLife && c.bearingLife < c.design.Lh ? Verdict::NotMet
                                                                                              : Verdict::Met)
             << int(k.kind);
-    EXPECT_EQ(checksStatus(f.checks), c.status);
+    EXPECT_EQ(checksStatus(f.checks).text, c.status);
 
     ASSERT_TRUE(f.checks.shares);
     const StiffnessShares& s = *f.checks.shares;
@@ -181,7 +183,7 @@ TEST(DesignChecksTest, ABearingSlowerThanTheScrewAndATooHighSpeedDiameterFail) {
     EXPECT_EQ(check(checks, CheckKind::SpeedDiameter).verdict, Verdict::NotMet);
     EXPECT_EQ(check(checks, CheckKind::Buckling).verdict, Verdict::Met);
     EXPECT_EQ(checks.count(Verdict::NotMet), 3);
-    EXPECT_EQ(checksStatus(checks), "✘ 3 provere nisu ispunjene");
+    EXPECT_EQ(checksStatus(checks).text, "✘ 3 provere nisu ispunjene");
 
     const CalculationSheet sheet = buildCalculationSheet(f.trace, f.record, checks, ",");
     const SheetSection& provere = sheet.sections.back();
@@ -199,7 +201,7 @@ TEST(DesignChecksTest, NoLimitInTheCatalogueIsNotAVerdict) {
     const Finished f = run(kEveryCheckMet);
     const DesignChecks checks = designChecks(f.trace, f.record, std::nullopt);
     EXPECT_EQ(check(checks, CheckKind::SpeedDiameter).verdict, Verdict::Unknown);
-    EXPECT_EQ(checksStatus(checks), "✔ Moguće provere ispunjene");
+    EXPECT_EQ(checksStatus(checks).text, "✔ Moguće provere ispunjene");
 }
 
 TEST(ChecksStatusTest, SerbianCountsOfChecksNotMet) {
@@ -212,9 +214,50 @@ TEST(ChecksStatusTest, SerbianCountsOfChecksNotMet) {
         for (int k = 0; k < 5; ++k)
             checks.checks.push_back(
                 {CheckKind::Buckling, 0, 0, 0, k < notMet ? Verdict::NotMet : Verdict::Met});
-        EXPECT_EQ(checksStatus(checks), text);
+        EXPECT_EQ(checksStatus(checks).text, text);
     }
-    EXPECT_EQ(checksStatus(DesignChecks{}), "Proračun krutosti, bez provera");
+    EXPECT_EQ(checksStatus(DesignChecks{}).text, "Proračun krutosti, bez provera");
+}
+
+// The drive screen's line counts the motor's checks; the results screen's
+// counts them with the design's. Each line's colour follows its count.
+TEST(ChecksStatusTest, TheMotorsLineAndTheResultsLineByOneCount) {
+    const DesignChecks met{{{CheckKind::Buckling, 0, 0, 0, Verdict::Met}}, {}, {}};
+    auto motor = [](std::initializer_list<Verdict> verdicts) {
+        std::vector<MotorCheck> checks;
+        for (Verdict v : verdicts)
+            checks.push_back({MotorCheckKind::RatedTorque, 0, 0, 0, v});
+        return checks;
+    };
+    struct Case {
+        std::vector<MotorCheck> motor;
+        const char* motorLine;
+        std::optional<Verdict> motorColour;
+        const char* resultsLine;
+        Verdict resultsColour;
+    };
+    const Case cases[] = {
+        {{},
+         "Bez podataka motora: prikazani su zahtevi za motor.",
+         std::nullopt,
+         "✔ Sve provere ispunjene",
+         Verdict::Met},
+        {motor({Verdict::Met, Verdict::Met}), "✔ Motor zadovoljava sve provere", Verdict::Met,
+         "✔ Sve provere ispunjene", Verdict::Met},
+        {motor({Verdict::Met, Verdict::NotMet, Verdict::NotMet}), "✘ Motor ne zadovoljava: 2 od 3 provera",
+         Verdict::NotMet, "✘ 2 provere nisu ispunjene", Verdict::NotMet},
+    };
+    for (const Case& c : cases) {
+        DriveTrace drive;
+        drive.checks = c.motor;
+        const ChecksStatus motorLine = driveStatus(drive, ".");
+        EXPECT_EQ(motorLine.text, c.motorLine);
+        EXPECT_EQ(motorLine.verdict, c.motorColour) << c.motorLine;
+        const ChecksStatus resultsLine = checksStatus(met, c.motor);
+        EXPECT_EQ(resultsLine.text, c.resultsLine);
+        EXPECT_EQ(resultsLine.verdict, c.resultsColour) << c.resultsLine;
+    }
+    EXPECT_EQ(checksStatus(DesignChecks{}).verdict, Verdict::Met) << "a stiffness check alone shows as met";
 }
 
 std::vector<std::string> titles(const CalculationSheet& sheet) {
@@ -370,7 +413,7 @@ TEST(DesignChecksTest, BearingLifeAndStaticSafetyOfTheHandCheckedDesign) {
     EXPECT_NEAR(fs.value, 6.1867, 0.00005);
     EXPECT_EQ(fs.limit, 2);
     EXPECT_EQ(fs.verdict, Verdict::Met);
-    EXPECT_EQ(checksStatus(f.checks), "✘ 1 provera nije ispunjena");
+    EXPECT_EQ(checksStatus(f.checks).text, "✘ 1 provera nije ispunjena");
 
     // The sheet shows the rule and the figures it worked with.
     const CalculationSheet sheet = buildCalculationSheet(f.trace, f.record, f.checks, ",");
@@ -422,7 +465,7 @@ TEST_P(FailingCheckTest, FailsAndTheStatusLineCountsIt) {
             k.kind == c.fails || std::find(c.alsoFail.begin(), c.alsoFail.end(), k.kind) != c.alsoFail.end();
         EXPECT_EQ(k.verdict, fails ? Verdict::NotMet : Verdict::Met) << int(k.kind);
     }
-    EXPECT_EQ(checksStatus(f.checks),
+    EXPECT_EQ(checksStatus(f.checks).text,
               c.alsoFail.empty() ? "✘ 1 provera nije ispunjena"
                                  : "✘ " + std::to_string(1 + c.alsoFail.size()) + " provere nisu ispunjene");
 }
@@ -530,7 +573,7 @@ TEST_P(OlderCatalogueTest, ServesTheDesignAndCannotCheckWhatItLacks) {
             std::find(c.notPossible.begin(), c.notPossible.end(), k.kind) != c.notPossible.end();
         EXPECT_EQ(k.verdict, lacking ? Verdict::Unknown : Verdict::Met) << int(k.kind);
     }
-    EXPECT_EQ(checksStatus(f.checks), "✔ Moguće provere ispunjene");
+    EXPECT_EQ(checksStatus(f.checks).text, "✔ Moguće provere ispunjene");
 
     const CalculationSheet sheet = buildCalculationSheet(f.trace, f.record, f.checks, ",");
     for (const char* symbol : c.notInCatalogue) {
@@ -662,13 +705,6 @@ TEST(CalculationSheetTest, TheBucklingCheckStatesItsMarginAgainstTheEulerForce) 
                              "(λf · π² · E · π · dj⁴ / 64 / Lf²), za S = 3");
 }
 
-std::size_t charsOf(const std::string& text) {
-    std::size_t n = 0;
-    for (unsigned char c : text)
-        n += (c & 0xC0) != 0x80 ? 1 : 0;
-    return n;
-}
-
 TEST(CalculationSheetTest, ALongLineGoesOnInTheNextWithinThePage) {
     CalculationSheet sheet;
     std::string description = "Opis";
@@ -680,9 +716,11 @@ TEST(CalculationSheetTest, ALongLineGoesOnInTheNextWithinThePage) {
     std::size_t lines = 0;
     for (std::size_t k = 7; k < report.size(); ++k) { // after header, title and section title
         const std::string& text = report[k].text;
-        EXPECT_LE(charsOf(text), kSheetLineWidth) << text;
+        EXPECT_LE(charCount(text), kSheetLineWidth) << text;
         EXPECT_EQ(report[k].pointSize, 9);
-        if (lines > 0) EXPECT_EQ(text.rfind(std::string(38, ' '), 0), 0u) << text; // under the description
+        if (lines > 0) {
+            EXPECT_EQ(text.rfind(std::string(38, ' '), 0), 0u) << text; // under the description
+        }
         words += text + " ";
         ++lines;
     }
@@ -706,7 +744,7 @@ TEST(CalculationSheetTest, AWordLongerThanALineIsCutAtThePage) {
     const Report report = buildCalculationSheetReport(sheet);
     std::string joined;
     for (std::size_t k = 7; k < report.size(); ++k) {
-        EXPECT_LE(charsOf(report[k].text), kSheetLineWidth) << report[k].text;
+        EXPECT_LE(charCount(report[k].text), kSheetLineWidth) << report[k].text;
         joined += report[k].text;
     }
     EXPECT_NE(joined.find(std::string(100, '7')), std::string::npos);

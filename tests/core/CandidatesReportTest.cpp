@@ -1,6 +1,7 @@
 // The candidates as texts: the table's lines, the question before a screw
 // that fails a check, and the printed list.
 #include "reports/CandidatesReport.h"
+#include "common/Utf8.h"
 #include "design/ComputeDutyCycle.h"
 #include "design/SelectSupportBearing.h"
 #include "design/SizeNewScrew.h"
@@ -52,14 +53,6 @@ const CandidateLine& lineOf(const std::vector<CandidateLine>& lines, const std::
     for (const CandidateLine& l : lines)
         if (l.cell(CandidateColumn::Screw).text == screw) return l;
     throw std::runtime_error("no line " + screw);
-}
-
-// Characters of a printed line: code points.
-std::size_t charsOf(const std::string& text) {
-    std::size_t n = 0;
-    for (unsigned char c : text)
-        n += (c & 0xC0) != 0x80 ? 1 : 0;
-    return n;
 }
 
 TEST(CandidateLinesTest, EachScrewWithItsFiguresVerdictsAndNotes) {
@@ -161,7 +154,7 @@ TEST(CandidatesReportTest, OneScrewPerLineAsShownWithTheSummaryAbove) {
                                   "11,45   0,1786  AKL 17-47-15"
                                   "    0,0625    43,43       107,12  sve ispunjene");
     for (std::size_t k = heading; k < texts.size(); ++k) {
-        EXPECT_LE(charsOf(texts[k]), 152u) << texts[k]; // a landscape Letter page at 8 points
+        EXPECT_LE(charCount(texts[k]), 152u) << texts[k]; // a landscape Letter page at 8 points
         EXPECT_EQ(report[k].pointSize, 8);
     }
 }

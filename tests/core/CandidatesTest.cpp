@@ -1,6 +1,6 @@
 // Every screw of the catalogue in force in a finished new design, weighed by
 // the steps' own functions, and the engineer's choice among them.
-#include "checks/Candidates.h"
+#include "calculation/Candidates.h"
 #include "design/ComputeDutyCycle.h"
 #include "design/SelectSupportBearing.h"
 #include "design/SizeNewScrew.h"

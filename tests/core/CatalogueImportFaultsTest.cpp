@@ -335,8 +335,12 @@ TEST_P(ImportTargetTest, IsRefusedAndLeftAsItWas) {
               std::vector<std::string>{target.string() + ": " + GetParam().problem});
     struct stat is {};
     EXPECT_EQ(::lstat(target.c_str(), &is) == 0, existed);
-    if (existed) EXPECT_EQ(is.st_mode, was.st_mode);
-    if (linkToAFile) EXPECT_EQ(readFile(target), ledTo) << "written through the link";
+    if (existed) {
+        EXPECT_EQ(is.st_mode, was.st_mode);
+    }
+    if (linkToAFile) {
+        EXPECT_EQ(readFile(target), ledTo) << "written through the link";
+    }
     EXPECT_EQ(namesIn(csv_), csvBefore);
     EXPECT_EQ(readFile(csv_ / "Navrtke.csv"), navrtke);
 }

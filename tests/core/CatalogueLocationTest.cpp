@@ -116,9 +116,10 @@ TEST_P(CatalogueLookupTest, TakesTheFirstPlaceThatIsThere) {
         EXPECT_TRUE(readable);
     } catch (const CatalogueError& e) {
         EXPECT_FALSE(readable) << e.what();
-        if (c.expected != CatalogueSource::Shipped)
+        if (c.expected != CatalogueSource::Shipped) {
             EXPECT_NE(std::string(e.what()).find(catalogueDescription(choice.location)), std::string::npos)
                 << e.what();
+        }
     }
 }
 
@@ -212,7 +213,9 @@ TEST(CatalogueLocationTest, AFolderThatMayNotBeSearchedIsToldAsSuch) {
     fs::copy_file(shippedCatalogue().file, folder / kCatalogueFileName);
     testing::AsUnprivilegedUser::handOver(root);
     // As root the folder is given back to root, whom nobody is not; else it is closed to its owner.
-    if (::geteuid() == 0) ASSERT_EQ(::chown(folder.c_str(), 0, 0), 0);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(folder.c_str(), 0, 0), 0);
+    }
     fs::permissions(folder, fs::perms::owner_all);
     if (::geteuid() != 0) fs::permissions(folder, fs::perms::none);
     {

@@ -1,7 +1,9 @@
 // Drive torque and motor: a servo maker's published worked example, a
 // vertical axis, the phases of one positioning cycle, the machining regimes,
-// the refusals and the motor checks.
+// the cycle's axial forces, the power, the refusals and the motor checks.
 #include "drive/ComputeDrive.h"
+#include "reports/CalculationSheet.h"
+#include "reports/ChecksStatus.h"
 #include "reports/DriveSheet.h"
 
 #include <gtest/gtest.h>
@@ -144,8 +146,9 @@ TEST(ComputeDriveTest, PhasesOfOneCycle) {
     EXPECT_NEAR(*t.inertiaRatio, 0.551598841, 1e-8);
 }
 
-// The duty cycle's regimes: the process force 10 · Qj against the forward
-// stroke at each regime's own speed; their RMS over the shares governs here.
+// The duty cycle's regimes: Qj is the whole axial load on the screw, so the
+// regime's force is 10 · Qj against the forward stroke, nothing added, at
+// each regime's own speed; their RMS over the shares governs here.
 TEST(ComputeDriveTest, MachiningRegimes) {
     const Regimes regimes = {{{400, 5000, 20}, {800, 1000, 50}, {1500, 200, 30}, {}, {}, {}}};
     const DriveOutcome out = computeDrive(axis32x10(regimes), entries());
@@ -156,19 +159,22 @@ TEST(ComputeDriveTest, MachiningRegimes) {
         int row;
         double force, torque, speed, power;
     } expected[3] = {
-        {1, 5546.987128, 5.154613448, 1000, 539.7898580},
-        {2, 9546.987128, 8.691389961, 200, 182.0320457},
-        {3, 16546.98713, 14.88074886, 40, 62.33233506},
+        {1, 4000, 3.786776513, 1000, 396.5503092},
+        {2, 8000, 7.323553026, 200, 153.3841359},
+        {3, 15000, 13.51291192, 40, 56.60275311},
     };
     for (std::size_t j = 0; j < 3; ++j) {
         SCOPED_TRACE(j + 1);
         EXPECT_EQ(t.regimes[j].row, expected[j].row);
         EXPECT_NEAR(t.regimes[j].force, expected[j].force, 1e-5);
         EXPECT_NEAR(t.regimes[j].torque, expected[j].torque, 1e-8);
+        // (10 · Qj · Ph / (2π · η) + Tp + Tf) / i, Ph 10 mm, η 0.9, Tp 0.2, Tf 0.3, i 2.
+        EXPECT_NEAR(t.regimes[j].torque,
+                    (10 * regimes[j].Q * 0.010 / (2 * std::numbers::pi * 0.9) + 0.2 + 0.3) / 2, 1e-12);
         EXPECT_NEAR(t.regimes[j].speed, expected[j].speed, 1e-9);
         EXPECT_NEAR(t.regimes[j].power, expected[j].power, 1e-6);
     }
-    EXPECT_NEAR(t.regimesRmsTorque, 10.46494834, 1e-7);
+    EXPECT_NEAR(t.regimesRmsTorque, 9.190472585, 1e-7);
     EXPECT_DOUBLE_EQ(t.required.ratedTorque, t.regimesRmsTorque);
     // Without a rotor the first phase asks 3.004 N·m at 2400 o/min: more than any regime.
     EXPECT_NEAR(t.required.power, 755.0267606, 1e-6);
@@ -275,6 +281,128 @@ TEST(ComputeDriveTest, NoMotorNoChecksButTheRequirements) {
     EXPECT_DOUBLE_EQ(t.required.speed, 2400);
     EXPECT_DOUBLE_EQ(t.required.rotorInertia, t.JL / 3);
     EXPECT_NEAR(t.accelerationTorque, t.JL * t.angularAcceleration, 1e-15) << "no rotor without a motor";
+}
+
+// Peak power: the largest of the moving phases at the rapid speed (the
+// first, 5.517 N·m at 2400 o/min) and of the regimes; continuous power: the
+// rated-torque requirement at the rapid speed, 2π · 2400 · Trms / 60.
+TEST(ComputeDriveTest, PeakAndContinuousPower) {
+    DriveEntries e = entries();
+    e.rotorInertia = 0.001;
+    const DriveOutcome out = computeDrive(axis32x10(), e);
+    ASSERT_TRUE(out.done()) << out.message;
+    const DriveTrace& t = out.trace;
+    EXPECT_NEAR(t.required.power, 2 * std::numbers::pi * 2400 * 5.517430151 / 60, 1e-5);
+    EXPECT_DOUBLE_EQ(t.required.ratedTorque, t.rmsTorque);
+    EXPECT_NEAR(t.required.continuousPower, 2 * std::numbers::pi * 2400 * 1.658521415 / 60, 1e-5);
+    EXPECT_EQ(shown(t, "Pvrš"), "1.387");
+    EXPECT_EQ(shown(t, "Ptr"), "0.4168");
+}
+
+// A horizontal slide of 2000 kg at 0.2 m/s on rolling guides (F↑ = F↓ =
+// 196.2 N), the screw sized for Qmax 500 daN: the force that accelerates
+// the mass, m · v / ta, adds to F while it speeds up and comes off while it
+// brakes. A short ramp passes the 5000 N the screw was sized for.
+TEST(ComputeDriveTest, TheCyclesAxialForceAgainstTheForceTheScrewWasSizedFor) {
+    const struct {
+        double accelerationTime;
+        double peakForce;
+        Verdict verdict;
+    } cases[] = {
+        {0.2, 196.2 + 2000, Verdict::Met},     // a = 1 m/s²
+        {0.05, 196.2 + 8000, Verdict::NotMet}, // a = 4 m/s²
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.accelerationTime);
+        DriveEntries e = entries();
+        e.mass = 2000;
+        e.inclination = 0;
+        e.resistance = 0;
+        e.accelerationTime = c.accelerationTime;
+        DriveAxis a = axis32x10();
+        a.Qmax = 500;
+        const DriveOutcome out = computeDrive(a, e);
+        ASSERT_TRUE(out.done()) << out.message;
+        const DriveTrace& t = out.trace;
+        const double ma = 2000 * 0.2 / c.accelerationTime;
+        EXPECT_DOUBLE_EQ(t.acceleration, 0.2 / c.accelerationTime);
+        const double forces[8] = {196.2 + ma, 196.2, 196.2 - ma, 0, 196.2 + ma, 196.2, 196.2 - ma, 0};
+        for (std::size_t k = 0; k < 8; ++k)
+            EXPECT_NEAR(t.phases[k].force, forces[k], 1e-9) << k + 1;
+        EXPECT_NEAR(t.peakForce, c.peakForce, 1e-9);
+        ASSERT_TRUE(t.forceCheck);
+        EXPECT_EQ(t.forceCheck->limit, 5000);
+        EXPECT_DOUBLE_EQ(t.forceCheck->ratio, t.peakForce / 5000);
+        EXPECT_EQ(t.forceCheck->verdict, c.verdict);
+    }
+
+    // The failing check in the drive screen's status line and in the results screen's.
+    DriveEntries e = entries();
+    e.mass = 2000;
+    e.inclination = 0;
+    e.resistance = 0;
+    e.accelerationTime = 0.05;
+    DriveAxis a = axis32x10();
+    a.Qmax = 500;
+    const DriveTrace t = computeDrive(a, e).trace;
+    const ChecksStatus status = driveStatus(t, ",");
+    EXPECT_EQ(status.text,
+              "✘ Najveća aksijalna sila ciklusa 8196 N veća je od 10 · Qmax = 5000 N: vreteno je "
+              "izabrano za manju silu Qmax. Bez podataka motora: prikazani su zahtevi za motor.");
+    EXPECT_EQ(status.verdict, Verdict::NotMet);
+    EXPECT_EQ(checksStatus(DesignChecks{}, t.checks, t.forceCheck, ",").text,
+              "✘ 1 provera nije ispunjena; vreteno je izabrano za manju aksijalnu silu Qmax = 500 daN");
+    const SheetSection cycle = driveSections(t, ",")[4];
+    ASSERT_EQ(cycle.checks.size(), 1u);
+    EXPECT_EQ(cycle.checks[0].name, "Najveća aksijalna sila ciklusa");
+    EXPECT_EQ(cycle.checks[0].condition, "Fc,max ≤ 10 · Qmax");
+    EXPECT_EQ(cycle.checks[0].value, "8196");
+    EXPECT_EQ(cycle.checks[0].verdict, Verdict::NotMet);
+
+    // Without the Qmax of a design there is nothing to check against.
+    EXPECT_FALSE(computeDrive(axis32x10(), e).trace.forceCheck);
+}
+
+// The hand-checked design's 40x10 with its duty cycle, a horizontal slide of
+// 400 kg and a motor of Tn 20 and Tmax 22 N·m: the positioning cycle peaks
+// at 4.02 N·m, but regime 3 drives 15000 N, Tr3 = 15000 · 0.01 / (2π · 0.9)
+// = 26.53 N·m. Tr3 governs Tmax,min, and the motor's peak torque falls short.
+TEST(ComputeDriveTest, TheMachiningRegimesGovernThePeakTorque) {
+    const Regimes regimes = {{{400, 5000, 20}, {800, 1000, 50}, {1500, 200, 30}, {}, {}, {}}};
+    DriveEntries e;
+    e.mass = 400;
+    e.friction = 0.01;
+    e.efficiency = 0.9;
+    e.screwLength = 1400;
+    e.ratio = 1;
+    e.accelerationTime = 0.1;
+    e.strokesPerMinute = 4;
+    e.ratedTorque = 20;
+    e.peakTorque = 22;
+    e.inertiaRatioLimit = 3;
+    const DriveOutcome out = computeDrive({40, 10, 10000, 1500, regimes, 1500}, e);
+    ASSERT_TRUE(out.done()) << out.message;
+    const DriveTrace& t = out.trace;
+    EXPECT_NEAR(t.peakTorque, 4.02, 0.005);
+    EXPECT_NEAR(t.required.peakTorque, 15000 * 0.01 / (2 * std::numbers::pi * 0.9), 1e-12);
+    EXPECT_EQ(t.required.peakRegime, 3);
+    ASSERT_EQ(t.checks.size(), 2u);
+    EXPECT_EQ(t.checks[0].verdict, Verdict::Met); // Tn 20 against Trms,r 17.92
+    EXPECT_EQ(t.checks[1].kind, MotorCheckKind::PeakTorque);
+    EXPECT_EQ(t.checks[1].verdict, Verdict::NotMet);
+    EXPECT_EQ(driveStatus(t, ".").text,
+              "✘ Motor ne zadovoljava: 1 od 2 provera; Tmax,min daje Tr3 (režim 3)");
+    const std::vector<SheetSection> sections = driveSections(t, ".");
+    const SheetCheck& peak = sections.back().checks[1];
+    EXPECT_EQ(peak.condition, "Tmax ≥ Tmax,min");
+    EXPECT_EQ(peak.limit, "26.53");
+    EXPECT_EQ(peak.note, "Tmax,min: merodavan Tr3 (režim 3)");
+
+    // Without the regimes the cycle's peak governs, and the motor suffices.
+    const DriveOutcome alone = computeDrive({40, 10, 10000, 1500, {}, 1500}, e);
+    EXPECT_EQ(alone.trace.required.peakRegime, 0);
+    EXPECT_DOUBLE_EQ(alone.trace.required.peakTorque, alone.trace.peakTorque);
+    EXPECT_EQ(driveStatus(alone.trace, ".").text, "✔ Motor zadovoljava sve provere");
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 // against another catalogue is computed with the current one.
 #include "designfile/DesignReplay.h"
 
-#include "checks/Candidates.h"
+#include "calculation/Candidates.h"
 #include "designfile/DesignFileJson.h"
 #include "designfile/DesignFileStorage.h"
 #include "designfile/SavedSummary.h"

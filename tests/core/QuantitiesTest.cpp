@@ -1,7 +1,7 @@
 // The quantities registered once: every text written out, each formula's
 // numbers taken from the constant the arithmetic uses, in the separator of
 // the values beside it, and the sheet showing what the steps recorded.
-#include "calculation/Quantities.h"
+#include "reports/Quantities.h"
 
 #include "common/NumberText.h"
 #include "design/Constants.h"

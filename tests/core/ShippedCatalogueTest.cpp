@@ -125,9 +125,10 @@ TEST(ShippedCatalogueTest, ScrewListingShowsEveryScrewOnce) {
 TEST(ShippedCatalogueTest, EqualRootDiametersStartWithTheStrongestScrew) {
     auto rows = readRows("vretena", kScrewNumbers);
     for (std::size_t k = 1; k < rows.size(); ++k)
-        if (rows[k]["dj"] == rows[k - 1]["dj"])
+        if (rows[k]["dj"] == rows[k - 1]["dj"]) {
             EXPECT_LE(rows[k]["C"], rows[k - 1]["C"])
                 << rowName(rows[k]) << " is stronger than " << rowName(rows[k - 1]) << " of the same dj";
+        }
 }
 
 // Stiffer ends carry more and turn faster: fixed-fixed first, fixed-free last.
@@ -153,9 +154,10 @@ TEST(ShippedCatalogueTest, NoEndDimensionsOutsideNominalDiameters25To63) {
 TEST(ShippedCatalogueTest, SharedBoresListTheLighterBearingFirst) {
     auto rows = readRows("NIPPON", kBearingNumbers);
     for (std::size_t k = 1; k < rows.size(); ++k)
-        if (rows[k]["d"] == rows[k - 1]["d"])
+        if (rows[k]["d"] == rows[k - 1]["d"]) {
             EXPECT_GT(rows[k]["De"], rows[k - 1]["De"])
                 << "NIPPON row " << rows[k].index << " is lighter than the row before of the same bore";
+        }
 }
 
 // A design whose required capacity stays below the largest Ca always gets a

@@ -4,13 +4,13 @@
 // that also keeps the guide limits of static safety and speed-diameter value
 // wherever a row of its scan does. A refusal for want of a screw is true.
 #include "calculation/Calculation.h"
-#include "calculation/Quantities.h"
 #include "catalogue/CatalogueNames.h"
 #include "catalogue/CatalogueTable.h"
 #include "design/ComputeDutyCycle.h"
 #include "design/SelectSupportBearing.h"
 #include "design/SizeNewScrew.h"
 #include "reports/CalculationSheet.h"
+#include "reports/Quantities.h"
 
 #include "support/FixtureCatalogue.h"
 #include "support/ShippedDesigns.h"
@@ -323,8 +323,12 @@ TEST_P(PreferredRowTest, EndsOnThePreferredRowOrKeepsTheSoundChoice) {
     EXPECT_EQ(t.rule, c.rule);
     EXPECT_NEAR(t.chosenCriteria.fs, c.fs, 1e-12 * c.fs);
     for (const DesignCheck& check : calculation.checks().checks) {
-        if (check.kind == CheckKind::StaticSafety) EXPECT_EQ(check.verdict, c.staticSafety);
-        if (check.kind == CheckKind::SpeedDiameter) EXPECT_EQ(check.verdict, c.speedDiameter);
+        if (check.kind == CheckKind::StaticSafety) {
+            EXPECT_EQ(check.verdict, c.staticSafety);
+        }
+        if (check.kind == CheckKind::SpeedDiameter) {
+            EXPECT_EQ(check.verdict, c.speedDiameter);
+        }
     }
     // The sheet says which rule chose the screw.
     const CalculationSheet sheet = buildCalculationSheet(calculation, ".");

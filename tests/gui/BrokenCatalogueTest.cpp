@@ -331,15 +331,17 @@ TEST_P(BrokenCatalogueTest, WarnsStaysWithTheEntriesAndGoesOnOnceRestored) {
         EXPECT_TRUE(shown.text.contains(QStringLiteral("korvalis-katalog (uvezi)")))
             << shown.text.toStdString();
     }
-    if (GetParam().damage == Damage::Fifo)
+    if (GetParam().damage == Damage::Fifo) {
         EXPECT_TRUE(shown.text.endsWith(QStringLiteral(" nije obična datoteka, nego imenovana cev (FIFO).")))
             << shown.text.toStdString();
+    }
     EXPECT_EQ(currentName(), step.screen);
     EXPECT_EQ(visibleScreenCount(), 1);
     EXPECT_EQ(entries(), typed);
     // Only the field checks of frmulaz and frmdrugi store anything before their step.
-    if (std::string(step.screen) != "frmulaz" && std::string(step.screen) != "frmdrugi")
+    if (std::string(step.screen) != "frmulaz" && std::string(step.screen) != "frmdrugi") {
         EXPECT_EQ(record, recordBefore);
+    }
 
     restore();
     click(QString::fromUtf8(step.button));

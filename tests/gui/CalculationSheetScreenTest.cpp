@@ -5,7 +5,7 @@
 #include "NewDesignRoad.h"
 #include "PdfText.h"
 
-#include "checks/DesignChecks.h"
+#include "calculation/DesignChecks.h"
 #include "printing/PdfPrinter.h"
 #include "printing/ReportPainter.h"
 #include "screens/forms/frmizlaz1.h"

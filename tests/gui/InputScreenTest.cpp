@@ -269,7 +269,9 @@ TEST_F(InputScreenTest, DropDownsSetTheirRecordFieldsByTheExactItem) {
     EXPECT_EQ(record.tipOslonca, "us");
     EXPECT_EQ(record.kFiks, 1);
     EXPECT_EQ(record.fiksniTekst, "jedan");
-    if (sizes) EXPECT_EQ(currentName(), "frmkrit");
+    if (sizes) {
+        EXPECT_EQ(currentName(), "frmkrit");
+    }
 }
 
 // The first design of a run: a choice never made is asked for, one at a time.

@@ -246,8 +246,9 @@ TEST_F(ReportFileTest, APrintFromThePreviewThatFailsIsTold) {
         reportDialogs.outcome = c.outcome;
         click(QStringLiteral("cmdpregled"));
         ASSERT_EQ(messages.shown.size(), c.messages);
-        if (c.messages)
+        if (c.messages) {
             EXPECT_EQ(messages.shown.front(), noticeMessage(QStringLiteral("Postoji problem sa štampacem.")));
+        }
         EXPECT_EQ(currentName(), "frmizlaz1");
     }
 }

@@ -44,8 +44,9 @@ inline DesignRecord inputsOf(const NewDesign& d) {
 // numbers in the decimal separator given.
 inline NewDesignEntries entriesOf(const NewDesign& d, std::string_view separator = ".") {
     auto typed = [&](double value) { return formatNumber(value, separator); };
-    NewDesignEntries e{
-        {typed(1500), typed(d.Vsbh), typed(d.Qmax), typed(d.Lf), typed(d.Ln), typed(d.Lh), typed(d.S)}};
+    NewDesignEntries e;
+    e.numbers = {typed(1500), typed(d.Vsbh), typed(d.Qmax), typed(d.Lf),
+                 typed(d.Ln), typed(d.Lh),   typed(d.S)};
     const double factors[] = {kFwSmoothRunning, kFwUsualConditions, kFwWithImpacts};
     for (std::size_t k = 0; k < kOperatingConditions.size(); ++k)
         if (d.fw == factors[k]) e.conditions = kOperatingConditions[k];

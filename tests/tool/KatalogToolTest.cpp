@@ -74,7 +74,9 @@ TEST_P(KatalogToolUsageTest, AnswersWithItsExitStatus) {
     EXPECT_EQ(r.status, c.status) << r.out << r.err;
     const std::string& stream = c.onOut ? r.out : r.err;
     EXPECT_NE(stream.find(c.text), std::string::npos) << "out: " << r.out << "\nerr: " << r.err;
-    if (c.status == 2) EXPECT_TRUE(r.out.empty()) << r.out;
+    if (c.status == 2) {
+        EXPECT_TRUE(r.out.empty()) << r.out;
+    }
 }
 
 const std::string kVersionLine = "korvalis-katalog " + std::to_string(kVersionMajor) + "." +

@@ -6,10 +6,12 @@
 #include "catalogue/StoredOrder.h"
 #include "catalogue/tool/CatalogueChecker.h"
 #include "catalogue/tool/PlausibleRange.h"
+#include "common/Utf8.h"
 
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -325,26 +327,15 @@ std::string shownText(std::string_view text, std::size_t longest) {
     for (std::size_t k = 0; k < text.size();) {
         if (characters == longest) return shown + "…";
         ++characters;
-        const auto c = static_cast<unsigned char>(text[k]);
-        const std::size_t length = c < 0x80   ? 1
-                                   : c < 0xC2 ? 0
-                                   : c < 0xE0 ? 2
-                                   : c < 0xF0 ? 3
-                                   : c < 0xF5 ? 4
-                                              : 0;
-        bool whole = length > 0 && k + length <= text.size();
-        for (std::size_t j = 1; whole && j < length; ++j)
-            whole = (static_cast<unsigned char>(text[k + j]) & 0xC0) == 0x80;
-        // C1 controls (U+0080 to U+009F) are two bytes, C2 80 to C2 9F.
-        const bool control = whole && (length == 1 ? (c < 0x20 || c == 0x7F)
-                                                   : length == 2 && c == 0xC2 &&
-                                                         static_cast<unsigned char>(text[k + 1]) < 0xA0);
-        if (whole && !control) {
-            shown.append(text.substr(k, length));
-            k += length;
+        const std::optional<Utf8Char> c = decodeUtf8(text, k);
+        // C0 and C1 controls and DEL are shown by their bytes, like bytes that are no UTF-8.
+        const bool control = c && (c->code < 0x20 || (c->code >= 0x7F && c->code < 0xA0));
+        if (c && !control) {
+            shown.append(text.substr(k, c->length));
+            k += c->length;
             continue;
         }
-        const std::size_t bytes = whole ? length : 1;
+        const std::size_t bytes = c ? c->length : 1;
         for (std::size_t j = 0; j < bytes; ++j) {
             const auto b = static_cast<unsigned char>(text[k + j]);
             if (b == '\n')

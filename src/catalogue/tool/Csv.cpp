@@ -2,40 +2,19 @@
 #include "catalogue/tool/Csv.h"
 
 #include "common/NumberText.h"
+#include "common/Utf8.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cstdint>
 
 namespace korvalis {
 namespace {
 
 // The line of the first byte that is not UTF-8 (or is a NUL), or 0.
 std::size_t firstLineNotUtf8(std::string_view bytes) {
-    std::size_t line = 1;
-    for (std::size_t k = 0; k < bytes.size();) {
-        const auto c = static_cast<unsigned char>(bytes[k]);
-        if (c == '\n') ++line;
-        std::size_t length = c < 0x80           ? 1
-                             : (c >> 5) == 0x6  ? 2
-                             : (c >> 4) == 0xE  ? 3
-                             : (c >> 3) == 0x1E ? 4
-                                                : 0;
-        if (c == 0 || length == 0 || k + length > bytes.size()) return line;
-        std::uint32_t code = length == 1   ? c
-                             : length == 2 ? (c & 0x1F)
-                             : length == 3 ? (c & 0x0F)
-                                           : (c & 0x07);
-        for (std::size_t j = 1; j < length; ++j) {
-            const auto next = static_cast<unsigned char>(bytes[k + j]);
-            if ((next & 0xC0) != 0x80) return line;
-            code = (code << 6) | (next & 0x3F);
-        }
-        // Overlong forms, surrogates and values beyond U+10FFFF are not UTF-8.
-        static constexpr std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < least[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return line;
-        k += length;
-    }
-    return 0;
+    const std::size_t end = std::min(firstNotUtf8(bytes).value_or(bytes.size()), bytes.find('\0'));
+    if (end >= bytes.size()) return 0;
+    return 1 + std::size_t(std::count(bytes.begin(), bytes.begin() + std::ptrdiff_t(end), '\n'));
 }
 
 class Parser {

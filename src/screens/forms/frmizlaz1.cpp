@@ -2,6 +2,7 @@
 #include "screens/forms/frmizlaz1.h"
 
 #include "reports/CalculationSheet.h"
+#include "reports/ChecksStatus.h"
 #include "screens/dialogs/MessageBoxes.h"
 #include "screens/drawings/SvgPicture.h"
 #include "screens/forms/DesignFiles.h"
@@ -312,12 +313,14 @@ void frmizlaz1::showCandidates() {
 }
 
 void frmizlaz1::showChecks(const DesignChecks& checks) {
-    const std::vector<MotorCheck>& motorChecks = context().calculation.motorChecks();
-    status_->setText(QString::fromStdString(checksStatus(checks, motorChecks)));
-    const bool allMet = checks.count(Verdict::NotMet) == 0 &&
-                        std::none_of(motorChecks.begin(), motorChecks.end(),
-                                     [](const MotorCheck& c) { return c.verdict == Verdict::NotMet; });
-    paintVerdict(status_, allMet ? Verdict::Met : Verdict::NotMet);
+    const Calculation& calculation = context().calculation;
+    const DesignTrace& trace = calculation.trace();
+    const ChecksStatus status =
+        checksStatus(checks, calculation.motorChecks(), trace.drive ? trace.drive->forceCheck : std::nullopt,
+                     context().catalogue.decimalSeparator);
+    status_->setText(QString::fromStdString(status.text));
+    status_->setPalette(palette());
+    if (status.verdict) paintVerdict(status_, *status.verdict);
 }
 
 QString frmizlaz1::checksStatusText() const {

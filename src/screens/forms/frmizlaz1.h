@@ -3,7 +3,7 @@
 // step while the screen is still hidden.
 #pragma once
 
-#include "checks/DesignChecks.h"
+#include "calculation/DesignChecks.h"
 #include "reports/ResultsReport.h"
 #include "screens/navigation/Screen.h"
 

@@ -3,7 +3,7 @@
 // engineer may put any of them in force.
 #pragma once
 
-#include "checks/Candidates.h"
+#include "calculation/Candidates.h"
 #include "reports/CandidatesReport.h"
 #include "screens/navigation/Screen.h"
 

@@ -1,6 +1,7 @@
 // The duty-cycle screen.
 #include "screens/forms/frmkrit.h"
 
+#include "design/DutyLoad.h"
 #include "screens/forms/frmizlaz1.h"
 
 #include <QGridLayout>
@@ -97,6 +98,7 @@ QWidget* frmkrit::buildFrame() {
         QPalette palette = heading->palette();
         palette.setColor(QPalette::Window, palette.color(QPalette::Base));
         heading->setPalette(palette);
+        if (column == 0) heading->setToolTip(QString::fromUtf8(kDutyLoadHint));
         grid->addWidget(heading, 0, column);
     }
     for (int column = 0; column < 3; ++column) {
@@ -107,6 +109,7 @@ QWidget* frmkrit::buildFrame() {
             edit->setFrame(false);
             edit->setMinimumWidth(140);
             edit->setTextMargins(4, 2, 4, 2);
+            if (column == 0) edit->setToolTip(QString::fromUtf8(kDutyLoadHint));
             texts_[k] = edit;
             grid->addWidget(edit, row + 1, column);
         }

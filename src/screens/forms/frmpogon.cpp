@@ -1,6 +1,7 @@
 // The drive and motor screen.
 #include "screens/forms/frmpogon.h"
 
+#include "reports/ChecksStatus.h"
 #include "reports/DriveSheet.h"
 #include "screens/forms/SheetTable.h"
 #include "screens/forms/VerdictStyle.h"
@@ -178,19 +179,10 @@ void frmpogon::showResults(const DriveTrace& trace) {
                              [](const SheetSection& s) { return s.title == kMotorRequirementsTitle; }),
                 sections.end());
     table_->setSections(sections);
-    const int notMet = int(std::count_if(trace.checks.begin(), trace.checks.end(),
-                                         [](const MotorCheck& c) { return c.verdict == Verdict::NotMet; }));
-    QString text;
-    if (trace.checks.empty())
-        text = QStringLiteral("Bez podataka motora: prikazani su zahtevi za motor.");
-    else if (notMet == 0)
-        text = QStringLiteral("✔ Motor zadovoljava sve provere");
-    else
-        text =
-            QStringLiteral("✘ Motor ne zadovoljava: %1 od %2 provera").arg(notMet).arg(trace.checks.size());
-    status_->setText(text);
+    const ChecksStatus status = driveStatus(trace, context().catalogue.decimalSeparator);
+    status_->setText(QString::fromStdString(status.text));
     status_->setPalette(palette());
-    if (!trace.checks.empty()) paintVerdict(status_, notMet > 0 ? Verdict::NotMet : Verdict::Met);
+    if (status.verdict) paintVerdict(status_, *status.verdict);
     for (QPushButton* button : paper_)
         button->setEnabled(true);
     showing_ = true;

@@ -15,10 +15,10 @@
 // program's screw back restores its design exactly.
 #pragma once
 
+#include "calculation/DesignChecks.h"
+#include "calculation/DesignTrace.h"
 #include "catalogue/CatalogueLocation.h"
 #include "catalogue/CatalogueTable.h"
-#include "checks/DesignChecks.h"
-#include "checks/DesignTrace.h"
 #include "common/Outcome.h"
 #include "design/ComputeDutyCycle.h"
 #include "design/ScrewRow.h"

@@ -1,6 +1,6 @@
 // Every screw of the catalogue in force in a finished new design, and the
 // engineer's choice among them.
-#include "checks/Candidates.h"
+#include "calculation/Candidates.h"
 
 #include "catalogue/CatalogueNames.h"
 #include "common/NumberText.h"

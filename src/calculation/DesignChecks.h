@@ -18,9 +18,9 @@
 //   stiffness        1/Rs, 1/Rn, 1/Rl as shares of c = 1/Rs + 1/Rn + 1/Rl
 #pragma once
 
+#include "calculation/DesignTrace.h"
 #include "catalogue/CatalogueLocation.h"
 #include "catalogue/CatalogueTable.h"
-#include "checks/DesignTrace.h"
 #include "common/Verdict.h"
 #include "record/DesignRecord.h"
 

@@ -1,5 +1,5 @@
 // The quantities of the calculation, each registered once.
-#include "calculation/Quantities.h"
+#include "reports/Quantities.h"
 
 #include "catalogue/CatalogueNames.h"
 #include "common/NumberText.h"
@@ -196,7 +196,10 @@ const Registered kQuantities[] = {
     {Q::ForceBack, "F↓", "Aksijalna sila, hod nazad (nadole); negativna kada teret pokreće vreteno",
      "m · g · (μ · cos θ − sin θ) + f", "N"},
     {Q::TorqueForward, "T↑", "Moment na vretenu, hod napred", "F↑ · Ph / (2π · η) + Tp + Tf", kTorque},
-    {Q::TorqueBack, "T↓", "Moment na vretenu, hod nazad", "F↓ · Ph / (2π · η) + Tp + Tf", kTorque},
+    {Q::TorqueBack, "T↓", "Moment na vretenu, hod nazad",
+     "F↓ · Ph / (2π · η) + Tp + Tf; deli se sa η i kada teret pokreće vreteno (F↓ < 0), kao u objavljenom "
+     "primeru vertikalne ose proizvođača vretena",
+     kTorque},
     {Q::MotorTorqueForward, "T↑/i", "Moment na motoru, hod napred", "T↑ / i", kTorque},
     {Q::MotorTorqueBack, "T↓/i", "Moment na motoru, hod nazad", "T↓ / i", kTorque},
     {Q::HoldingTorque, "Tz", "Moment držanja ose u mirovanju, na vretenu (bez kočnice)",
@@ -216,8 +219,14 @@ const Registered kQuantities[] = {
     {Q::PhaseTorque, "T{j}", "", "", kTorque}, // the phase's own texts, kPhases
     {Q::PeakTorque, "Tvrš", "Vršni moment ciklusa", "najveći |T| faza 1 do 8", kTorque},
     {Q::RmsTorque, "Trms", "Efektivni moment ciklusa", "√(Σ T² · t / Σ t), mirovanja uključena", kTorque},
+    {Q::SlideAcceleration, "a", "Ubrzanje i usporenje klizača", "v / ta", "m/s²"},
+    {Q::PhaseForce, "F{j}", "", "", "N"}, // the phase's own texts, kPhases
+    {Q::PeakForce, "Fc,max", "Najveća aksijalna sila ciklusa", "najveći |F| faza 1 do 8", "N"},
 
-    {Q::RegimeForce, "Fr{j}", "Aksijalna sila u režimu {j}", "F↑ + {kNewtonsPerDecanewton} · Q{j}", "N"},
+    {Q::RegimeForce, "Fr{j}", "Aksijalna sila u režimu {j}",
+     "{kNewtonsPerDecanewton} · Q{j}; Q{j} je cela aksijalna sila na vretenu u režimu {j}, trenje i težina "
+     "uključeni",
+     "N"},
     {Q::RegimeTorque, "Tr{j}", "Moment na motoru u režimu {j}", "(Fr{j} · Ph / (2π · η) + Tp + Tf) / i",
      kTorque},
     {Q::RegimeMotorSpeed, "nr{j}", "Broj obrtaja motora u režimu {j}", "i · Vs{j} / Ph", kPerMinute},
@@ -225,27 +234,30 @@ const Registered kQuantities[] = {
     {Q::RegimesRmsTorque, "Trms,r", "Efektivni moment režima obrade", "√(Σ Trj² · qj / Σ qj)", kTorque},
 
     {Q::RequiredRatedTorque, "Tn,min", "Nazivni moment motora najmanje", "veći od Trms i Trms,r", kTorque},
-    {Q::RequiredPeakTorque, "Tmax,min", "Maksimalni moment motora najmanje", "Tvrš", kTorque},
+    {Q::RequiredPeakTorque, "Tmax,min", "Maksimalni moment motora najmanje", "najveći od Tvrš i |Trj|",
+     kTorque},
     {Q::RequiredSpeed, "nmax,min", "Maksimalni broj obrtaja motora najmanje", "i · n", kPerMinute},
     {Q::RequiredRotorInertia, "Jm,min", "Moment inercije rotora najmanje", "JL / kJ", kInertia},
-    {Q::RequiredPower, "P", "Snaga motora najmanje",
+    {Q::RequiredPower, "Pvrš", "Vršna snaga",
      "najveća 2π · n · |T| / {kSecondsPerMinute} faza kretanja (nM) i režima (nrj)", "kW"},
+    {Q::RequiredContinuousPower, "Ptr", "Trajna snaga", "2π · nM · Tn,min / {kSecondsPerMinute}", "kW"},
 };
 
-// The eight phases of the positioning cycle, T1..T8.
+// The eight phases of the positioning cycle, T1..T8 and F1..F8.
 struct Phase {
     const char* description;
-    const char* formula;
+    const char* formula;      // of its torque at the motor
+    const char* forceFormula; // of its axial force
 };
 constexpr Phase kPhases[8] = {
-    {"Faza 1: ubrzanje, hod napred, traje ta", "T↑ / i + Ta"},
-    {"Faza 2: stalna brzina, hod napred, traje tc", "T↑ / i"},
-    {"Faza 3: kočenje, hod napred, traje ta", "T↑ / i − Ta"},
-    {"Faza 4: mirovanje posle hoda napred, traje tz", "Tz / i"},
-    {"Faza 5: ubrzanje, hod nazad, traje ta", "T↓ / i + Ta"},
-    {"Faza 6: stalna brzina, hod nazad, traje tc", "T↓ / i"},
-    {"Faza 7: kočenje, hod nazad, traje ta", "T↓ / i − Ta"},
-    {"Faza 8: mirovanje posle hoda nazad, traje tz", "Tz / i"},
+    {"Faza 1: ubrzanje, hod napred, traje ta", "T↑ / i + Ta", "F↑ + m · a"},
+    {"Faza 2: stalna brzina, hod napred, traje tc", "T↑ / i", "F↑"},
+    {"Faza 3: kočenje, hod napred, traje ta", "T↑ / i − Ta", "F↑ − m · a"},
+    {"Faza 4: mirovanje posle hoda napred, traje tz", "Tz / i", "m · g · sin θ"},
+    {"Faza 5: ubrzanje, hod nazad, traje ta", "T↓ / i + Ta", "F↓ + m · a"},
+    {"Faza 6: stalna brzina, hod nazad, traje tc", "T↓ / i", "F↓"},
+    {"Faza 7: kočenje, hod nazad, traje ta", "T↓ / i − Ta", "F↓ − m · a"},
+    {"Faza 8: mirovanje posle hoda nazad, traje tz", "Tz / i", "m · g · sin θ"},
 };
 
 struct RegisteredCheck {
@@ -308,7 +320,8 @@ RegisteredCheck registered(MotorCheckKind kind) {
     case MotorCheckKind::RatedTorque:
         return {"Nazivni moment motora", "Tn ≥ Tn,min", "Tn,min = veći od Trms i Trms,r", kTorque};
     case MotorCheckKind::PeakTorque:
-        return {"Maksimalni moment motora", "Tmax ≥ Tvrš", "Tvrš = najveći |T| faza ciklusa", kTorque};
+        return {"Maksimalni moment motora", "Tmax ≥ Tmax,min",
+                "Tmax,min = najveći od Tvrš (najveći |T| faza ciklusa) i |Trj| režima obrade", kTorque};
     case MotorCheckKind::Speed:
         return {"Maksimalni broj obrtaja motora", "nmax ≥ i · n", "n = Vs(bh) / Ph", kPerMinute};
     case MotorCheckKind::RotorInertia:
@@ -433,6 +446,12 @@ QuantityText describe(Quantity quantity, std::string_view separator, int j) {
         text.description = kPhases[j - 1].description;
         text.formula = kPhases[j - 1].formula;
     }
+    if (quantity == Quantity::PhaseForce && j >= 1 && j <= 8) {
+        std::string phase = kPhases[j - 1].description;
+        phase[0] = 'f'; // "faza j: ..."
+        text.description = "Aksijalna sila, " + phase;
+        text.formula = kPhases[j - 1].forceFormula;
+    }
     return text;
 }
 
@@ -444,6 +463,24 @@ CheckText describe(CheckKind check, std::string_view separator) {
 CheckText describe(MotorCheckKind check, std::string_view separator) {
     const RegisteredCheck r = registered(check);
     return {r.name, r.condition, expanded(r.formula, separator, 0), r.unit};
+}
+
+CheckText describe(DriveCheckKind check, std::string_view separator) {
+    switch (check) {
+    case DriveCheckKind::CycleAxialForce:
+        return {"Najveća aksijalna sila ciklusa",
+                expanded("Fc,max ≤ {kNewtonsPerDecanewton} · Qmax", separator, 0),
+                expanded("Fc,max = najveći |F| faza ciklusa, F↑ i F↓ ± m · a; vreteno je izabrano za "
+                         "{kNewtonsPerDecanewton} · Qmax",
+                         separator, 0),
+                "N"};
+    }
+    return {"", "", "", ""};
+}
+
+std::string peakTorqueGoverningText(int peakRegime) {
+    if (peakRegime == 0) return "Tvrš (ciklus pozicioniranja)";
+    return "Tr" + std::to_string(peakRegime) + " (režim " + std::to_string(peakRegime) + ")";
 }
 
 std::string bearingColumnText(std::string_view column) {

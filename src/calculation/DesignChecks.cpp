@@ -1,5 +1,5 @@
 // The engineering checks of a finished calculation.
-#include "checks/DesignChecks.h"
+#include "calculation/DesignChecks.h"
 
 #include "catalogue/CatalogueNames.h"
 #include "catalogue/CatalogueTable.h"

@@ -5,7 +5,7 @@
 // decimal separator of the values beside it; the checks' texts likewise.
 #pragma once
 
-#include "checks/DesignChecks.h"
+#include "calculation/DesignChecks.h"
 #include "drive/ComputeDrive.h"
 
 #include <optional>
@@ -133,6 +133,10 @@ enum class Quantity {
     PhaseTorque,  // Tj, j = 1..8
     PeakTorque,   // Tvrš
     RmsTorque,    // Trms
+    // ---- drive: the cycle's axial forces
+    SlideAcceleration, // a
+    PhaseForce,        // Fj, j = 1..8
+    PeakForce,         // Fc,max
     // ---- drive: the machining regimes
     RegimeForce,      // Frj
     RegimeTorque,     // Trj
@@ -140,11 +144,12 @@ enum class Quantity {
     RegimePower,      // Prj
     RegimesRmsTorque, // Trms,r
     // ---- drive: the motor's requirements
-    RequiredRatedTorque,  // Tn,min
-    RequiredPeakTorque,   // Tmax,min
-    RequiredSpeed,        // nmax,min
-    RequiredRotorInertia, // Jm,min
-    RequiredPower,        // P
+    RequiredRatedTorque,     // Tn,min
+    RequiredPeakTorque,      // Tmax,min
+    RequiredSpeed,           // nmax,min
+    RequiredRotorInertia,    // Jm,min
+    RequiredPower,           // Pvrš
+    RequiredContinuousPower, // Ptr
 };
 
 // The texts of one quantity as the sheet shows them.
@@ -165,6 +170,10 @@ struct CheckText {
 
 CheckText describe(CheckKind check, std::string_view decimalSeparator);
 CheckText describe(MotorCheckKind check, std::string_view decimalSeparator);
+CheckText describe(DriveCheckKind check, std::string_view decimalSeparator);
+
+// Which requirement gives Tmax,min: "Tvrš (ciklus pozicioniranja)" or "Tr3 (režim 3)".
+std::string peakTorqueGoverningText(int peakRegime);
 
 // How the bearing step's value was obtained: the NIPPON column it read,
 // "ngu (podmazivanje uljem)", "CB3 (tri ležaja)".
