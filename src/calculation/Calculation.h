@@ -15,7 +15,8 @@
 // drop-downs' choices, whatever the sizing or the check then says.
 //
 // The record lives on across calculations: a new design starts on the record
-// the last one left, and a drop-down left empty keeps its earlier choice.
+// the last one left, and an input screen's drop-down left empty keeps its
+// earlier choice (the bearing screen's drop-downs are chosen in every one).
 #pragma once
 
 #include "calculation/Candidates.h"
@@ -58,8 +59,8 @@ struct ExistingScrewEntries {
 };
 
 // The drop-downs' items in force, an empty text for a choice never made in
-// the run. A drop-down typed over keeps the item an earlier calculation of
-// the run chose.
+// the run. An input screen's drop-down typed over keeps the item an earlier
+// calculation of the run chose; the bearing screen's are chosen afresh.
 struct ChoicesInForce {
     std::string operatingConditions, mountingType, axialFixing, lubrication, package;
 

@@ -363,6 +363,19 @@ CatalogueTable openCatalogueTable(const CatalogueLocation& location, std::string
                      namedInMessages(location) ? catalogueDescription(location) : std::string());
 }
 
+std::string unusableCatalogue(const CatalogueLocation& location) {
+    try {
+        Reader reader(location);
+        const std::string origin = namedInMessages(location) ? catalogueDescription(location) : std::string();
+        for (std::string_view table : {tables::tiposlon::name, tables::vretena::name, tables::navrtke::name,
+                                       tables::nippon::name, tables::krajv::name})
+            (void)readTable(reader, table, location.decimalSeparator, origin);
+    } catch (const CatalogueError& e) {
+        return e.what();
+    }
+    return {};
+}
+
 CatalogueTable catalogueTableOfBytes(std::string bytes, std::string_view tableName, std::string fileName) {
     Reader reader(std::move(bytes), std::move(fileName));
     return readTable(reader, tableName, ".", {});

@@ -121,6 +121,10 @@ inline constexpr std::uint64_t kCatalogueMaxBytes = std::uint64_t(512) * 1024 * 
 // without regard to letter case). Throws CatalogueError.
 CatalogueTable openCatalogueTable(const CatalogueLocation& location, std::string_view tableName);
 
+// The catalogue's five tables read once, as the steps read them: the message
+// a step would give for the first that cannot be read, or empty when all can.
+std::string unusableCatalogue(const CatalogueLocation& location);
+
 // The same out of the bytes of a catalogue file that is not on disk (the
 // writer's check of what it is about to write); fileName names it in errors.
 CatalogueTable catalogueTableOfBytes(std::string bytes, std::string_view tableName, std::string fileName);

@@ -38,14 +38,17 @@ std::string notPositiveMessage(double Rs, double Rn, double Rl, const std::strin
 
 BearingOutcome selectSupportBearing(DesignRecord& record, std::string_view lubrication,
                                     std::string_view package, const CatalogueLocation& catalogue) {
-    // Keywords: a text that is no item keeps the former keyword.
-    std::string podmazivanje = record.podmazivanje;
+    // Keywords: the drop-downs are read afresh in every calculation. A text
+    // that is no item (empty or typed over) is refused; an earlier design's
+    // keyword is never reused, since the results would show the text as typed
+    // while the calculation took the earlier choice.
+    std::string podmazivanje;
     if (lubrication == kLubrications[0])
         podmazivanje = "ulje";
     else if (lubrication == kLubrications[1])
         podmazivanje = "mast";
 
-    std::string brojLezaja = record.brojLezaja;
+    std::string brojLezaja;
     if (package == kBearingPackages[0])
         brojLezaja = "dva";
     else if (package == kBearingPackages[1])
@@ -53,7 +56,6 @@ BearingOutcome selectSupportBearing(DesignRecord& record, std::string_view lubri
     else if (package == kBearingPackages[2])
         brojLezaja = "cetiri";
 
-    // A choice never made would compute silently with grease and four bearings.
     if (podmazivanje.empty())
         return Result::refused(BearingResult::NoLubrication, kNoLubrication, InputEntry::Lubrication);
     if (brojLezaja.empty())

@@ -22,8 +22,8 @@ namespace korvalis {
 
 enum class BearingResult {
     Done,
-    NoLubrication,        // podmazivanje still empty: the lubrication never chosen in this run
-    NoPackage,            // brojLezaja still empty: the package never chosen in this run
+    NoLubrication,        // the lubrication drop-down's text is none of its items
+    NoPackage,            // the package drop-down's text is none of its items
     NoBearing,            // no NIPPON row whose d reaches the record's d
     StiffnessNotPositive, // Rs, Rn or the package stiffness not positive (no fixing chosen yet)
     NotFinite,            // Rsis is not a finite number
@@ -67,9 +67,8 @@ SupportBearingOutcome findSupportBearing(CatalogueTable& nippon, double seat, st
 
 // lubrication: the text of the lubrication drop-down ("Podmazivanje uljem",
 // "Podmazivanje mascu"); package: the text of the package drop-down. A text
-// that is none of the items keeps the former keyword; a keyword still empty
-// then (the choice never made in this run) is refused, the lubrication first,
-// naming its drop-down.
+// that is none of the items (empty, typed over) is refused in every
+// calculation, the lubrication first, naming its drop-down.
 // Writes podmazivanje, brojLezaja, d, De, B, d1, d2, De1, De2, oznaka, ngr, Rl,
 // Rsis. A refusal writes nothing.
 BearingOutcome selectSupportBearing(DesignRecord& record, std::string_view lubrication,

@@ -13,6 +13,7 @@ PrintResult DefaultPrinter::print(const Report& report) {
     // Asked afresh for every report: a printer set up while the program runs counts.
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) return PrintResult::NoPrinter;
+    printerName_ = info.printerName();
     QPrinter printer(info, QPrinter::HighResolution);
     if (!printer.isValid()) return PrintResult::Failed;
     printer.setDocName(QStringLiteral("KORVALIS"));

@@ -5,11 +5,18 @@
 
 #include "printing/ReportPrinter.h"
 
+#include <QString>
+
 namespace korvalis {
 
 class DefaultPrinter : public ReportPrinter {
   public:
     PrintResult print(const Report& report) override;
+    // The name of the default printer the last report was printed on.
+    QString destination() const override { return printerName_; }
+
+  private:
+    QString printerName_;
 };
 
 } // namespace korvalis

@@ -18,6 +18,7 @@ class PdfPrinter : public ReportPrinter {
     // a report that cannot be written (Failed) leaves the file as it was, or
     // absent, and no other file behind.
     PrintResult print(const Report& report) override;
+    QString destination() const override { return path_; }
 
     const QString& path() const { return path_; }
     // Why the last report was not written (Failed), in Serbian, for a

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QString>
@@ -22,6 +23,8 @@ QFont ReportPainter::font(double pointSize) {
 }
 
 void ReportPainter::preparePage() {
+    // A4 whatever paper the printer takes by default (Letter on many queues).
+    printer_.setPageSize(QPageSize(QPageSize::A4));
     printer_.setPageOrientation(QPageLayout::Landscape);
     printer_.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
 }

@@ -25,9 +25,9 @@ class ReportPainter {
     // The report font at the given size.
     static QFont font(double pointSize);
 
-    // Lays the page out for reports: landscape (the widest lines, about 125
-    // characters at 10 points, do not fit across a portrait A4 page in a
-    // monospaced face), the printer's own paper size, the report margins.
+    // Lays the page out for reports: A4, landscape (the widest lines, about
+    // 125 characters at 10 points, do not fit across a portrait A4 page in a
+    // monospaced face), the report margins.
     void preparePage();
 
     // Begins a document, draws every line and ends the document. A line that

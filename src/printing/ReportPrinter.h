@@ -4,6 +4,8 @@
 
 #include "reports/ReportLine.h"
 
+#include <QString>
+
 namespace korvalis {
 
 enum class PrintResult {
@@ -17,6 +19,9 @@ class ReportPrinter {
     virtual ~ReportPrinter() = default;
     // Prints the report as one document.
     virtual PrintResult print(const Report& report) = 0;
+    // Where the last report printed went, as the user knows it (the
+    // printer's name); empty when unknown.
+    virtual QString destination() const { return {}; }
 };
 
 } // namespace korvalis

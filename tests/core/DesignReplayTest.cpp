@@ -131,8 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                       expectDone(c.enterBearings("Podmazivanje mascu", "Dva lezaja u paketu", catalogue));
                   },
                   "."},
-        // The second design of a run with every drop-down typed over: each
-        // keeps the first design's choice, and so does the opened file.
+        // The second design of a run with the input screen's drop-downs typed
+        // over: each keeps the first design's choice, and so does the opened file.
         RoundTrip{"DropDownsTypedOverKeepTheEarlierChoices",
                   [](Calculation& c, const CatalogueLocation& catalogue) {
                       handChecked(c, catalogue);
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                       e.numbers[5] = "25000";
                       expectDone(c.enterNewDesign(e, catalogue));
                       expectDone(c.enterDutyCycle(testing::kHandCheckedDesign.duty, catalogue));
-                      expectDone(c.enterBearings("", "tri", catalogue));
+                      expectDone(c.enterBearings("Podmazivanje mascu", "Tri lezaja u paketu", catalogue));
                   },
                   "."}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -117,13 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeywordCase{"GreaseThree", "Podmazivanje mascu", "Tri lezaja u paketu", "", "", "mast",
                                   "tri", 4000, 1470},
                       KeywordCase{"OilFour", "Podmazivanje uljem", "Cetiri lezaja u paketu", "mast", "dva",
-                                  "ulje", "cetiri", 5600, 2000},
-                      // Nothing chosen now: the keywords of an earlier design stay.
-                      KeywordCase{"NothingChosenKeepsEarlierKeywords", "", "", "mast", "cetiri", "mast",
-                                  "cetiri", 4000, 2000},
-                      // Texts that are no item, letter case included, keep the former keywords.
-                      KeywordCase{"UnknownTextsKeepKeywords", "podmazivanje uljem", "Dva  lezaja u paketu",
-                                  "ulje", "tri", "ulje", "tri", 5600, 1470}),
+                                  "ulje", "cetiri", 5600, 2000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- refusals ---------------------------------------------------------------
@@ -178,13 +172,14 @@ INSTANTIATE_TEST_SUITE_P(
                           INSERT INTO NIPPON VALUES (30, 62, 15, 40, 45, 50, 55, 'x', 1, 2);)sql"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A lubrication or package never chosen in the run is asked for, not assumed:
-// the first design with a drop-down left empty or typed over.
+// A drop-down left empty or typed over is refused in every calculation of a
+// run, never taken for an earlier design's keyword.
 struct UnchosenCase {
     const char* name;
     const char* lubrication;
     const char* package;
     const char* priorLubrication;
+    const char* priorPackage;
     BearingResult reason;
     const char* message;
     InputEntry entry;
@@ -200,6 +195,7 @@ TEST_P(BearingUnchosen, IsRefusedNamingTheDropDown) {
     FixtureCatalogue cat(kCatalogue);
     DesignRecord r = readyRecord();
     r.podmazivanje = c.priorLubrication;
+    r.brojLezaja = c.priorPackage;
     const DesignRecord before = r;
     auto outcome = selectSupportBearing(r, c.lubrication, c.package, cat.location());
     EXPECT_EQ(outcome.reason, c.reason);
@@ -213,16 +209,24 @@ constexpr const char* kNoPackage = "Nije izabran broj ležaja u paketu. Izabrati
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BearingUnchosen,
-    ::testing::Values(UnchosenCase{"Both", "", "", "", BearingResult::NoLubrication, kNoLubrication,
-                                   InputEntry::Lubrication},
-                      UnchosenCase{"Lubrication", "", "Dva lezaja u paketu", "", BearingResult::NoLubrication,
-                                   kNoLubrication, InputEntry::Lubrication},
-                      UnchosenCase{"LubricationInLowerCase", "podmazivanje uljem", "Dva lezaja u paketu", "",
-                                   BearingResult::NoLubrication, kNoLubrication, InputEntry::Lubrication},
-                      UnchosenCase{"Package", "Podmazivanje uljem", "", "", BearingResult::NoPackage,
-                                   kNoPackage, InputEntry::BearingPackage},
-                      UnchosenCase{"PackageWithLubricationOfAnEarlierDesign", "", "Dva  lezaja u paketu",
-                                   "ulje", BearingResult::NoPackage, kNoPackage, InputEntry::BearingPackage}),
+    ::testing::Values(
+        UnchosenCase{"Both", "", "", "", "", BearingResult::NoLubrication, kNoLubrication,
+                     InputEntry::Lubrication},
+        UnchosenCase{"Lubrication", "", "Dva lezaja u paketu", "", "", BearingResult::NoLubrication,
+                     kNoLubrication, InputEntry::Lubrication},
+        UnchosenCase{"LubricationInLowerCase", "podmazivanje uljem", "Dva lezaja u paketu", "", "",
+                     BearingResult::NoLubrication, kNoLubrication, InputEntry::Lubrication},
+        UnchosenCase{"Package", "Podmazivanje uljem", "", "", "", BearingResult::NoPackage, kNoPackage,
+                     InputEntry::BearingPackage},
+        // An earlier design's keywords are not taken for a text that is no item.
+        UnchosenCase{"LubricationEmptyAfterAnEarlierDesign", "", "Dva lezaja u paketu", "mast", "tri",
+                     BearingResult::NoLubrication, kNoLubrication, InputEntry::Lubrication},
+        UnchosenCase{"LubricationTypedOverAfterAnEarlierDesign", "podmazivanje uljem", "Tri lezaja u paketu",
+                     "ulje", "tri", BearingResult::NoLubrication, kNoLubrication, InputEntry::Lubrication},
+        UnchosenCase{"PackageTypedOverAfterAnEarlierDesign", "Podmazivanje mascu", "Dva  lezaja u paketu",
+                     "mast", "dva", BearingResult::NoPackage, kNoPackage, InputEntry::BearingPackage},
+        UnchosenCase{"PackageEmptyAfterAnEarlierDesign", "Podmazivanje uljem", "", "ulje", "cetiri",
+                     BearingResult::NoPackage, kNoPackage, InputEntry::BearingPackage}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SelectSupportBearingTest, DecimalSeparatorOfTheLocaleInTheMessage) {

@@ -56,6 +56,8 @@ TEST_F(DesignFilesTest, SavedOnTheResultsScreenOpenedOnTheChooserGivesTheSameRep
                   std::to_string(int(calculation.record().hzv)) + ".korvalis");
     EXPECT_TRUE(messages.shown.empty());
     ASSERT_TRUE(QFile::exists(path + QStringLiteral(".korvalis"))) << "the suffix is added";
+    EXPECT_EQ(labelText("lblStatus"),
+              QStringLiteral("Proračun je sačuvan u datoteci %1.korvalis.").arg(path));
 
     // Another design in the same run, then the saved one opened again.
     click(QStringLiteral("CMDcancel"));
@@ -77,6 +79,7 @@ TEST_F(DesignFilesTest, CancellingTheSaveDialogWritesNothing) {
     EXPECT_EQ(reportDialogs.designProposals.size(), 1u);
     EXPECT_EQ(QDir(home.path()).entryList(QDir::Files), QStringList{});
     EXPECT_EQ(currentName(), "frmizlaz1");
+    EXPECT_EQ(labelText("lblStatus"), "");
 }
 
 // The hand-checked design saved by the core, opened as the desktop opens it.

@@ -48,6 +48,7 @@ class RecordingPrinter : public ReportPrinter {
         printed.push_back(report);
         return result;
     }
+    QString destination() const override { return QStringLiteral("korvalis-test"); }
     std::vector<Report> printed;
     PrintResult result = PrintResult::Printed;
 };
@@ -61,9 +62,9 @@ class RecordingReportDialogs : public ReportDialogs {
         proposals.push_back(proposed);
         return answer;
     }
-    PreviewOutcome preview(QWidget*, const Report& report) override {
+    PreviewResult preview(QWidget*, const Report& report) override {
         previewed.push_back(report);
-        return outcome;
+        return {outcome, printedOn};
     }
     QString designSavePath(QWidget*, const QString& proposed) override {
         designProposals.push_back(proposed);
@@ -79,6 +80,7 @@ class RecordingReportDialogs : public ReportDialogs {
     QString designAnswer;
     std::vector<Report> previewed;
     PreviewOutcome outcome = PreviewOutcome::Closed;
+    QString printedOn = QStringLiteral("korvalis-pregled"); // the printer a print from the preview went to
 };
 
 class GuiTest : public ::testing::Test {

@@ -434,7 +434,14 @@ INSTANTIATE_TEST_SUITE_P(NewDesignRoad, UnchosenBearingTest,
                                                            "Dva lezaja u paketu", kNoLubrication, "Combo1"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(NewDesignRoadTest, SecondDesignReusesTheBearingChoicesOfTheFirst) {
+// A second calculation of the run checks the bearing drop-downs as the first
+// did: left empty or typed over is refused, the first design's choice is not
+// taken in its place.
+class SecondDesignBearingTest : public NewDesignRoadTest,
+                                public ::testing::WithParamInterface<UnchosenBearing> {};
+
+TEST_P(SecondDesignBearingTest, IsRefusedAsInTheFirst) {
+    const UnchosenBearing& c = GetParam();
     toResults();
     click("CMDcancel");
     ASSERT_EQ(currentName(), "frmulaz");
@@ -443,14 +450,33 @@ TEST_F(NewDesignRoadTest, SecondDesignReusesTheBearingChoicesOfTheFirst) {
     enterDutyCycle(defaultDutyCycle());
     click("cmdok");
     ASSERT_EQ(currentName(), "frmlezaj");
-    click("cmdok"); // both drop-downs left empty
+    const DesignRecord before = record;
 
-    EXPECT_TRUE(messages.shown.empty());
+    setField("Combo1", QString::fromUtf8(c.lubrication));
+    setField("Combo2", QString::fromUtf8(c.package));
+    click("cmdok");
+
+    EXPECT_EQ(messages.shown, std::vector<Message>{warningMessage(QString::fromUtf8(c.message))});
+    ASSERT_EQ(currentName(), "frmlezaj");
+    EXPECT_EQ(focusName(), c.focused);
+    EXPECT_EQ(record, before);
+
+    setField("Combo1", QStringLiteral("Podmazivanje mascu"));
+    setField("Combo2", QStringLiteral("Dva lezaja u paketu"));
+    click("cmdok");
     ASSERT_EQ(currentName(), "frmizlaz1");
-    EXPECT_EQ(record.podmazivanje, "ulje");
-    EXPECT_EQ(record.brojLezaja, "tri");
-    EXPECT_EQ(labelText("Label60"), "ulje");
+    EXPECT_EQ(record.podmazivanje, "mast");
+    EXPECT_EQ(record.brojLezaja, "dva");
+    EXPECT_EQ(labelText("Label60"), "mast");
 }
+
+INSTANTIATE_TEST_SUITE_P(NewDesignRoad, SecondDesignBearingTest,
+                         ::testing::Values(UnchosenBearing{"Both", "", "", kNoLubrication, "Combo1"},
+                                           UnchosenBearing{"PackageTypedOver", "Podmazivanje uljem",
+                                                           "Tri lezaja", kNoPackage, "Combo2"},
+                                           UnchosenBearing{"LubricationTypedOver", "podmazivanje uljem",
+                                                           "Tri lezaja u paketu", kNoLubrication, "Combo1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NewDesignRoadTest, NewDataOpensAnEmptyInputScreen) {
     toResults();

@@ -23,6 +23,7 @@ class TeePrinter : public ReportPrinter {
         given.push_back(report);
         return real.print(report);
     }
+    QString destination() const override { return real.destination(); }
     DefaultPrinter real;
     std::vector<Report> given;
 };
@@ -44,10 +45,12 @@ class PrintButtonTest : public ExistingScrewRoad, public ::testing::WithParamInt
         ASSERT_EQ(currentName(), GetParam().screen);
     }
 
+    // Every label but the status line, which tells what was done.
     QStringList labelTexts() const {
         QStringList texts;
         for (const QLabel* label : current()->findChildren<QLabel*>())
-            texts << label->objectName() + '=' + label->text();
+            if (label->objectName() != QStringLiteral("lblStatus"))
+                texts << label->objectName() + '=' + label->text();
         return texts;
     }
 };
@@ -80,6 +83,7 @@ TEST_P(PrintButtonOnCups, EachPressSendsTheReportToTheDefaultPrinter) {
     EXPECT_EQ(currentName(), GetParam().screen);
     EXPECT_EQ(visibleScreenCount(), 1);
     EXPECT_EQ(labelTexts(), labels);
+    EXPECT_EQ(labelText("lblStatus"), QStringLiteral("Izveštaj je poslat na štampač %1.").arg(queue.queue()));
     ASSERT_EQ(printer.given.size(), 2u);
     QStringList added;
     for (const QString& path : queue.documents())
@@ -119,6 +123,7 @@ TEST_P(PrintButtonWithoutPrinter, EachPressTellsTheUserOnceAndTheScreenStays) {
     EXPECT_EQ(currentName(), GetParam().screen);
     EXPECT_EQ(visibleScreenCount(), 1);
     EXPECT_EQ(labelTexts(), labels);
+    EXPECT_EQ(labelText("lblStatus"), "") << "nothing was printed";
 }
 
 const PrintButtonCase kScreens[] = {

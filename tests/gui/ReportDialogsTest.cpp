@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -28,6 +29,8 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <optional>
 
 namespace korvalis::testing {
 namespace {
@@ -192,6 +195,81 @@ const PreviewPrintCase kPreviewPrints[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Queues, PreviewPrinting, ::testing::ValuesIn(kPreviewPrints),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Printing from the preview goes out on landscape A4, as the Print button
+// prints, whatever paper the printer takes by default; a page the user set up
+// in the preview is the page printed.
+struct PreviewPaperCase {
+    const char* name;
+    bool letterQueue;                           // the default printer's paper is Letter
+    std::optional<QPageSize::PageSizeId> setUp; // the paper set up in the preview, if any
+    double width;                               // of the printed landscape page, in points
+};
+
+inline void PrintTo(const PreviewPaperCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PreviewPaper : public ::testing::TestWithParam<PreviewPaperCase> {
+  protected:
+    void SetUp() override {
+        QString whyNot;
+        if (!queue.acquire(whyNot)) GTEST_SKIP() << whyNot.toStdString();
+        const QString missing = PdfText::missingTools();
+        if (!missing.isEmpty()) GTEST_SKIP() << "needs " << missing.toStdString();
+        if (GetParam().letterQueue) {
+            if (queue.letterQueue().isEmpty()) GTEST_SKIP() << "no Letter queue";
+            lpdest = std::make_unique<CupsClientEnvironment>("LPDEST", queue.letterQueue().toUtf8());
+        }
+        ASSERT_EQ(QPrinterInfo::defaultPrinterName(),
+                  GetParam().letterQueue ? queue.letterQueue() : queue.queue());
+    }
+
+    CupsTestQueue queue;
+    std::unique_ptr<CupsClientEnvironment> lpdest;
+};
+
+TEST_P(PreviewPaper, PrintsOnA4OrOnThePageSetUpInThePreview) {
+    const PreviewPaperCase& c = GetParam();
+    const QStringList before = queue.documents();
+    QPageSize shown;
+    OnDialog<QPrintPreviewDialog> preview([&](QPrintPreviewDialog* dialog) {
+        shown = dialog->printer()->pageLayout().pageSize();
+        if (c.setUp) {
+            // As the preview's page set-up does: the printer's page, then the pages again.
+            dialog->printer()->setPageSize(QPageSize(*c.setUp));
+            dialog->findChild<QPrintPreviewWidget*>()->updatePreview();
+        }
+        QAction* print = nullptr;
+        for (QAction* action : dialog->findChildren<QAction*>())
+            if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print")) print = action;
+        ASSERT_NE(print, nullptr);
+        OnDialog<QPrintDialog> ok([](QPrintDialog* printDialog) { printDialog->accept(); });
+        print->trigger();
+    });
+
+    const PreviewResult result = QtReportDialogs().preview(nullptr, sampleReports().at(1).report);
+
+    ASSERT_TRUE(preview.acted());
+    EXPECT_EQ(shown.id(), QPageSize::A4) << "the preview shows A4";
+    EXPECT_EQ(result, PreviewOutcome::Printed);
+    EXPECT_EQ(result.destination, c.letterQueue ? queue.letterQueue() : queue.queue());
+    QStringList added;
+    for (const QString& path : queue.documents())
+        if (!before.contains(path)) added << path;
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_NEAR(PdfText::pageWidth(added.front()), c.width, 1);
+}
+
+const PreviewPaperCase kPreviewPapers[] = {
+    {"DefaultQueue", false, std::nullopt, 842},
+    {"LetterQueue", true, std::nullopt, 842},
+    {"A5SetUpInThePreview", false, QPageSize::A5, 595},
+    {"A5SetUpOnALetterQueue", true, QPageSize::A5, 595},
+};
+
+INSTANTIATE_TEST_SUITE_P(Papers, PreviewPaper, ::testing::ValuesIn(kPreviewPapers),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the save dialog ------------------------------------------------------------

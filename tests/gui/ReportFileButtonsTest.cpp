@@ -117,10 +117,12 @@ class ReportFileTest : public ExistingScrewRoad {
         return printer.printed.empty() ? Report{} : printer.printed.back();
     }
 
+    // Every label but the status line, which tells what was done.
     QStringList labelTexts() const {
         QStringList texts;
         for (const QLabel* label : current()->findChildren<QLabel*>())
-            texts << label->objectName() + '=' + label->text();
+            if (label->objectName() != QStringLiteral("lblStatus"))
+                texts << label->objectName() + '=' + label->text();
         return texts;
     }
 
@@ -165,6 +167,7 @@ TEST_P(ReportScreenTest, SavesThePrintedReportReplacingAnOlderFile) {
     EXPECT_EQ(currentName(), GetParam().screen);
     EXPECT_EQ(visibleScreenCount(), 1);
     EXPECT_EQ(labelTexts(), labels);
+    EXPECT_EQ(labelText("lblStatus"), QStringLiteral("Izveštaj je sačuvan u datoteci %1.").arg(path));
 }
 
 TEST_P(ReportScreenTest, CancellingTheDialogChangesNothing) {
@@ -181,6 +184,7 @@ TEST_P(ReportScreenTest, CancellingTheDialogChangesNothing) {
     EXPECT_EQ(contents(home.path()), before);
     EXPECT_EQ(currentName(), GetParam().screen);
     EXPECT_EQ(labelTexts(), labels);
+    EXPECT_EQ(labelText("lblStatus"), "");
 }
 
 TEST_P(ReportScreenTest, PreviewsThePrintedReport) {
@@ -232,23 +236,29 @@ TEST_P(ReportScreenTest, ButtonsFollowPrintWithAccessKeysOfTheirOwn) {
 INSTANTIATE_TEST_SUITE_P(Screens, ReportScreenTest, ::testing::ValuesIn(kScreens),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Printing from the preview: only a print that failed is told, as the Print button tells it.
-TEST_F(ReportFileTest, APrintFromThePreviewThatFailsIsTold) {
+// Printing from the preview: a print that failed is told as the Print button
+// tells it, one that went out is confirmed on the status line with its printer.
+TEST_F(ReportFileTest, APrintFromThePreviewIsConfirmedOrItsFailureTold) {
     openScreen(kScreens[0]);
     if (HasFatalFailure()) return;
     const struct {
         PreviewOutcome outcome;
         std::size_t messages;
-    } cases[] = {{PreviewOutcome::Closed, 0}, {PreviewOutcome::Printed, 0}, {PreviewOutcome::PrintFailed, 1}};
+        const char* status;
+    } cases[] = {{PreviewOutcome::Closed, 0, ""},
+                 {PreviewOutcome::Printed, 0, "Izveštaj je poslat na štampač korvalis-pregled."},
+                 {PreviewOutcome::PrintFailed, 1, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.outcome));
         messages.shown.clear();
+        child<QLabel>(QStringLiteral("lblStatus"))->clear();
         reportDialogs.outcome = c.outcome;
         click(QStringLiteral("cmdpregled"));
         ASSERT_EQ(messages.shown.size(), c.messages);
         if (c.messages) {
             EXPECT_EQ(messages.shown.front(), noticeMessage(QStringLiteral("Postoji problem sa štampacem.")));
         }
+        EXPECT_EQ(labelText("lblStatus"), QString::fromUtf8(c.status));
         EXPECT_EQ(currentName(), "frmizlaz1");
     }
 }

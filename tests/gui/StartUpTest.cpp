@@ -1,10 +1,12 @@
 // Start-up: the splash screen's keys and clicks, and the chooser.
 #include "GuiTest.h"
 
+#include "catalogue/CatalogueTable.h"
 #include "screens/drawings/BakedDrawing.h"
 #include "screens/drawings/DrawingRaster.h"
 #include "screens/drawings/PreparedPicture.h"
 #include "screens/forms/frmSplash.h"
+#include "support/FixtureCatalogue.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,6 +15,9 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTest>
+
+#include <filesystem>
+#include <fstream>
 
 namespace korvalis::testing {
 namespace {
@@ -276,6 +281,68 @@ INSTANTIATE_TEST_SUITE_P(
                       Choice{"ExistingScrew", "PRORAČUN KRUTOSTI POSTOJEĆEG VRETENA", "frmdrugi"},
                       Choice{"ScrewList", "PRIKAZ DIMENZIJA POSTOJEĆIH VRETENA", "frmvret"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A catalogue that cannot be used is told before the first screen that reads
+// it, naming the file in the words its steps use; the screen opens all the
+// same, and its steps give their own warnings as before.
+struct UnusableCatalogue {
+    const char* name;
+    const char* bytes; // nullptr: no file
+    const char* choice;
+    const char* opens;
+};
+void PrintTo(const UnusableCatalogue& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UnusableCatalogueTest : public ChooserTest, public ::testing::WithParamInterface<UnusableCatalogue> {
+  protected:
+    void TearDown() override {
+        ChooserTest::TearDown();
+        std::error_code ec;
+        std::filesystem::remove_all(directory_, ec);
+    }
+    std::filesystem::path directory_ = makeTempDirectory();
+};
+
+TEST_P(UnusableCatalogueTest, IsToldBeforeTheFirstScreenThatReadsIt) {
+    const UnusableCatalogue& c = GetParam();
+    CatalogueLocation location{directory_ / "katalog.sqlite", ".", CatalogueSource::Environment};
+    if (c.bytes) std::ofstream(location.file, std::ios::binary) << c.bytes;
+    useCatalogue(location);
+    QString expected;
+    try {
+        (void)openCatalogueTable(location, "tiposlon");
+    } catch (const CatalogueError& e) {
+        expected = QString::fromStdString(e.what());
+    }
+    ASSERT_TRUE(expected.contains(QString::fromStdString(location.file.string()))) << expected.toStdString();
+
+    startToChooser();
+    EXPECT_TRUE(messages.shown.empty()) << "the chooser reads no catalogue";
+    QString current;
+    messages.onShow = [&](const Message&) { current = currentName(); };
+    setField("Combo1", QString::fromUtf8(c.choice));
+    click("Command1");
+
+    ASSERT_EQ(messages.shown, std::vector<Message>{warningMessage(expected)});
+    EXPECT_EQ(current, "") << "told before the screen opens";
+    EXPECT_EQ(currentName(), c.opens);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, UnusableCatalogueTest,
+    ::testing::Values(UnusableCatalogue{"Missing", nullptr, "PRORAČUN NOVOG VRETENA", "frmulaz"},
+                      UnusableCatalogue{"NotACatalogue", "ovo nije katalog",
+                                        "PRORAČUN KRUTOSTI POSTOJEĆEG VRETENA", "frmdrugi"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ChooserTest, ASoundCatalogueIsNotMentioned) {
+    startToChooser();
+    click("Command1");
+    EXPECT_EQ(currentName(), "frmulaz");
+    EXPECT_TRUE(messages.shown.empty());
+}
 
 } // namespace
 } // namespace korvalis::testing

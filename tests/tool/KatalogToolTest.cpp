@@ -196,6 +196,43 @@ TEST_F(KatalogToolTest, ImportsIntoTheUsersCatalogue) {
         << named.out;
 }
 
+// The example of the manual page korvalis-katalog(1), run as written (its
+// folder and the tool's path put in), does what the README's example does:
+// the user's catalogue with the new screw and nut, which the program then reads.
+TEST_F(KatalogToolTest, TheManualPagesExampleRunsAsWritten) {
+    const std::string page = readFile(KORVALIS_MANUAL_DIR "/korvalis-katalog.1.scd");
+    const std::size_t examples = page.find("# EXAMPLES");
+    ASSERT_NE(examples, std::string::npos);
+    const std::size_t open = page.find("```\n", examples);
+    ASSERT_NE(open, std::string::npos);
+    const std::size_t close = page.find("```", open + 4);
+    ASSERT_NE(close, std::string::npos);
+    std::string script = page.substr(open + 4, close - open - 4);
+    // A line the page continues with a backslash is one command.
+    for (std::size_t at; (at = script.find("\\\n\t")) != std::string::npos;)
+        script.replace(at, 3, "");
+    const auto replaceAll = [&script](const std::string& from, const std::string& to) {
+        for (std::size_t at = 0; (at = script.find(from, at)) != std::string::npos; at += to.size())
+            script.replace(at, from.size(), to);
+    };
+    replaceAll("/tmp/katalog", (dir_ / "katalog").string());
+    replaceAll("korvalis-katalog ", "'" KORVALIS_KATALOG_TOOL "' ");
+    writeFile(dir_ / "primer.sh", script);
+
+    const int status =
+        run("timeout 120 env -u KORVALIS_KATALOG XDG_DATA_HOME='" + (dir_ / "podaci").string() + "' HOME='" +
+            (dir_ / "home").string() + "' sh -e '" + (dir_ / "primer.sh").string() + "' >'" +
+            (dir_ / "out").string() + "' 2>'" + (dir_ / "err").string() + "' </dev/null");
+    const ToolRun ran{status, readFile(dir_ / "out"), readFile(dir_ / "err")};
+    ASSERT_EQ(ran.status, 0) << script << ran.err;
+    const fs::path user = dir_ / "podaci" / "korvalis" / kCatalogueFileName;
+    EXPECT_NE(ran.out.find("Zapisan katalog " + user.string() + " iz "), std::string::npos) << ran.out;
+    EXPECT_NE(ran.out.find("vretena 23 reda, Navrtke 23 reda"), std::string::npos) << ran.out;
+    EXPECT_NE(ran.out.find("Program čita katalog " + user.string() + " (katalog korisnika)."),
+              std::string::npos)
+        << ran.out;
+}
+
 // izvezi into a folder that holds the tables' files already: nothing is
 // replaced without --zameni, and the files it would replace are named.
 TEST_F(KatalogToolTest, ExportReplacesEditedFilesOnlyWhenAsked) {

@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPageLayout>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
@@ -59,7 +61,7 @@ QString QtReportDialogs::designOpenPath(QWidget* parent, const QString& folder) 
                       kDesignFilter, {}, folder);
 }
 
-PreviewOutcome QtReportDialogs::preview(QWidget* parent, const Report& report) {
+PreviewResult QtReportDialogs::preview(QWidget* parent, const Report& report) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("KORVALIS"));
     // Laid out once: a page set-up the user changes in the preview stays.
@@ -71,18 +73,28 @@ PreviewOutcome QtReportDialogs::preview(QWidget* parent, const Report& report) {
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         dialog.resize(screen->availableGeometry().size() * 0.8);
     // The preview draws its pages through this, and so does its Print action,
-    // on the printer chosen in its print dialog.
+    // on the printer chosen in its print dialog. That dialog, once accepted,
+    // sets the chosen printer's own paper (Letter on many queues): the print
+    // is drawn on the page the preview showed, as the user set it up there.
     PrintResult drawn = PrintResult::Printed;
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&](QPrinter* target) { drawn = ReportPainter(*target).print(report); });
+    QPageLayout shown = printer.pageLayout();
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
+        const auto* printDialog = dialog.findChild<QPrintDialog*>();
+        if (printDialog && printDialog->result() == QDialog::Accepted)
+            target->setPageLayout(shown);
+        else
+            shown = target->pageLayout();
+        drawn = ReportPainter(*target).print(report);
+    });
     if (dialog.exec() != QDialog::Accepted) return PreviewOutcome::Closed;
 
     // The dialog is accepted only after its Print action has drawn the
     // document on the chosen printer, so the last drawing is that print.
     if (drawn != PrintResult::Printed) return PreviewOutcome::PrintFailed;
-    if (printer.outputFormat() == QPrinter::NativeFormat && CupsStatus::lastRequestFailed())
-        return PreviewOutcome::PrintFailed;
-    return PreviewOutcome::Printed;
+    if (printer.outputFormat() != QPrinter::NativeFormat)
+        return {PreviewOutcome::Printed, printer.outputFileName(), true};
+    if (CupsStatus::lastRequestFailed()) return PreviewOutcome::PrintFailed;
+    return {PreviewOutcome::Printed, printer.printerName()};
 }
 
 } // namespace korvalis

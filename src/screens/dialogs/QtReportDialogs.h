@@ -13,8 +13,8 @@ class QtReportDialogs : public ReportDialogs {
     QString pdfPath(QWidget* parent, const QString& proposed) override;
     // QPrintPreviewDialog on the default printer (a PDF file when there is
     // none), laid out as the Print button prints; its own print dialog lets
-    // the user print on any printer.
-    PreviewOutcome preview(QWidget* parent, const Report& report) override;
+    // the user print on any printer, on the page set up in the preview.
+    PreviewResult preview(QWidget* parent, const Report& report) override;
     // The standard save and open dialogs with the filter
     // "KORVALIS proračun (*.korvalis)"; a name typed without a suffix gets
     // ".korvalis" when saved.

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <utility>
+
 class QWidget;
 
 namespace korvalis {
@@ -18,6 +20,18 @@ enum class PreviewOutcome {
     PrintFailed, // printing from the preview did not reach the printer whole
 };
 
+// How a preview ended and, once printed, where the report went.
+struct PreviewResult {
+    PreviewResult(PreviewOutcome outcome = PreviewOutcome::Closed, QString destination = {},
+                  bool file = false)
+        : outcome(outcome), destination(std::move(destination)), file(file) {}
+    bool operator==(PreviewOutcome other) const { return outcome == other; }
+
+    PreviewOutcome outcome;
+    QString destination; // the printer's name, or the file's path
+    bool file;           // printed into a file (its print dialog's PDF)
+};
+
 class ReportDialogs {
   public:
     virtual ~ReportDialogs() = default;
@@ -25,7 +39,7 @@ class ReportDialogs {
     // file name). Returns the path chosen, or an empty text when the user cancels.
     virtual QString pdfPath(QWidget* parent, const QString& proposed) = 0;
     // Shows the report in a print preview; returns when the preview is closed.
-    virtual PreviewOutcome preview(QWidget* parent, const Report& report) = 0;
+    virtual PreviewResult preview(QWidget* parent, const Report& report) = 0;
     // Asks where to save a design file, starting at the proposed path; the
     // path chosen, or an empty text when the user cancels.
     virtual QString designSavePath(QWidget* parent, const QString& proposed) = 0;

@@ -32,27 +32,29 @@ void warn(ScreenContext& context, const std::string& text) {
 
 } // namespace
 
-void saveDesign(QWidget* parent, ScreenContext& context) {
+QString saveDesign(QWidget* parent, ScreenContext& context) {
     const Calculation& calculation = context.calculation;
-    if (calculation.stage() != Stage::Finished) return;
+    if (calculation.stage() != Stage::Finished) return {};
     const DesignRecord& r = calculation.record();
     // The PDF name of the same screw, "KORVALIS-proracun-40x10", with the file's own suffix.
     QString name = reportFileName(QStringLiteral("proracun"), r.d0, r.hzv);
     name.chop(QStringLiteral(".pdf").size());
     const QString proposed = QDir(reportFolder()).filePath(withSuffix(name));
     const QString chosen = context.dialogs.designSavePath(parent, proposed);
-    if (chosen.isEmpty()) return;
+    if (chosen.isEmpty()) return {};
     const std::filesystem::path catalogue = context.catalogue.file;
     const std::optional<std::string> sha256 = fileSha256(catalogue);
     if (!sha256) {
         warn(context, "Proračun nije sačuvan: katalog " + catalogue.string() + " ne može da se pročita.");
-        return;
+        return {};
     }
     const CatalogueIdentity identity{catalogue.filename().string(), *sha256};
     const DesignFile file =
         designFileOf(calculation, programName(), identity, context.catalogue.decimalSeparator);
-    const auto saved = saveDesignFile(pathOf(withSuffix(chosen)), file);
+    const QString path = withSuffix(chosen);
+    const auto saved = saveDesignFile(pathOf(path), file);
     if (!saved.message.empty()) warn(context, saved.message);
+    return saved.done() ? path : QString();
 }
 
 QString chooseDesignToOpen(QWidget* parent, ScreenContext& context) {

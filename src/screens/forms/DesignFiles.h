@@ -15,7 +15,8 @@ struct ScreenContext;
 // Asks where to save the finished calculation (a name without ".korvalis"
 // gets it) and writes the file whole; a file that cannot be written is named
 // in a warning and whatever stood there before stays. Cancelling does nothing.
-void saveDesign(QWidget* parent, ScreenContext& context);
+// The path written, or an empty text when nothing was.
+QString saveDesign(QWidget* parent, ScreenContext& context);
 
 // Asks which design file to open; an empty text when the user cancels.
 QString chooseDesignToOpen(QWidget* parent, ScreenContext& context);

@@ -79,6 +79,7 @@ FRMPRIR::FRMPRIR(ScreenContext& context)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(views);
     layout->addLayout(buttons);
+    layout->addWidget(makeStatusLine());
 
     connect(again, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("Command1")); });
     connect(end, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("Command3")); });

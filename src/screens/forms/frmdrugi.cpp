@@ -25,7 +25,7 @@ frmdrugi::frmdrugi(ScreenContext& context)
         QStringLiteral("&Nazivni prečnik zavojnog vretena do [mm]"),
         QStringLiteral("&Korak zavojnog vretena hzv [mm]"),
         QStringLiteral("&Maksimalna aksijalna sila u zavojnom vretenu [ daN]"),
-        QStringLiteral("&Maksimalno rastojanje izmedju oslonaca Ln [mm]"),
+        QStringLiteral("Maksimalno &rastojanje izmedju oslonaca Ln [mm]"),
     };
 
     auto* rows = new QGridLayout;
@@ -44,7 +44,7 @@ frmdrugi::frmdrugi(ScreenContext& context)
     fixing_ = new EditableChoice(QStringLiteral("Combo1"), EditableChoice::items(kAxialFixings), this);
     fixing_->setFixedWidth(120);
     QLabel* fixingCaption =
-        makeLabel(QStringLiteral("Label5"), QStringLiteral("Broj aksijalno fiksnih ležajeva"));
+        makeLabel(QStringLiteral("Label5"), QStringLiteral("&Broj aksijalno fiksnih ležajeva"));
     fixingCaption->setBuddy(fixing_);
     rows->addWidget(fixingCaption, 4, 0);
     rows->addWidget(fixing_, 4, 1);

@@ -12,6 +12,7 @@
 #include "screens/forms/frmmere.h"
 #include "screens/forms/frmproracun.h"
 
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -84,7 +85,11 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
     auto* save =
         makeButton(QStringLiteral("cmdsacuvaj"), QStringLiteral("Sačuvaj pr&oračun"),
                    QStringLiteral("Ulazni podaci proračuna u datoteku, da se kasnije ponovo otvori"));
-    connect(save, &QPushButton::clicked, this, [this] { saveDesign(this, this->context()); });
+    connect(save, &QPushButton::clicked, this, [this] {
+        const QString path = saveDesign(this, this->context());
+        if (!path.isEmpty())
+            tell(QStringLiteral("Proračun je sačuvan u datoteci %1.").arg(QDir::toNativeSeparators(path)));
+    });
     // "Pogon &i": the P belongs to "&Print".
     drive_ = makeButton(QStringLiteral("cmdpogon"), QStringLiteral("Pogon &i motor"),
                         QStringLiteral("Moment, snaga i izbor motora za izabrano vreteno"));
@@ -128,6 +133,7 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
     layout->addWidget(buildBearingFrame(), 2, 0);
     layout->addWidget(buildDrawing(), 1, 1, 2, 1);
     layout->addLayout(buttons, 0, 2, 3, 1);
+    layout->addWidget(makeStatusLine(), 3, 0, 1, 3);
 
     setTabOrder(print, pdf);
     setTabOrder(pdf, preview);

@@ -127,6 +127,7 @@ frmkandidati::frmkandidati(ScreenContext& context)
     layout->addWidget(summary_);
     layout->addWidget(table_, 1);
     layout->addLayout(buttons);
+    layout->addWidget(makeStatusLine());
     resize(1280, 720);
     centreOnScreen();
 }

@@ -25,8 +25,8 @@ frmlezaj::frmlezaj(ScreenContext& context)
     package_->setMinimumWidth(220);
 
     auto* lubricationCaption =
-        makeLabel(QStringLiteral("Label1"), QStringLiteral("Način podmazivanja ležaja"));
-    auto* packageCaption = makeLabel(QStringLiteral("Label2"), QStringLiteral("Broj ležaja u paketu"));
+        makeLabel(QStringLiteral("Label1"), QStringLiteral("Način &podmazivanja ležaja"));
+    auto* packageCaption = makeLabel(QStringLiteral("Label2"), QStringLiteral("&Broj ležaja u paketu"));
     lubricationCaption->setBuddy(lubrication_);
     packageCaption->setBuddy(package_);
 

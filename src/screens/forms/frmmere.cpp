@@ -74,6 +74,7 @@ frmmere::frmmere(ScreenContext& context)
     layout->addLayout(top);
     layout->addSpacing(8);
     layout->addLayout(buttons);
+    layout->addWidget(makeStatusLine());
 
     connect(end, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdcancel")); });
     connect(again, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdnovi")); });

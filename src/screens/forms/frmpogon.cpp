@@ -3,6 +3,7 @@
 
 #include "reports/ChecksStatus.h"
 #include "reports/DriveSheet.h"
+#include "screens/forms/AccessKeys.h"
 #include "screens/forms/SheetTable.h"
 #include "screens/forms/VerdictStyle.h"
 #include "screens/forms/frmizlaz1.h"
@@ -88,6 +89,7 @@ frmpogon::frmpogon(ScreenContext& context)
     layout->addWidget(entries, 1, 0);
     layout->addWidget(table_, 1, 1);
     layout->addLayout(buttons, 2, 0, 1, 2);
+    layout->addWidget(makeStatusLine(), 3, 0, 1, 2);
     layout->setColumnStretch(1, 1);
 
     QWidget* previous = texts_.back();
@@ -110,6 +112,7 @@ frmpogon::frmpogon(ScreenContext& context)
     for (QLineEdit* text : texts_)
         connect(text, &QLineEdit::textChanged, this, &frmpogon::forgetResults);
 
+    giveEntriesAccessKeys(this);
     resize(1280, 800);
     centreOnScreen();
 }

@@ -4,6 +4,7 @@
 #include "screens/forms/SheetTable.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -40,6 +41,7 @@ frmproracun::frmproracun(ScreenContext& context)
     layout->setContentsMargins(12, 12, 12, 12);
     layout->addWidget(table_, 1);
     layout->addLayout(buttons_);
+    layout->addWidget(makeStatusLine());
     resize(1180, 760);
     centreOnScreen();
 }

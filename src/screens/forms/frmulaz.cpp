@@ -107,20 +107,20 @@ QWidget* frmulaz::buildFrame() {
     const Row rows[] = {
         {"Label1", QStringLiteral("&Maksimalni hod klizača [mm]:"), field(0)},
         {"Label2", QStringLiteral("&Brzina klizača u brzom hodu Vs(bh) [mm/min]"), field(1)},
-        {"Label3", QStringLiteral("&Maks. aksijalna (pritisna) sila u zavojnom vretenu  [daN]:"), field(2)},
+        {"Label3", QStringLiteral("Maks. &aksijalna (pritisna) sila u zavojnom vretenu  [daN]:"), field(2)},
         {"Label4",
          QStringLiteral(
-             "&Maksi. neoslonjena dužina zavojnog vretena za kriterijum maksimalne aksijalne sile  Lf [mm]:"),
+             "Maksi. &neoslonjena dužina zavojnog vretena za kriterijum maksimalne aksijalne sile  Lf [mm]:"),
          field(3)},
         {"Label5",
          QStringLiteral(
-             "&Maksimalno rastojanje izmedju oslonaca u odnosu nagranični broj obrtaja vretena Ln [mm]:"),
+             "Maksimalno &rastojanje izmedju oslonaca u odnosu nagranični broj obrtaja vretena Ln [mm]:"),
          field(4)},
         {"Label6", QStringLiteral("&Željeni radni vek zavojnog vretena Lh [h]:"), field(5)},
         {"Label7", QStringLiteral("&Uslovi rada:"), conditions_},
         {"Label8", QStringLiteral("&Tip uležištenja zavojnog vretena"), mounting_},
-        {"Label9", QStringLiteral("Željeni stepen sigurnosti - preporuka 2 - 3"), field(6)},
-        {"Label10", QStringLiteral("Aksijalno fiksirani ležajevi"), fixing_},
+        {"Label9", QStringLiteral("Željeni &stepen sigurnosti - preporuka 2 - 3"), field(6)},
+        {"Label10", QStringLiteral("Aksijalno &fiksirani ležajevi"), fixing_},
     };
     int row = 0;
     for (const Row& r : rows) {

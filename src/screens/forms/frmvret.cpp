@@ -39,7 +39,7 @@ frmvret::frmvret(ScreenContext& context)
         grid->addWidget(columns[k].second, 1, k);
     }
 
-    QPushButton* ends = makeButton(QStringLiteral("Command1"), QStringLiteral("&Krajevi vretena"));
+    QPushButton* ends = makeButton(QStringLiteral("Command1"), QStringLiteral("Krajevi &vretena"));
     QPushButton* end = makeButton(QStringLiteral("Command2"), QStringLiteral("&Kraj"));
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {ends, end}) {

@@ -1,6 +1,7 @@
 // The chain of screens.
 #include "screens/navigation/Navigator.h"
 
+#include "catalogue/CatalogueTable.h"
 #include "screens/dialogs/MessageBoxes.h"
 #include "screens/drawings/Drawings.h"
 #include "screens/navigation/TransitionTable.h"
@@ -84,6 +85,7 @@ void Navigator::apply(Screen* from, const QString& control) {
 }
 
 void Navigator::open(ScreenId id) {
+    if (id != ScreenId::Splash && id != ScreenId::Chooser) checkCatalogueOnce();
     Screen* screen = nullptr;
     auto it = hidden_.find(id);
     if (it != hidden_.end() && it->second) screen = it->second;
@@ -93,6 +95,13 @@ void Navigator::open(ScreenId id) {
     screen->show();
     screen->raise();
     screen->activateWindow();
+}
+
+void Navigator::checkCatalogueOnce() {
+    if (catalogueChecked_) return;
+    catalogueChecked_ = true;
+    const std::string problem = unusableCatalogue(context_.catalogue);
+    if (!problem.empty()) context_.messages.show(warningMessage(QString::fromStdString(problem)));
 }
 
 void Navigator::end() {

@@ -43,12 +43,17 @@ class Navigator : public QObject, public PreparedScreens {
     void attach(Screen* screen);
     void apply(Screen* from, const QString& control);
     void open(ScreenId id);
+    // Before the first screen that reads the catalogue: a catalogue that
+    // cannot be used is told once, in the words its steps would use, and
+    // not only after a whole screen has been filled in.
+    void checkCatalogueOnce();
     void end();
 
     ScreenContext context_;
     QPointer<Screen> current_;
     std::map<ScreenId, QPointer<Screen>> hidden_;
     bool ended_ = false;
+    bool catalogueChecked_ = false;
 };
 
 } // namespace korvalis

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace korvalis {
 
 Screen::Screen(ScreenContext& context, ScreenId id, const QString& title)
@@ -49,6 +51,34 @@ QLabel* Screen::makeLabel(const QString& name, const QString& text) {
     return label;
 }
 
+QLabel* Screen::makeStatusLine() {
+    statusLine_ = makeLabel(QStringLiteral("lblStatus"), QString());
+    statusLine_->setTextFormat(Qt::PlainText); // paths are shown as they are
+    statusLine_->setWordWrap(true);
+    statusLine_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return statusLine_;
+}
+
+void Screen::tell(const QString& text) {
+    if (statusLine_)
+        statusLine_->setText(text);
+    else
+        context_.messages.show(noticeMessage(text));
+}
+
+namespace {
+
+QString printedOn(const QString& printer) {
+    return printer.isEmpty() ? QStringLiteral("Izveštaj je poslat na štampač.")
+                             : QStringLiteral("Izveštaj je poslat na štampač %1.").arg(printer);
+}
+
+QString savedIn(const QString& path) {
+    return QStringLiteral("Izveštaj je sačuvan u datoteci %1.").arg(QDir::toNativeSeparators(path));
+}
+
+} // namespace
+
 bool Screen::accepted(const StepOutcome& outcome, QWidget* toCorrect) {
     if (outcome.done()) return true;
     if (outcome.message.empty()) return false;
@@ -62,6 +92,8 @@ bool Screen::accepted(const StepOutcome& outcome, QWidget* toCorrect) {
 void Screen::printReport(const Report& report) {
     if (context_.printer.print(report) != PrintResult::Printed)
         context_.messages.show(noticeMessage(QStringLiteral("Postoji problem sa štampacem.")));
+    else
+        tell(printedOn(context_.printer.destination()));
 }
 
 void Screen::saveReportAsPdf(const Report& report, const QString& fileName) {
@@ -74,11 +106,16 @@ void Screen::saveReportAsPdf(const Report& report, const QString& fileName) {
         context_.messages.show(
             warningMessage(QStringLiteral("Izveštaj nije sačuvan: datoteka %1 ne može da se upiše: %2.")
                                .arg(QDir::toNativeSeparators(path), QString::fromStdString(pdf.error()))));
+    else
+        tell(savedIn(path));
 }
 
 void Screen::previewReport(const Report& report) {
-    if (context_.dialogs.preview(this, report) == PreviewOutcome::PrintFailed)
+    const PreviewResult result = context_.dialogs.preview(this, report);
+    if (result == PreviewOutcome::PrintFailed)
         context_.messages.show(noticeMessage(QStringLiteral("Postoji problem sa štampacem.")));
+    else if (result == PreviewOutcome::Printed)
+        tell(result.file ? savedIn(result.destination) : printedOn(result.destination));
 }
 
 QString Screen::reportFileName(const QString& kind) const {
@@ -107,13 +144,15 @@ void Screen::closeEvent(QCloseEvent* event) {
 
 void Screen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (centred_) {
-        if (QScreen* s = screen()) {
-            QRect area = s->availableGeometry();
-            QRect frame = frameGeometry();
-            move(area.center() - QPoint(frame.width() / 2, frame.height() / 2) + (pos() - frame.topLeft()));
-        }
-    }
+    QScreen* s = screen();
+    if (!s) return;
+    // The window with the title bar and borders a window manager adds, which
+    // are not known before it has drawn them, on the screen's free area.
+    const QRect room = s->availableGeometry().marginsRemoved(kDecoration);
+    if (width() > room.width() || height() > room.height())
+        resize(std::min(width(), room.width()), std::min(height(), room.height()));
+    if (centred_ || !room.contains(geometry()))
+        move(room.center() - QPoint(width() / 2, height() / 2) + (pos() - geometry().topLeft()));
 }
 
 } // namespace korvalis

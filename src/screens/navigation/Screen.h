@@ -6,6 +6,7 @@
 #include "screens/navigation/ScreenContext.h"
 #include "screens/navigation/ScreenId.h"
 
+#include <QMargins>
 #include <QWidget>
 
 #include <functional>
@@ -22,6 +23,9 @@ class Screen : public QWidget {
     Screen(ScreenContext& context, ScreenId id, const QString& title);
 
     ScreenId id() const { return id_; }
+
+    // Room for a window manager's title bar above a window and borders around it.
+    static constexpr QMargins kDecoration{4, 40, 4, 4};
 
     // Closes the window as part of a transition (not reported as a user close).
     void closeByNavigator();
@@ -42,6 +46,12 @@ class Screen : public QWidget {
 
     QPushButton* makeButton(const QString& name, const QString& caption, const QString& toolTip = {});
     QLabel* makeLabel(const QString& name, const QString& text);
+    // The screen's status line ("lblStatus"), empty until tell() writes it;
+    // the screen puts it into its layout.
+    QLabel* makeStatusLine();
+    // Confirms what was done (a report printed, a file written) on the
+    // status line, or in a notice on a screen without one.
+    void tell(const QString& text);
 
     // The outcome of a step: done, or its refusal told. The message is shown
     // as a warning (none where an empty entry ends the step silently), then
@@ -50,14 +60,16 @@ class Screen : public QWidget {
     // step was done.
     bool accepted(const StepOutcome& outcome, QWidget* toCorrect);
 
-    // Prints a report on the program's printer; on any failure tells the user
-    // "Postoji problem sa štampacem." The screen stays as it is.
+    // Prints a report on the program's printer and says on which; on any
+    // failure tells the user "Postoji problem sa štampacem." The screen
+    // stays as it is.
     void printReport(const Report& report);
 
     // Asks where to save the report as a PDF file, proposing fileName in the
     // user's documents folder, and writes it there as the printer gets it
-    // (".pdf" is added to a name without it). Cancelling does nothing; a file
-    // that cannot be written is named in a warning and nothing is left of it.
+    // (".pdf" is added to a name without it), and says where. Cancelling does
+    // nothing; a file that cannot be written is named in a warning and
+    // nothing is left of it.
     void saveReportAsPdf(const Report& report, const QString& fileName);
     // Shows the report in the print preview, from which the user may print on
     // any printer; a print from there that fails gets printReport's notice.
@@ -87,6 +99,7 @@ class Screen : public QWidget {
   private:
     ScreenContext& context_;
     ScreenId id_;
+    QLabel* statusLine_ = nullptr;
     bool closingByNavigator_ = false;
     bool centred_ = false;
 };
