@@ -48,6 +48,7 @@ class DesignFilesTest : public NewDesignRoad {
 
 TEST_F(DesignFilesTest, SavedOnTheResultsScreenOpenedOnTheChooserGivesTheSameReport) {
     const QString path = saveDefaultDesign(QStringLiteral("osa-x"));
+    EXPECT_EQ(labelText("lblStatus"), QStringLiteral("Proračun je sačuvan u datoteci %1.korvalis.").arg(path));
     const Report saved = printedResults();
     ASSERT_FALSE(saved.empty());
     ASSERT_EQ(reportDialogs.designProposals.size(), 1u);
@@ -56,8 +57,6 @@ TEST_F(DesignFilesTest, SavedOnTheResultsScreenOpenedOnTheChooserGivesTheSameRep
                   std::to_string(int(calculation.record().hzv)) + ".korvalis");
     EXPECT_TRUE(messages.shown.empty());
     ASSERT_TRUE(QFile::exists(path + QStringLiteral(".korvalis"))) << "the suffix is added";
-    EXPECT_EQ(labelText("lblStatus"),
-              QStringLiteral("Proračun je sačuvan u datoteci %1.korvalis.").arg(path));
 
     // Another design in the same run, then the saved one opened again.
     click(QStringLiteral("CMDcancel"));
@@ -75,9 +74,11 @@ TEST_F(DesignFilesTest, SavedOnTheResultsScreenOpenedOnTheChooserGivesTheSameRep
 }
 
 TEST_F(DesignFilesTest, CancellingTheSaveDialogWritesNothing) {
-    saveDefaultDesign(QString());
+    toResults();
+    reportDialogs.designAnswer.clear(); // the user cancels
+    click(QStringLiteral("cmdsacuvaj"));
     EXPECT_EQ(reportDialogs.designProposals.size(), 1u);
-    EXPECT_EQ(QDir(home.path()).entryList(QDir::Files), QStringList{});
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
     EXPECT_EQ(currentName(), "frmizlaz1");
     EXPECT_EQ(labelText("lblStatus"), "");
 }

@@ -100,11 +100,12 @@ TEST_P(EveryScreenTest, EachAccessKeyStandsForOneControlAndEveryEntryHasOne) {
     for (const auto& [key, names] : owners)
         EXPECT_EQ(names.size(), 1) << currentName().toStdString() << " Alt+" << QString(key).toStdString()
                                    << ": " << names.join(' ').toStdString();
-    for (const QLabel* label : screen->findChildren<QLabel*>())
-        if (label->buddy())
-            EXPECT_FALSE(accessKey(label->text()).isNull())
-                << currentName().toStdString() << " " << label->objectName().toStdString() << " \""
-                << label->text().toStdString() << "\"";
+    for (const QLabel* label : screen->findChildren<QLabel*>()) {
+        if (!label->buddy()) continue;
+        EXPECT_FALSE(accessKey(label->text()).isNull())
+            << currentName().toStdString() << " " << label->objectName().toStdString() << " \""
+            << label->text().toStdString() << "\"";
+    }
 }
 
 // The window lies on the screen's free area with room above it for a title

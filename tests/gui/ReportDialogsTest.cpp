@@ -224,6 +224,8 @@ class PreviewPaper : public ::testing::TestWithParam<PreviewPaperCase> {
         }
         ASSERT_EQ(QPrinterInfo::defaultPrinterName(),
                   GetParam().letterQueue ? queue.letterQueue() : queue.queue());
+        if (GetParam().letterQueue)
+            ASSERT_EQ(QPrinterInfo::defaultPrinter().defaultPageSize().id(), QPageSize::Letter);
     }
 
     CupsTestQueue queue;

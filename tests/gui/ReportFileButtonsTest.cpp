@@ -157,6 +157,7 @@ TEST_P(ReportScreenTest, SavesThePrintedReportReplacingAnOlderFile) {
     EXPECT_EQ(reportDialogs.proposals,
               std::vector<QString>{QDir(documents).filePath(QString::fromLatin1(GetParam().fileName))});
     EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(labelText("lblStatus"), QStringLiteral("Izveštaj je sačuvan u datoteci %1.").arg(path));
     EXPECT_TRUE(printer.printed.empty()) << "saving does not print";
     EXPECT_EQ(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("izvestaj.pdf")})
@@ -167,7 +168,6 @@ TEST_P(ReportScreenTest, SavesThePrintedReportReplacingAnOlderFile) {
     EXPECT_EQ(currentName(), GetParam().screen);
     EXPECT_EQ(visibleScreenCount(), 1);
     EXPECT_EQ(labelTexts(), labels);
-    EXPECT_EQ(labelText("lblStatus"), QStringLiteral("Izveštaj je sačuvan u datoteci %1.").arg(path));
 }
 
 TEST_P(ReportScreenTest, CancellingTheDialogChangesNothing) {

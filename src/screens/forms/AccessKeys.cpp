@@ -46,22 +46,35 @@ void giveEntriesAccessKeys(QWidget* window) {
     QSet<QChar> taken;
     for (const AccessKeyOwner& k : accessKeys(window))
         taken.insert(k.key);
-    for (QLabel* label : window->findChildren<QLabel*>()) {
-        const QString text = label->text();
-        if (!label->buddy() || !accessKey(text).isNull() || text.contains(u'&')) continue;
-        qsizetype chosen = -1;
-        for (int pass = 0; pass < 2 && chosen < 0; ++pass) {
+    QList<QLabel*> waiting;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->buddy() && !label->text().contains(u'&')) waiting.append(label);
+    // The caption with the fewest free letters first, so that a long
+    // caption does not take the only letter a short one has.
+    while (!waiting.isEmpty()) {
+        qsizetype neediest = -1;
+        QList<qsizetype> choice;
+        for (qsizetype w = 0; w < waiting.size(); ++w) {
+            const QString text = waiting[w]->text();
+            QList<qsizetype> starts, others;
+            QSet<QChar> seen;
             for (qsizetype k = 0; k < text.size(); ++k) {
-                const bool wordStart = k == 0 || !text[k - 1].isLetterOrNumber();
-                if ((pass == 0 && !wordStart) || !typeable(text[k].toUpper()) || taken.contains(text[k].toUpper()))
-                    continue;
-                chosen = k;
-                break;
+                const QChar key = text[k].toUpper();
+                if (!typeable(key) || taken.contains(key) || seen.contains(key)) continue;
+                seen.insert(key);
+                (k == 0 || !text[k - 1].isLetterOrNumber() ? starts : others).append(k);
+            }
+            const QList<qsizetype> free = starts + others;
+            if (neediest < 0 || free.size() < choice.size()) {
+                neediest = w;
+                choice = free;
             }
         }
-        if (chosen < 0) continue;
-        taken.insert(text[chosen].toUpper());
-        label->setText(text.left(chosen) + u'&' + text.mid(chosen));
+        QLabel* label = waiting.takeAt(neediest);
+        if (choice.isEmpty()) continue; // no letter left for it
+        const QString text = label->text();
+        taken.insert(text[choice.first()].toUpper());
+        label->setText(text.left(choice.first()) + u'&' + text.mid(choice.first()));
     }
 }
 

@@ -152,7 +152,8 @@ void Screen::showEvent(QShowEvent* event) {
     if (width() > room.width() || height() > room.height())
         resize(std::min(width(), room.width()), std::min(height(), room.height()));
     if (centred_ || !room.contains(geometry()))
-        move(room.center() - QPoint(width() / 2, height() / 2) + (pos() - geometry().topLeft()));
+        move(room.topLeft() + QPoint((room.width() - width()) / 2, (room.height() - height()) / 2) +
+             (pos() - geometry().topLeft()));
 }
 
 } // namespace korvalis
