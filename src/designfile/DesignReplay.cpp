@@ -139,4 +139,34 @@ ReplayOutcome replayDesignFile(const DesignFile& file, const CatalogueLocation& 
     return out;
 }
 
+CarriedChoices carriedChoicesOf(const Calculation& calculation) {
+    const DesignTrace& trace = calculation.trace();
+    CarriedChoices carried;
+    if (trace.newDesign() && trace.duty->proposed)
+        carried.ownScrew = ScrewSize{trace.duty->chosen.d0, trace.duty->chosen.hzv};
+    if (trace.drive) carried.drive = trace.driveTexts;
+    return carried;
+}
+
+std::vector<std::string> takeOver(Calculation& calculation, const CarriedChoices& carried,
+                                  const CatalogueLocation& catalogue) {
+    std::vector<std::string> notes;
+    if (!calculation.trace().newDesign()) return notes;
+    if (carried.ownScrew) {
+        ScrewRow own;
+        own.d0 = carried.ownScrew->d0;
+        own.hzv = carried.ownScrew->hzv;
+        const std::string name = screwName(own, catalogue.decimalSeparator);
+        const StepOutcome chosen = chooseOwnScrew(calculation, *carried.ownScrew, catalogue);
+        notes.push_back(chosen.done() ? "Zadržano je vreteno " + name + " koje je izabrao konstruktor."
+                                      : "Vreteno " + name +
+                                            " koje je izabrao konstruktor je odbačeno: " + chosen.message);
+    }
+    if (carried.drive) {
+        const DriveStepOutcome drive = calculation.enterDrive(*carried.drive, catalogue);
+        if (!drive.done()) notes.push_back("Pogon nije ponovo izračunat: " + drive.message);
+    }
+    return notes;
+}
+
 } // namespace korvalis

@@ -9,8 +9,10 @@
 #include "common/ProgramName.h"
 #include "designfile/DesignFile.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvalis {
 
@@ -42,5 +44,20 @@ struct ReplayOutcome : Outcome<ReplayResult> {
 // file's decimal separator. The first step that refuses ends it; its message, or for an entry left empty a
 // message of its own, names the screen and the key.
 ReplayOutcome replayDesignFile(const DesignFile& file, const CatalogueLocation& catalogue);
+
+// What a finished calculation hands on when its entries are changed and it is
+// computed again: the engineer's own screw and the drive's entries.
+struct CarriedChoices {
+    std::optional<ScrewSize> ownScrew;
+    std::optional<DriveEntryTexts> drive;
+};
+
+CarriedChoices carriedChoicesOf(const Calculation& calculation);
+
+// Puts them in force on the calculation computed again, finished: the own
+// screw where the catalogue still has it for the new entries, then the drive.
+// A line for each, saying whether it was kept or why it was dropped.
+std::vector<std::string> takeOver(Calculation& calculation, const CarriedChoices& carried,
+                                  const CatalogueLocation& catalogue);
 
 } // namespace korvalis

@@ -48,7 +48,8 @@ class DesignFilesTest : public NewDesignRoad {
 
 TEST_F(DesignFilesTest, SavedOnTheResultsScreenOpenedOnTheChooserGivesTheSameReport) {
     const QString path = saveDefaultDesign(QStringLiteral("osa-x"));
-    EXPECT_EQ(labelText("lblStatus"), QStringLiteral("Proračun je sačuvan u datoteci %1.korvalis.").arg(path));
+    EXPECT_EQ(labelText("lblStatus"),
+              QStringLiteral("Proračun je sačuvan u datoteci %1.korvalis.").arg(path));
     const Report saved = printedResults();
     ASSERT_FALSE(saved.empty());
     ASSERT_EQ(reportDialogs.designProposals.size(), 1u);

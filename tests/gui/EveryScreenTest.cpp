@@ -82,7 +82,10 @@ const ScreenCase kScreens[] = {
     {"Drive", [](EveryScreenTest& t) { t.fromResults({"cmdpogon"}); }},
     {"Candidates", [](EveryScreenTest& t) { t.fromResults({"cmdkandidati"}); }},
     {"EndDimensions", [](EveryScreenTest& t) { t.fromResults({"cmdmere"}); }},
-    {"Nut", [](EveryScreenTest& t) { t.fromResults({"cmdmere", "Command1"}); }},
+    {"Nut",
+     [](EveryScreenTest& t) {
+         t.fromResults({"cmdmere", "Command1"});
+     }},
     {"Existing", [](EveryScreenTest& t) { t.existing(); }},
     {"ExistingResults", [](EveryScreenTest& t) { t.existingResults(); }},
     {"ScrewList", [](EveryScreenTest& t) { t.screwList(); }},
@@ -124,7 +127,8 @@ TEST_P(EveryScreenTest, FitsTheScreenWithItsTitleBar) {
         << " size " << screen->width() << "x" << screen->height();
     // For a look at every screen: KORVALIS_SCREENSHOTS=DIR keeps each as DIR/NAME.png.
     if (const QString folder = qEnvironmentVariable("KORVALIS_SCREENSHOTS"); !folder.isEmpty())
-        screen->grab().save(QDir(folder).filePath(QString::fromLatin1(GetParam().name) + QStringLiteral(".png")));
+        screen->grab().save(
+            QDir(folder).filePath(QString::fromLatin1(GetParam().name) + QStringLiteral(".png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EveryScreenTest, ::testing::ValuesIn(kScreens),

@@ -36,10 +36,17 @@ class RecordingMessages : public MessageBoxes {
         asked.push_back(question);
         return answer;
     }
+    Answer askOrCancel(const Message& question) override {
+        asked.push_back(question);
+        if (onAsk) onAsk(question);
+        return threeWay;
+    }
     std::vector<Message> shown;
     std::function<void(const Message&)> onShow; // runs while the "box" is open
     std::vector<Message> asked;
-    bool answer = true; // "Da" to every question
+    bool answer = true;                        // "Da" to every question
+    Answer threeWay = Answer::No;              // to the questions that may be cancelled
+    std::function<void(const Message&)> onAsk; // runs while such a question is open
 };
 
 class RecordingPrinter : public ReportPrinter {

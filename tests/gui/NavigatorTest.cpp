@@ -91,6 +91,8 @@ TEST_F(ScreenRegistryTest, EveryTransitionsControlExistsOnItsScreen) {
             EXPECT_EQ(t.from, ScreenId::Chooser);
             button = t.control.section(QLatin1Char(':'), 0, 0);
         }
+        if (t.control == kBackToExisting || t.control == kChangeExisting)
+            button = t.control.section(QLatin1Char(':'), 0, 0);
         EXPECT_NE(screen.findChild<QAbstractButton*>(button), nullptr);
     }
 }

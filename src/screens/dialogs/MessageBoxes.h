@@ -1,6 +1,6 @@
 // Every message box of the program goes through this interface, so that the
 // tests can answer them. All messages carry an OK button only, but for the
-// questions, which carry "Da" and "Ne".
+// questions, which carry "Da" and "Ne", and "Otkaži" where the user may stay.
 #pragma once
 
 #include <QString>
@@ -24,6 +24,8 @@ Message noticeMessage(const QString& text);
 // A question: the program's title "KORVALIS", question icon.
 Message questionMessage(const QString& text);
 
+enum class Answer { Yes, No, Cancel };
+
 class MessageBoxes {
   public:
     virtual ~MessageBoxes() = default;
@@ -32,6 +34,9 @@ class MessageBoxes {
     // Asks the question and returns whether the user answered "Da"; closing
     // the box answers "Ne".
     virtual bool ask(const Message& question) = 0;
+    // Asks the question with "&Da", "&Ne" and "&Otkaži"; closing the box
+    // (Esc) answers "Otkaži".
+    virtual Answer askOrCancel(const Message& question) = 0;
 };
 
 } // namespace korvalis

@@ -26,4 +26,19 @@ bool QtMessageBoxes::ask(const Message& question) {
     return box.clickedButton() == yes;
 }
 
+Answer QtMessageBoxes::askOrCancel(const Message& question) {
+    QMessageBox box(QMessageBox::Question, question.title, question.text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QAbstractButton* yes = box.addButton(QStringLiteral("&Da"), QMessageBox::YesRole);
+    QAbstractButton* no = box.addButton(QStringLiteral("&Ne"), QMessageBox::NoRole);
+    QAbstractButton* cancel = box.addButton(QStringLiteral("&Otkaži"), QMessageBox::RejectRole);
+    box.setDefaultButton(static_cast<QPushButton*>(yes));
+    box.setEscapeButton(cancel);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    if (box.clickedButton() == yes) return Answer::Yes;
+    if (box.clickedButton() == no) return Answer::No;
+    return Answer::Cancel;
+}
+
 } // namespace korvalis

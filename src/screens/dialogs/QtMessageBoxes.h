@@ -9,6 +9,7 @@ class QtMessageBoxes : public MessageBoxes {
   public:
     void show(const Message& message) override;
     bool ask(const Message& question) override;
+    Answer askOrCancel(const Message& question) override;
 };
 
 } // namespace korvalis

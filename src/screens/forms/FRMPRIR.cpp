@@ -50,16 +50,19 @@ FRMPRIR::FRMPRIR(ScreenContext& context)
         makeReportButtons({QStringLiteral("Command2"), QStringLiteral("Stampanje mera navrtke"),
                            QStringLiteral("Command4"), QStringLiteral("Command5")},
                           QStringLiteral("navrtka"), [this] { return report(); });
+    QPushButton* back = makeButton(QStringLiteral("cmdnazad"), QStringLiteral("Na&zad"),
+                                   QStringLiteral("Povratak na izlazne podatke"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (QPushButton* button : {again, print, pdf, preview, end}) {
+    for (QPushButton* button : {again, print, pdf, preview, back, end}) {
         button->setMinimumWidth(button->sizeHint().width() + 16);
         buttons->addWidget(button);
     }
     setTabOrder(again, print);
     setTabOrder(print, pdf);
     setTabOrder(pdf, preview);
-    setTabOrder(preview, end);
+    setTabOrder(preview, back);
+    setTabOrder(back, end);
 
     // The frame with the front view below it; the side view at the right of
     // the frame; the row of buttons along the bottom, at the right (under the
@@ -83,6 +86,7 @@ FRMPRIR::FRMPRIR(ScreenContext& context)
 
     connect(again, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("Command1")); });
     connect(end, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("Command3")); });
+    connect(back, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdnazad")); });
 
     withoutMaximizeButton();
     centreOnScreen();

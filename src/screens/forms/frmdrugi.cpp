@@ -2,6 +2,7 @@
 #include "screens/forms/frmdrugi.h"
 
 #include "design/InputRules.h"
+#include "designfile/DesignReplay.h"
 #include "screens/forms/EditableChoice.h"
 
 #include <QComboBox>
@@ -76,6 +77,14 @@ frmdrugi::frmdrugi(ScreenContext& context)
 
     withoutMaximizeButton();
     centreOnScreen();
+}
+
+void frmdrugi::refresh(const std::any& carried) {
+    if (!std::any_cast<EntriesOfCalculation>(&carried)) return;
+    const DesignFile file = designFileOf(context().calculation, {}, {}, context().catalogue.decimalSeparator);
+    for (std::size_t k = 0; k < fields_.size(); ++k)
+        fields_[k]->setText(QString::fromStdString(file.existingScrew.numbers[k]));
+    fixing_->setEditText(QString::fromStdString(file.existingScrew.fixing));
 }
 
 void frmdrugi::showEvent(QShowEvent* event) {

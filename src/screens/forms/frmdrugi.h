@@ -16,6 +16,8 @@ class frmdrugi : public Screen {
     Q_OBJECT
   public:
     explicit frmdrugi(ScreenContext& context);
+    // EntriesOfCalculation: the calculation's existing screw in place.
+    void refresh(const std::any& carried) override;
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -6,6 +6,7 @@
 #include "screens/drawings/SvgPicture.h"
 #include "screens/forms/VerdictStyle.h"
 #include "screens/navigation/DesignFiles.h"
+#include "screens/navigation/TransitionTable.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -72,6 +73,14 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
                                   QStringLiteral("Mere navrtke i kraja vretena"));
     auto* newData = makeButton(QStringLiteral("CMDcancel"), QStringLiteral("&Novi podaci"),
                                QStringLiteral("Unos novih podataka"));
+    auto* change =
+        makeButton(QStringLiteral("cmdizmeni"), QStringLiteral("Izm&eni podatke"),
+                   QStringLiteral("Povratak na ulazne podatke sa svim unetim podacima; Ok na svakom "
+                                  "ekranu računa proračun ponovo"));
+    connect(change, &QPushButton::clicked, this, [this] {
+        emit transition(this->context().calculation.trace().newDesign() ? QStringLiteral("cmdizmeni")
+                                                                        : kChangeExisting);
+    });
     auto* finish =
         makeButton(QStringLiteral("cmdkraj"), QStringLiteral("&Kraj"), QStringLiteral("Kraj rada programa"));
     auto* sheet = makeButton(QStringLiteral("cmdproracun"), QStringLiteral("&Detaljan proračun"),
@@ -82,8 +91,9 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
                    QStringLiteral("Ulazni podaci proračuna u datoteku, da se kasnije ponovo otvori"));
     connect(save, &QPushButton::clicked, this, [this] {
         const QString path = saveDesign(this, this->context());
-        if (!path.isEmpty())
-            tell(QStringLiteral("Proračun je sačuvan u datoteci %1.").arg(QDir::toNativeSeparators(path)));
+        if (path.isEmpty()) return;
+        tell(QStringLiteral("Proračun je sačuvan u datoteci %1.").arg(QDir::toNativeSeparators(path)));
+        showDesignFile();
     });
     // "Pogon &i": the P belongs to "&Print".
     drive_ = makeButton(QStringLiteral("cmdpogon"), QStringLiteral("Pogon &i motor"),
@@ -112,7 +122,7 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
     buttons->addWidget(status_);
     buttons->addWidget(hint_);
     for (QPushButton* button :
-         {print, pdf, preview, dimensions, sheet, candidates_, drive_, save, newData, finish}) {
+         {print, pdf, preview, dimensions, sheet, candidates_, drive_, save, change, newData, finish}) {
         button->setMinimumWidth(110);
         buttons->addWidget(button);
     }
@@ -137,7 +147,8 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
     setTabOrder(sheet, candidates_);
     setTabOrder(candidates_, drive_);
     setTabOrder(drive_, save);
-    setTabOrder(save, newData);
+    setTabOrder(save, change);
+    setTabOrder(change, newData);
     setTabOrder(newData, finish);
 
     set(&ResultsTexts::axialFixing, QString::fromStdString(context.calculation.record().fiksniTekst));
@@ -267,7 +278,9 @@ void frmizlaz1::set(std::string ResultsTexts::*text, const QString& value) {
         if (b.text == text) labels_.at(b.label)->setText(value);
 }
 
-void frmizlaz1::refresh(const std::any&) {
+void frmizlaz1::refresh(const std::any& carried) {
+    // What the calculation computed again took over from the one it changed.
+    if (const auto* notes = std::any_cast<QString>(&carried); notes && !notes->isEmpty()) tell(*notes);
     const Calculation& calculation = context().calculation;
     const ResultsTexts shown = resultsTextsOf(calculation, context().catalogue.decimalSeparator);
     for (const Binding& b : kBindings)

@@ -2,6 +2,7 @@
 #include "screens/forms/frmkrit.h"
 
 #include "design/DutyLoad.h"
+#include "designfile/DesignReplay.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -40,11 +41,16 @@ frmkrit::frmkrit(ScreenContext& context)
         makeButton(QStringLiteral("cmdok"), QStringLiteral("&Ok"), QStringLiteral("Nastavak rada programa"));
     auto* cancel = makeButton(QStringLiteral("cmdcancel"), QStringLiteral("&Cancel"),
                               QStringLiteral("Prekid rada programa"));
+    auto* back = makeButton(QStringLiteral("cmdnazad"), QStringLiteral("Na&zad"),
+                            QStringLiteral("Povratak na ulazne podatke; uneto ostaje"));
+    back->setMinimumWidth(100);
+    connect(back, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdnazad")); });
     ok->setMinimumWidth(100);
     cancel->setMinimumWidth(100);
     connect(ok, &QPushButton::clicked, this, &frmkrit::confirm);
     connect(cancel, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdcancel")); });
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(back);
     buttons->addStretch(1);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -61,7 +67,7 @@ frmkrit::frmkrit(ScreenContext& context)
     for (int row = 0; row < kRows; ++row)
         for (int column = 0; column < 3; ++column)
             order << texts_[cell(row, column)];
-    order << ok << cancel;
+    order << ok << cancel << back;
     for (qsizetype k = 1; k < order.size(); ++k)
         setTabOrder(order[k - 1], order[k]);
 
@@ -117,6 +123,17 @@ QWidget* frmkrit::buildFrame() {
     auto* inside = new QVBoxLayout(frame);
     inside->addWidget(table);
     return frame;
+}
+
+void frmkrit::refresh(const std::any& carried) {
+    if (!std::any_cast<EntriesOfCalculation>(&carried)) return;
+    const DesignFile file = designFileOf(context().calculation, {}, {}, context().catalogue.decimalSeparator);
+    for (int row = 0; row < kRows; ++row) {
+        const DutyRow& typed = file.dutyCycle[std::size_t(row)];
+        texts_[cell(row, 0)]->setText(QString::fromStdString(typed.load));
+        texts_[cell(row, 1)]->setText(QString::fromStdString(typed.speed));
+        texts_[cell(row, 2)]->setText(QString::fromStdString(typed.share));
+    }
 }
 
 void frmkrit::showEvent(QShowEvent* event) {

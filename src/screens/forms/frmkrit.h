@@ -14,6 +14,8 @@ class frmkrit : public Screen {
     Q_OBJECT
   public:
     explicit frmkrit(ScreenContext& context);
+    // EntriesOfCalculation: the calculation's duty cycle in place.
+    void refresh(const std::any& carried) override;
 
   protected:
     void showEvent(QShowEvent* event) override;

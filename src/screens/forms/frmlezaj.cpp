@@ -2,7 +2,9 @@
 #include "screens/forms/frmlezaj.h"
 
 #include "design/InputRules.h"
+#include "designfile/DesignReplay.h"
 #include "screens/forms/EditableChoice.h"
+#include "screens/navigation/TransitionTable.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -33,8 +35,17 @@ frmlezaj::frmlezaj(ScreenContext& context)
         makeButton(QStringLiteral("cmdok"), QStringLiteral("&Ok"), QStringLiteral("Nastavak rada programa"));
     auto* cancel =
         makeButton(QStringLiteral("cmdcancel"), QStringLiteral("&Cancel"), QStringLiteral("Prekid  rada"));
+    auto* back = makeButton(QStringLiteral("cmdnazad"), QStringLiteral("Na&zad"),
+                            QStringLiteral("Povratak na prethodni ekran; uneto ostaje"));
     ok->setMinimumWidth(100);
     cancel->setMinimumWidth(100);
+    back->setMinimumWidth(100);
+    // Back on the calculation's own road: its duty cycle or the existing screw.
+    connect(back, &QPushButton::clicked, this, [this] {
+        emit transition(this->context().calculation.stage() == Stage::ExistingScrew
+                            ? kBackToExisting
+                            : QStringLiteral("cmdnazad"));
+    });
     connect(ok, &QPushButton::clicked, this, &frmlezaj::confirm);
     connect(cancel, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdcancel")); });
 
@@ -47,6 +58,7 @@ frmlezaj::frmlezaj(ScreenContext& context)
     grid->addWidget(package_, 1, 1);
 
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(back);
     buttons->addStretch(1);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -60,7 +72,15 @@ frmlezaj::frmlezaj(ScreenContext& context)
     setTabOrder(lubrication_, package_);
     setTabOrder(package_, ok);
     setTabOrder(ok, cancel);
+    setTabOrder(cancel, back);
     withoutMaximizeButton();
+}
+
+void frmlezaj::refresh(const std::any& carried) {
+    if (!std::any_cast<EntriesOfCalculation>(&carried)) return;
+    const DesignFile file = designFileOf(context().calculation, {}, {}, context().catalogue.decimalSeparator);
+    lubrication_->setEditText(QString::fromStdString(file.bearings.lubrication));
+    package_->setEditText(QString::fromStdString(file.bearings.package));
 }
 
 void frmlezaj::showEvent(QShowEvent* event) {
@@ -76,7 +96,16 @@ void frmlezaj::confirm() {
                          : outcome.entry == InputEntry::BearingPackage ? package_
                                                                        : nullptr;
     if (!accepted(outcome, toCorrect)) return;
-    emit transition(QStringLiteral("cmdok"));
+    // A changed calculation takes over the engineer's screw and the drive
+    // of the one it changes; the results screen says what became of them.
+    QString notes;
+    if (context().carriedOver) {
+        for (const std::string& note :
+             takeOver(context().calculation, *context().carriedOver, context().catalogue))
+            notes += (notes.isEmpty() ? QString() : QStringLiteral(" ")) + QString::fromStdString(note);
+        context().carriedOver.reset();
+    }
+    emit transition(QStringLiteral("cmdok"), notes);
 }
 
 } // namespace korvalis

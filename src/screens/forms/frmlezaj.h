@@ -12,6 +12,8 @@ class frmlezaj : public Screen {
     Q_OBJECT
   public:
     explicit frmlezaj(ScreenContext& context);
+    // EntriesOfCalculation: the calculation's bearing choices in place.
+    void refresh(const std::any& carried) override;
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -58,8 +58,10 @@ frmmere::frmmere(ScreenContext& context)
         makeReportButtons({QStringLiteral("CMDPRINT"), QStringLiteral("Stampanje mere kraja vretena"),
                            QStringLiteral("CMDPDF"), QStringLiteral("CMDPREGLED")},
                           QStringLiteral("mere-kraja"), [this] { return report(); });
+    QPushButton* back = makeButton(QStringLiteral("cmdnazad"), QStringLiteral("Na&zad"),
+                                   QStringLiteral("Povratak na izlazne podatke"));
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {end, again, nut, print, pdf, preview}) {
+    for (QPushButton* button : {end, again, nut, print, pdf, preview, back}) {
         button->setMinimumWidth(button->sizeHint().width() + 16);
         buttons->addWidget(button);
     }
@@ -69,6 +71,7 @@ frmmere::frmmere(ScreenContext& context)
     setTabOrder(nut, print);
     setTabOrder(print, pdf);
     setTabOrder(pdf, preview);
+    setTabOrder(preview, back);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -79,6 +82,7 @@ frmmere::frmmere(ScreenContext& context)
     connect(end, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdcancel")); });
     connect(again, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdnovi")); });
     connect(nut, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("Command1")); });
+    connect(back, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdnazad")); });
 
     withoutMaximizeButton();
     centreOnScreen();

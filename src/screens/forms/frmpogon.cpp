@@ -44,13 +44,7 @@ template <> Screen* createScreen<frmpogon>(ScreenContext& context) {
 
 frmpogon::frmpogon(ScreenContext& context)
     : Screen(context, screenIdOf<frmpogon>, QStringLiteral("KORVALIS - pogon i motor")) {
-    const DesignRecord& r = context.calculation.record();
-    const std::string& sep = context.catalogue.decimalSeparator;
-    QLabel* screw =
-        makeLabel(QStringLiteral("lblVreteno"),
-                  QStringLiteral("Vreteno d0 x Ph = %1x%2 mm;  hod Hmax = %3 mm;  Vs(bh) = %4 mm/min")
-                      .arg(context.number(r.d0), context.number(r.hzv), context.number(r.Hmax),
-                           context.number(r.Vsbh)));
+    QLabel* screw = screw_ = makeLabel(QStringLiteral("lblVreteno"), QString());
     QFont bold = screw->font();
     bold.setBold(true);
     screw->setFont(bold);
@@ -99,21 +93,41 @@ frmpogon::frmpogon(ScreenContext& context)
         previous = next;
     }
 
-    // The entries and results of the last computation, or the defaults.
-    const DesignTrace& trace = context.calculation.trace();
-    const DriveEntryTexts typed = trace.drive ? trace.driveTexts : defaultDriveEntryTexts(r.Ln, sep);
+    for (QLineEdit* text : texts_)
+        connect(text, &QLineEdit::textChanged, this, &frmpogon::forgetResults);
+    showCalculation();
+
+    giveEntriesAccessKeys(this);
+    resize(1280, 800);
+    centreOnScreen();
+}
+
+// Closed without computing, the screen waits hidden with what was typed on
+// it; once the calculation has changed it shows the calculation's again.
+void frmpogon::refresh(const std::any&) {
+    const Calculation& calculation = context().calculation;
+    if (calculation.record() == shownFor_ && calculation.trace().drive.has_value() == shownDrive_) return;
+    showCalculation();
+}
+
+// The entries and results of the last computation, or the defaults.
+void frmpogon::showCalculation() {
+    const Calculation& calculation = context().calculation;
+    const DesignRecord& r = calculation.record();
+    const ScreenContext& c = context();
+    screw_->setText(QStringLiteral("Vreteno d0 x Ph = %1x%2 mm;  hod Hmax = %3 mm;  Vs(bh) = %4 mm/min")
+                        .arg(c.number(r.d0), c.number(r.hzv), c.number(r.Hmax), c.number(r.Vsbh)));
+    const DesignTrace& trace = calculation.trace();
+    const DriveEntryTexts typed =
+        trace.drive ? trace.driveTexts : defaultDriveEntryTexts(r.Ln, c.catalogue.decimalSeparator);
     for (std::size_t k = 0; k < texts_.size(); ++k)
         texts_[k]->setText(QString::fromStdString(typed[k]));
     if (trace.drive)
         showResults(*trace.drive);
     else
         forgetResults();
-    for (QLineEdit* text : texts_)
-        connect(text, &QLineEdit::textChanged, this, &frmpogon::forgetResults);
-
-    giveEntriesAccessKeys(this);
-    resize(1280, 800);
-    centreOnScreen();
+    shownFor_ = r;
+    shownDrive_ = trace.drive.has_value();
 }
 
 QWidget* frmpogon::buildEntries() {
@@ -163,6 +177,7 @@ void frmpogon::compute() {
     const DriveStepOutcome outcome = calculation.enterDrive(typed, context().catalogue);
     if (!accepted(outcome, entryOf(outcome.entry))) return;
     showResults(*calculation.trace().drive);
+    shownDrive_ = true;
 }
 
 QWidget* frmpogon::entryOf(InputEntry entry) const {

@@ -21,6 +21,7 @@ class frmpogon : public Screen {
     Q_OBJECT
   public:
     explicit frmpogon(ScreenContext& context);
+    void refresh(const std::any& carried) override;
 
     // The printed drive report of the results shown; empty before the first.
     Report report() const;
@@ -30,17 +31,21 @@ class frmpogon : public Screen {
 
   private:
     QWidget* buildEntries();
+    void showCalculation();
     void compute();
     QWidget* entryOf(InputEntry entry) const;
     void showResults(const DriveTrace& trace);
     // An entry changed after the results were computed: they no longer hold.
     void forgetResults();
 
+    QLabel* screw_ = nullptr;
     std::array<QLineEdit*, kDriveEntryCount> texts_{}; // Text1..Text17
     SheetTable* table_ = nullptr;
     QLabel* status_ = nullptr;
     std::array<QPushButton*, 3> paper_{}; // print, PDF, preview: for the results shown
     bool showing_ = false;                // results shown for the entries as they stand
+    DesignRecord shownFor_;               // the calculation the entries were shown for
+    bool shownDrive_ = false;             // and whether it had its drive
 };
 
 } // namespace korvalis

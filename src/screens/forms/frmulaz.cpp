@@ -1,6 +1,8 @@
 // The input screen of a new design.
 #include "screens/forms/frmulaz.h"
 
+#include "designfile/DesignReplay.h"
+
 #include "design/InputRules.h"
 #include "screens/drawings/SvgPicture.h"
 #include "screens/forms/EditableChoice.h"
@@ -144,6 +146,16 @@ QWidget* frmulaz::sketch(const QString& name, const QString& resource, const QSt
     label->setAlignment(Qt::AlignHCenter);
     layout->addWidget(label);
     return box;
+}
+
+void frmulaz::refresh(const std::any& carried) {
+    if (!std::any_cast<EntriesOfCalculation>(&carried)) return;
+    const DesignFile file = designFileOf(context().calculation, {}, {}, context().catalogue.decimalSeparator);
+    for (std::size_t k = 0; k < texts_.size(); ++k)
+        texts_[k]->setText(QString::fromStdString(file.newDesign.numbers[k]));
+    conditions_->setEditText(QString::fromStdString(file.newDesign.conditions));
+    mounting_->setEditText(QString::fromStdString(file.newDesign.mounting));
+    fixing_->setEditText(QString::fromStdString(file.newDesign.fixing));
 }
 
 void frmulaz::showEvent(QShowEvent* event) {

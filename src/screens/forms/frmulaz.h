@@ -15,6 +15,8 @@ class frmulaz : public Screen {
     Q_OBJECT
   public:
     explicit frmulaz(ScreenContext& context);
+    // EntriesOfCalculation: the entries of the calculation's new design in place.
+    void refresh(const std::any& carried) override;
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -1,6 +1,7 @@
 // Saving and opening design files.
 #include "screens/navigation/DesignFiles.h"
 
+#include "designfile/DesignFileJson.h"
 #include "designfile/DesignFileStorage.h"
 #include "designfile/DesignReplay.h"
 #include "designfile/SavedSummary.h"
@@ -29,7 +30,17 @@ void warn(ScreenContext& context, const std::string& text) {
     context.messages.show(warningMessage(QString::fromStdString(text)));
 }
 
+// The calculation's entries and results as a design file holds them, apart
+// from the program and the catalogue's name and hash.
+std::string entriesOf(const ScreenContext& context) {
+    return designFileJson(designFileOf(context.calculation, {}, {}, context.catalogue.decimalSeparator));
+}
+
 } // namespace
+
+bool unsavedDesign(const ScreenContext& context) {
+    return context.calculation.stage() == Stage::Finished && entriesOf(context) != context.savedEntries;
+}
 
 QString saveDesign(QWidget* parent, ScreenContext& context) {
     const Calculation& calculation = context.calculation;
@@ -53,7 +64,10 @@ QString saveDesign(QWidget* parent, ScreenContext& context) {
     const QString path = withSuffix(chosen);
     const auto saved = saveDesignFile(pathOf(path), file);
     if (!saved.message.empty()) warn(context, saved.message);
-    return saved.done() ? path : QString();
+    if (!saved.done()) return {};
+    context.designFile = path;
+    context.savedEntries = entriesOf(context);
+    return path;
 }
 
 QString chooseDesignToOpen(QWidget* parent, ScreenContext& context) {
@@ -73,6 +87,9 @@ bool openDesign(ScreenContext& context, const QString& path, QString& warning) {
         return false;
     }
     context.calculation = std::move(replay.calculation);
+    context.designFile = path;
+    context.savedEntries = entriesOf(context);
+    context.carriedOver.reset();
 
     const std::string& sep = context.catalogue.decimalSeparator;
     std::string note = savedSummaryWarning(read.file, summaryOf(context.calculation),

@@ -18,6 +18,10 @@ struct ScreenContext;
 // The path written, or an empty text when nothing was.
 QString saveDesign(QWidget* parent, ScreenContext& context);
 
+// A finished calculation that differs from the design file it was last saved
+// to or opened from, or was never saved.
+bool unsavedDesign(const ScreenContext& context);
+
 // Asks which design file to open; an empty text when the user cancels.
 QString chooseDesignToOpen(QWidget* parent, ScreenContext& context);
 

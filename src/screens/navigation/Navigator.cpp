@@ -4,13 +4,14 @@
 #include "catalogue/CatalogueTable.h"
 #include "screens/dialogs/MessageBoxes.h"
 #include "screens/drawings/Drawings.h"
+#include "screens/navigation/DesignFiles.h"
 #include "screens/navigation/TransitionTable.h"
 
 namespace korvalis {
 
 Navigator::Navigator(Calculation& calculation, CatalogueLocation catalogue, MessageBoxes& messages,
                      ReportPrinter& printer, ReportDialogs& dialogs)
-    : context_{calculation, std::move(catalogue), messages, printer, dialogs} {
+    : context_{calculation, std::move(catalogue), messages, printer, dialogs, {}, {}, {}} {
     registerDrawings();
 }
 
@@ -52,6 +53,14 @@ Screen* Navigator::create(ScreenId id) {
 }
 
 void Navigator::attach(Screen* screen) {
+    const std::optional<Transition> close = findTransition(screen->id(), kWindowClose);
+    screen->setKeptOnClose(close && close->leaving == Leaving::Hide);
+    // A close button that would end the program asks first about an unsaved design.
+    screen->setMayClose([this, screen] {
+        if (ended_ || screen != current_) return true;
+        const std::optional<Transition> t = findTransition(screen->id(), kWindowClose);
+        return (t && t->to != ScreenId::None) || mayEnd(screen);
+    });
     connect(
         screen, &Screen::transition, this,
         [this, screen](const QString& control, const std::any& carried) { apply(screen, control, carried); });
@@ -61,10 +70,12 @@ void Navigator::attach(Screen* screen) {
         // End rule: no other screen opens, so the program ends, unless the
         // table gives the close button a screen to go back to.
         const std::optional<Transition> t = findTransition(screen->id(), kWindowClose);
-        if (t && t->to != ScreenId::None)
+        if (t && t->to != ScreenId::None) {
+            if (t->leaving == Leaving::Hide) hidden_[screen->id()] = screen;
             open(t->to);
-        else
+        } else {
             end();
+        }
     });
 }
 
@@ -72,6 +83,7 @@ void Navigator::apply(Screen* from, const QString& control, const std::any& carr
     if (ended_ || from != current_) return;
     std::optional<Transition> t = findTransition(from->id(), control);
     if (!t) return;
+    if (t->to == ScreenId::None && !mayEnd(from)) return;
     if (t->message) context_.messages.show(*t->message);
     current_ = nullptr;
     if (t->leaving == Leaving::Hide) {
@@ -80,10 +92,64 @@ void Navigator::apply(Screen* from, const QString& control, const std::any& carr
     } else {
         from->closeByNavigator();
     }
+    if (t->entries == Entries::Dropped) dropEntries();
+    if (t->entries == Entries::OfCalculation) entriesOfCalculation();
     if (t->to == ScreenId::None)
         end();
     else
         open(t->to, carried);
+}
+
+namespace {
+
+// The screens the user types a calculation's entries into.
+constexpr ScreenId kEntryScreens[] = {ScreenId::Input, ScreenId::DutyCycle, ScreenId::Bearings,
+                                      ScreenId::Existing, ScreenId::Drive};
+
+} // namespace
+
+void Navigator::dropEntryScreens() {
+    for (ScreenId id : kEntryScreens) {
+        auto it = hidden_.find(id);
+        if (it == hidden_.end()) continue;
+        if (it->second) it->second->deleteLater();
+        hidden_.erase(it);
+    }
+}
+
+void Navigator::dropEntries() {
+    dropEntryScreens();
+    context_.carriedOver.reset();
+    context_.designFile.clear();
+    context_.savedEntries.clear();
+}
+
+void Navigator::entriesOfCalculation() {
+    dropEntryScreens();
+    context_.carriedOver = carriedChoicesOf(context_.calculation);
+    const bool newDesign = context_.calculation.trace().newDesign();
+    const std::vector<ScreenId> road =
+        newDesign ? std::vector<ScreenId>{ScreenId::Input, ScreenId::DutyCycle, ScreenId::Bearings}
+                  : std::vector<ScreenId>{ScreenId::Existing, ScreenId::Bearings};
+    for (ScreenId id : road) {
+        Screen* screen = create(id);
+        screen->refresh(EntriesOfCalculation{});
+        hidden_[id] = screen;
+    }
+}
+
+bool Navigator::mayEnd(Screen* from) {
+    if (!unsavedDesign(context_)) return true;
+    switch (context_.messages.askOrCancel(
+        questionMessage(QStringLiteral("Proračun nije sačuvan. Sačuvati ga pre izlaska?")))) {
+    case Answer::Yes:
+        return !saveDesign(from, context_).isEmpty();
+    case Answer::No:
+        return true;
+    case Answer::Cancel:
+        break;
+    }
+    return false;
 }
 
 void Navigator::open(ScreenId id, const std::any& carried) {

@@ -56,6 +56,17 @@ class Navigator : public QObject {
     // cannot be used is told once, in the words its steps would use, and
     // not only after a whole screen has been filled in.
     void checkCatalogueOnce();
+    void dropEntryScreens();
+    // A new calculation: the entry screens kept hidden are dropped, and with
+    // them what the last one carried over and the design file it was saved to.
+    void dropEntries();
+    // The entry screens of the calculation's road, made hidden with its
+    // entries in place (its own screw and drive carried over when it is
+    // computed again).
+    void entriesOfCalculation();
+    // Before the program ends: a finished design not saved since it changed
+    // is offered to be saved. Whether to end.
+    bool mayEnd(Screen* from);
     void end();
 
     ScreenContext context_;

@@ -5,6 +5,7 @@
 #include "printing/ReportPrinter.h"
 #include "screens/dialogs/MessageBoxes.h"
 #include "screens/dialogs/ReportDialogs.h"
+#include "screens/navigation/DesignFiles.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -20,7 +21,7 @@
 namespace korvalis {
 
 Screen::Screen(ScreenContext& context, ScreenId id, const QString& title)
-    : QWidget(nullptr), context_(context), id_(id) {
+    : QWidget(nullptr), context_(context), id_(id), title_(title) {
     setObjectName(QString::fromLatin1(screenName(id)));
     setWindowTitle(title);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -140,12 +141,35 @@ Screen::ReportButtons Screen::makeReportButtons(const ReportButtonNames& names, 
 }
 
 void Screen::closeEvent(QCloseEvent* event) {
+    if (!closingByNavigator_ && mayClose_ && !mayClose_()) {
+        event->ignore();
+        return;
+    }
+    if (!closingByNavigator_ && keptOnClose_) {
+        event->ignore();
+        hide();
+        emit closedByUser();
+        return;
+    }
     QWidget::closeEvent(event);
     if (!closingByNavigator_) emit closedByUser();
 }
 
+void Screen::showDesignFile() {
+    const QString& file = context_.designFile;
+    if (file.isEmpty()) {
+        setWindowTitle(title_);
+        setWindowModified(false);
+        return;
+    }
+    // "[*]" is where Qt puts the mark of unsaved changes.
+    setWindowTitle(title_ + QStringLiteral(" — ") + QFileInfo(file).fileName() + QStringLiteral("[*]"));
+    setWindowModified(unsavedDesign(context_));
+}
+
 void Screen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    showDesignFile();
     QScreen* s = screen();
     if (!s) return;
     // The window with the title bar and borders a window manager adds, which

@@ -18,6 +18,9 @@ class QPushButton;
 
 namespace korvalis {
 
+// Carried by a transition to an entry screen: show the calculation's entries.
+struct EntriesOfCalculation {};
+
 class Screen : public QWidget {
     Q_OBJECT
   public:
@@ -37,6 +40,14 @@ class Screen : public QWidget {
     // The navigator calls it each time before it shows the screen. A screen
     // that shows only what is typed on it keeps this one, which does nothing.
     virtual void refresh(const std::any& carried);
+
+    // Asked before the window's own close button closes it; false keeps it open.
+    void setMayClose(std::function<bool()> mayClose) { mayClose_ = std::move(mayClose); }
+    // The close button hides the window, kept as it is, instead of closing it.
+    void setKeptOnClose(bool kept) { keptOnClose_ = kept; }
+    // The window's title names the design file the calculation was saved to
+    // or opened from, with a mark while the calculation differs from it.
+    void showDesignFile();
 
   signals:
     // The step of a control is done; the navigator applies its transition
@@ -109,6 +120,9 @@ class Screen : public QWidget {
   private:
     ScreenContext& context_;
     ScreenId id_;
+    QString title_; // without the design file's name
+    std::function<bool()> mayClose_;
+    bool keptOnClose_ = false;
     QLabel* statusLine_ = nullptr;
     bool closingByNavigator_ = false;
     bool centred_ = false;

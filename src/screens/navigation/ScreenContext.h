@@ -6,8 +6,12 @@
 
 #include "calculation/Calculation.h"
 #include "catalogue/CatalogueLocation.h"
+#include "designfile/DesignReplay.h"
 
 #include <QString>
+
+#include <optional>
+#include <string>
 
 namespace korvalis {
 
@@ -21,6 +25,14 @@ struct ScreenContext {
     MessageBoxes& messages;
     ReportPrinter& printer;
     ReportDialogs& dialogs; // saving a report as PDF, its print preview
+
+    // The design file the calculation was last saved to or opened from, and
+    // what it holds (DesignFiles.h); empty while there is none.
+    QString designFile;
+    std::string savedEntries;
+    // What a calculation changed through "Izmeni podatke" takes over from the
+    // one it changes, once its bearings are chosen; none otherwise.
+    std::optional<CarriedChoices> carriedOver;
 
     // A number of the record as display text in the general number format.
     QString number(double value) const;
