@@ -371,7 +371,17 @@ std::string unusableCatalogue(const CatalogueLocation& location) {
                                        tables::nippon::name, tables::krajv::name})
             (void)readTable(reader, table, location.decimalSeparator, origin);
     } catch (const CatalogueError& e) {
-        return e.what();
+        // The file itself; a table it lacks is told by the step that reads it.
+        switch (e.fault()) {
+        case CatalogueFault::FileMissing:
+        case CatalogueFault::FileUnreadable:
+        case CatalogueFault::NotAFile:
+        case CatalogueFault::NotACatalogue:
+        case CatalogueFault::Unfinished:
+            return e.what();
+        default:
+            break;
+        }
     }
     return {};
 }

@@ -122,7 +122,8 @@ inline constexpr std::uint64_t kCatalogueMaxBytes = std::uint64_t(512) * 1024 * 
 CatalogueTable openCatalogueTable(const CatalogueLocation& location, std::string_view tableName);
 
 // The catalogue's five tables read once, as the steps read them: the message
-// a step would give for the first that cannot be read, or empty when all can.
+// a step would give when the file cannot be read as a catalogue at all (a
+// table it lacks is left to the step that reads it), or empty.
 std::string unusableCatalogue(const CatalogueLocation& location);
 
 // The same out of the bytes of a catalogue file that is not on disk (the

@@ -85,8 +85,8 @@ TEST_F(ChangeAndBackTest, ChangingLfComputesAgainAsAFreshCalculationOfTheSameEnt
 TEST_F(ChangeAndBackTest, TheExistingScrewsEntriesComeBackOnItsOwnScreen) {
     startToChooser();
     choose(QStringLiteral("PRORAČUN KRUTOSTI POSTOJEĆEG VRETENA"));
-    const Entries existing = {{"Text1", "40"}, {"Text2", "10"}, {"Text3", "1500"}, {"Text4", "1000"},
-                              {"Combo1", "oba"}};
+    const Entries existing = {
+        {"Text1", "40"}, {"Text2", "10"}, {"Text3", "1500"}, {"Text4", "1000"}, {"Combo1", "oba"}};
     enter(existing);
     click(QStringLiteral("Command1"));
     setField(QStringLiteral("Combo1"), kLubrication);
@@ -174,8 +174,8 @@ TEST_F(ChangeAndBackTest, BackFromTheDutyCycleAndTheBearingsKeepsWhatWasTyped) {
 TEST_F(ChangeAndBackTest, BackFromTheBearingsOfAnExistingScrew) {
     startToChooser();
     choose(QStringLiteral("PRORAČUN KRUTOSTI POSTOJEĆEG VRETENA"));
-    const Entries existing = {{"Text1", "40"}, {"Text2", "10"}, {"Text3", "1500"}, {"Text4", "1000"},
-                              {"Combo1", "oba"}};
+    const Entries existing = {
+        {"Text1", "40"}, {"Text2", "10"}, {"Text3", "1500"}, {"Text4", "1000"}, {"Combo1", "oba"}};
     enter(existing);
     click(QStringLiteral("Command1"));
     ASSERT_EQ(currentName(), "frmlezaj");
@@ -187,7 +187,8 @@ TEST_F(ChangeAndBackTest, BackFromTheBearingsOfAnExistingScrew) {
 TEST_F(ChangeAndBackTest, BackFromTheDimensionScreensShowsTheResults) {
     toResults();
     const Report shown = printedResults();
-    for (const std::vector<const char*>& way : {std::vector<const char*>{"cmdmere"}, {"cmdmere", "Command1"}}) {
+    for (const std::vector<const char*>& way :
+         {std::vector<const char*>{"cmdmere"}, {"cmdmere", "Command1"}}) {
         for (const char* button : way)
             click(QString::fromLatin1(button));
         click(QStringLiteral("cmdnazad"));
@@ -251,7 +252,9 @@ TEST_P(UnsavedDesignTest, KrajAsksAndEachAnswerDoesWhatItSays) {
     EXPECT_EQ(messages.asked, std::vector<Message>{kUnsaved});
     EXPECT_EQ(nav().hasEnded(), c.ends);
     EXPECT_EQ(QFile::exists(path), c.answer == Answer::Yes && c.saveChosen);
-    if (!c.ends) EXPECT_EQ(currentName(), "frmizlaz1");
+    if (!c.ends) {
+        EXPECT_EQ(currentName(), "frmizlaz1");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, UnsavedDesignTest,

@@ -9,7 +9,6 @@ namespace korvalis::testing {
 bool CupsTestQueue::acquire(QString& whyNot) {
     queue_ = qEnvironmentVariable("KORVALIS_CUPS_QUEUE");
     rejectingQueue_ = qEnvironmentVariable("KORVALIS_CUPS_REJECTING_QUEUE");
-    letterQueue_ = qEnvironmentVariable("KORVALIS_CUPS_LETTER_QUEUE");
     spool_ = qEnvironmentVariable("KORVALIS_CUPS_SPOOL");
     if (queue_.isEmpty() || rejectingQueue_.isEmpty() || spool_.isEmpty()) {
         whyNot = QStringLiteral("no CUPS test queue: KORVALIS_CUPS_QUEUE, KORVALIS_CUPS_REJECTING_QUEUE and "

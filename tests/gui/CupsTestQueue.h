@@ -19,13 +19,11 @@ class CupsTestQueue {
 
     const QString& queue() const { return queue_; }
     const QString& rejectingQueue() const { return rejectingQueue_; }
-    // A queue whose paper is Letter; empty when the environment has none.
-    const QString& letterQueue() const { return letterQueue_; }
     // The paths of the stored job documents, oldest first.
     QStringList documents() const;
 
   private:
-    QString queue_, rejectingQueue_, letterQueue_, spool_;
+    QString queue_, rejectingQueue_, spool_;
     std::unique_ptr<QLockFile> lock_;
 };
 

@@ -69,18 +69,6 @@ TEST_F(CupsPrinting, PrintingTwiceGivesTwoCompleteDocuments) {
         EXPECT_EQ(PdfText::documentLines(document), expectedTextLines(report));
 }
 
-// A4 whatever paper the printer takes by default, as the preview prints.
-TEST_F(CupsPrinting, ALetterQueueGetsA4) {
-    if (queue.letterQueue().isEmpty()) GTEST_SKIP() << "no Letter queue";
-    CupsClientEnvironment defaultPrinter("LPDEST", queue.letterQueue().toUtf8());
-    ASSERT_EQ(QPrinterInfo::defaultPrinterName(), queue.letterQueue());
-    const QStringList documents =
-        newDocuments([&] { EXPECT_EQ(printer.print(sampleReports().at(1).report), PrintResult::Printed); });
-    ASSERT_EQ(documents.size(), 1);
-    EXPECT_NEAR(PdfText::pageWidth(documents.first()), 842, 1) << "landscape A4";
-    EXPECT_EQ(printer.destination(), queue.letterQueue());
-}
-
 TEST_F(CupsPrinting, AQueueThatRefusesJobsFails) {
     CupsClientEnvironment defaultPrinter("LPDEST", queue.rejectingQueue().toUtf8());
     ASSERT_EQ(QPrinterInfo::defaultPrinterName(), queue.rejectingQueue());

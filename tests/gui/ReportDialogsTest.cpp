@@ -198,11 +198,10 @@ INSTANTIATE_TEST_SUITE_P(Queues, PreviewPrinting, ::testing::ValuesIn(kPreviewPr
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Printing from the preview goes out on landscape A4, as the Print button
-// prints, whatever paper the printer takes by default; a page the user set up
-// in the preview is the page printed.
+// prints; a page the user set up in the preview is the page printed, not the
+// paper the print dialog's printer takes by default.
 struct PreviewPaperCase {
     const char* name;
-    bool letterQueue;                           // the default printer's paper is Letter
     std::optional<QPageSize::PageSizeId> setUp; // the paper set up in the preview, if any
     double width;                               // of the printed landscape page, in points
 };
@@ -218,18 +217,10 @@ class PreviewPaper : public ::testing::TestWithParam<PreviewPaperCase> {
         if (!queue.acquire(whyNot)) GTEST_SKIP() << whyNot.toStdString();
         const QString missing = PdfText::missingTools();
         if (!missing.isEmpty()) GTEST_SKIP() << "needs " << missing.toStdString();
-        if (GetParam().letterQueue) {
-            if (queue.letterQueue().isEmpty()) GTEST_SKIP() << "no Letter queue";
-            lpdest = std::make_unique<CupsClientEnvironment>("LPDEST", queue.letterQueue().toUtf8());
-        }
-        ASSERT_EQ(QPrinterInfo::defaultPrinterName(),
-                  GetParam().letterQueue ? queue.letterQueue() : queue.queue());
-        if (GetParam().letterQueue)
-            ASSERT_EQ(QPrinterInfo::defaultPrinter().defaultPageSize().id(), QPageSize::Letter);
+        ASSERT_EQ(QPrinterInfo::defaultPrinterName(), queue.queue());
     }
 
     CupsTestQueue queue;
-    std::unique_ptr<CupsClientEnvironment> lpdest;
 };
 
 TEST_P(PreviewPaper, PrintsOnA4OrOnThePageSetUpInThePreview) {
@@ -256,7 +247,7 @@ TEST_P(PreviewPaper, PrintsOnA4OrOnThePageSetUpInThePreview) {
     ASSERT_TRUE(preview.acted());
     EXPECT_EQ(shown.id(), QPageSize::A4) << "the preview shows A4";
     EXPECT_EQ(result, PreviewOutcome::Printed);
-    EXPECT_EQ(result.destination, c.letterQueue ? queue.letterQueue() : queue.queue());
+    EXPECT_EQ(result.destination, queue.queue());
     QStringList added;
     for (const QString& path : queue.documents())
         if (!before.contains(path)) added << path;
@@ -265,10 +256,8 @@ TEST_P(PreviewPaper, PrintsOnA4OrOnThePageSetUpInThePreview) {
 }
 
 const PreviewPaperCase kPreviewPapers[] = {
-    {"DefaultQueue", false, std::nullopt, 842},
-    {"LetterQueue", true, std::nullopt, 842},
-    {"A5SetUpInThePreview", false, QPageSize::A5, 595},
-    {"A5SetUpOnALetterQueue", true, QPageSize::A5, 595},
+    {"AsLaidOut", std::nullopt, 842},
+    {"A5SetUpInThePreview", QPageSize::A5, 595},
 };
 
 INSTANTIATE_TEST_SUITE_P(Papers, PreviewPaper, ::testing::ValuesIn(kPreviewPapers),

@@ -148,8 +148,15 @@ void frmkrit::confirm() {
             DutyRow{texts_[cell(row, 0)]->text().toStdString(), texts_[cell(row, 1)]->text().toStdString(),
                     texts_[cell(row, 2)]->text().toStdString()};
 
+    // Back from the bearings: the duty cycle is taken again on the sizing of
+    // the same inputs, as typed.
+    Calculation& calculation = context().calculation;
+    if (calculation.stage() == Stage::DutyCycle)
+        (void)calculation.enterNewDesign(
+            designFileOf(calculation, {}, {}, context().catalogue.decimalSeparator).newDesign,
+            context().catalogue);
     // A refusal keeps every cell as typed, with the focus on the cell to correct if it names one.
-    const DutyCycleStepOutcome outcome = context().calculation.enterDutyCycle(rows, context().catalogue);
+    const DutyCycleStepOutcome outcome = calculation.enterDutyCycle(rows, context().catalogue);
     QWidget* toCorrect =
         outcome.cell ? texts_[cell(int(outcome.cell->row), int(outcome.cell->column))] : nullptr;
     if (!accepted(outcome, toCorrect)) return;
