@@ -179,12 +179,12 @@ TEST(CalculationTest, ARefusedStepChangesNothing) {
 
     // The sizing refuses a force no screw of the catalogue carries; the entries stay stored.
     NewDesignEntries tooHeavy = handChecked();
-    tooHeavy.numbers[2] = "1e9";
+    tooHeavy.numbers[2] = "1e6";
     const NewDesignOutcome sizing = c.enterNewDesign(tooHeavy, kCatalogue);
     EXPECT_EQ(sizing.sizing, SizingResult::NoScrewForBuckling);
     EXPECT_FALSE(sizing.message.empty());
     DesignRecord entered = finished;
-    entered.Qmax = 1e9;
+    entered.Qmax = 1e6;
     EXPECT_EQ(c.record(), entered);
     EXPECT_EQ(c.stage(), Stage::Finished);
     EXPECT_EQ(c.checks().checks.size(), 11u);
