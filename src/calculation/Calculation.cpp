@@ -53,6 +53,7 @@ ChoicesInForce Calculation::choicesInForce() const {
 }
 
 void Calculation::keepChoices(const ChoicesInForce& c) {
+    forgetCandidates();
     chooseOperatingConditions(record_, c.operatingConditions);
     chooseMountingType(record_, c.mountingType);
     chooseAxialFixing(record_, c.axialFixing);
@@ -61,6 +62,7 @@ void Calculation::keepChoices(const ChoicesInForce& c) {
 }
 
 NewDesignOutcome Calculation::enterNewDesign(const NewDesignEntries& e, const CatalogueLocation& catalogue) {
+    forgetCandidates();
     NewDesignOutcome out;
     const auto stored = storeNumberEntries(record_, kNewDesignNumbers, e.numbers, catalogue.decimalSeparator);
     if (!stored.done()) {
@@ -97,6 +99,7 @@ NewDesignOutcome Calculation::enterNewDesign(const NewDesignEntries& e, const Ca
 }
 
 DutyCycleStepOutcome Calculation::enterDutyCycle(const DutyCycle& rows, const CatalogueLocation& catalogue) {
+    forgetCandidates();
     DutyCycleStepOutcome out;
     if (stage_ != Stage::Sized) {
         out.refuseOutOfTurn();
@@ -116,6 +119,7 @@ DutyCycleStepOutcome Calculation::enterDutyCycle(const DutyCycle& rows, const Ca
 
 ExistingScrewStepOutcome Calculation::enterExistingScrew(const ExistingScrewEntries& e,
                                                          const CatalogueLocation& catalogue) {
+    forgetCandidates();
     ExistingScrewStepOutcome out;
     const auto stored =
         storeNumberEntries(record_, kExistingScrewNumbers, e.numbers, catalogue.decimalSeparator);
@@ -142,6 +146,7 @@ ExistingScrewStepOutcome Calculation::enterExistingScrew(const ExistingScrewEntr
 
 BearingStepOutcome Calculation::enterBearings(std::string_view lubrication, std::string_view package,
                                               const CatalogueLocation& catalogue) {
+    forgetCandidates();
     BearingStepOutcome out;
     if (stage_ != Stage::DutyCycle && stage_ != Stage::ExistingScrew) {
         out.refuseOutOfTurn();
@@ -214,10 +219,20 @@ DriveStepOutcome Calculation::enterDrive(const DriveEntryTexts& texts, const Cat
 CandidatesOutcome Calculation::weighCandidates(const CatalogueLocation& catalogue) const {
     if (stage_ != Stage::Finished || !trace_.newDesign())
         return Outcome<CandidatesResult>::refused(CandidatesResult::NotANewDesign, kStepOutOfTurnMessage);
-    return korvalis::weighCandidates(record_, trace_, catalogue);
+    const WeighedCandidates* kept = weighed_ ? &*weighed_ : nullptr;
+    if (kept && kept->record == record_ && kept->catalogue == catalogue.file &&
+        kept->decimalSeparator == catalogue.decimalSeparator) {
+        CandidatesOutcome out;
+        out.trace = kept->candidates;
+        return out;
+    }
+    CandidatesOutcome weighed = korvalis::weighCandidates(record_, trace_, catalogue);
+    if (weighed.done()) weighed_ = {record_, catalogue.file, catalogue.decimalSeparator, weighed.trace};
+    return weighed;
 }
 
 ScrewChoiceStepOutcome Calculation::chooseScrew(const ScrewRow& screw, const CatalogueLocation& catalogue) {
+    forgetCandidates();
     ScrewChoiceStepOutcome out;
     if (stage_ != Stage::Finished || !trace_.newDesign()) {
         out.refuseOutOfTurn();

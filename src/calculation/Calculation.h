@@ -34,6 +34,7 @@
 #include "record/DesignRecord.h"
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -146,7 +147,9 @@ class Calculation {
     // as typed, then the drive. Writes nothing into the record.
     DriveStepOutcome enterDrive(const DriveEntryTexts& texts, const CatalogueLocation& catalogue);
     // "Kandidati" of the results screen on a finished new design: every
-    // screw of the catalogue in force in it. Writes nothing.
+    // screw of the catalogue in force in it. Weighed once and kept until a
+    // step or the record changes (a catalogue that cannot be read is tried
+    // again at the next call). Writes nothing else.
     CandidatesOutcome weighCandidates(const CatalogueLocation& catalogue) const;
     // "Izaberi" of the candidates screen: the engineer's screw in force in
     // the finished new design, its steps and checks computed again for it,
@@ -177,11 +180,23 @@ class Calculation {
     DesignRecord& recordForSetUp() { return record_; }
 
   private:
+    // The candidates weighed last, with what they were weighed for.
+    struct WeighedCandidates {
+        DesignRecord record;
+        std::filesystem::path catalogue;
+        std::string decimalSeparator;
+        Candidates candidates;
+    };
+
+    // Every step that may write drops the candidates weighed before it.
+    void forgetCandidates() { weighed_.reset(); }
+
     DesignRecord record_;
     DesignTrace trace_;
     DesignChecks checks_;
     std::optional<ScrewDimensions> dimensions_;
     Stage stage_ = Stage::None;
+    mutable std::optional<WeighedCandidates> weighed_;
 };
 
 } // namespace korvalis

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -248,6 +249,35 @@ TEST(CalculationTest, DimensionsOfTheScrewInForce) {
     // A new calculation drops them.
     ASSERT_TRUE(c.enterExistingScrew({{"40", "10", "1500", "1000"}, ""}, kCatalogue).done());
     EXPECT_FALSE(c.dimensions());
+}
+
+// The candidates are weighed once: a copy of the catalogue removed after the
+// weighing does not matter until the record changes or a step runs (the
+// program's own screw put back changes no field of the record).
+TEST(CalculationTest, TheCandidatesAreKeptUntilTheRecordChangesOrAStepRuns) {
+    const std::filesystem::path directory = testing::makeTempDirectory();
+    CatalogueLocation copy = kCatalogue;
+    copy.file = directory / "vretena.sqlite";
+    std::filesystem::copy_file(kCatalogue.file, copy.file);
+    Calculation c = after({"enterNewDesign", "enterDutyCycle", "enterBearings"});
+    const CandidatesOutcome first = c.weighCandidates(copy);
+    ASSERT_TRUE(first.done()) << first.message;
+    std::filesystem::remove(copy.file);
+
+    const CandidatesOutcome kept = c.weighCandidates(copy);
+    ASSERT_TRUE(kept.done()) << kept.message;
+    EXPECT_EQ(kept.trace.rows.size(), first.trace.rows.size());
+    EXPECT_EQ(kept.trace.inForce, first.trace.inForce);
+
+    Calculation changed = c;
+    changed.recordForSetUp().Qmax += 1;
+    EXPECT_EQ(changed.weighCandidates(copy).reason, CandidatesResult::CatalogueFault);
+
+    const DesignRecord before = c.record();
+    ASSERT_TRUE(step("chooseScrew").run(c).done());
+    ASSERT_EQ(c.record(), before);
+    EXPECT_EQ(c.weighCandidates(copy).reason, CandidatesResult::CatalogueFault);
+    std::filesystem::remove_all(directory);
 }
 
 } // namespace

@@ -176,9 +176,9 @@ INSTANTIATE_TEST_SUITE_P(Bounds, DimensionRangeTest,
                                            RangeCase{"Above63point1", 63.1, false, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DimensionScreensTest, KrajOnTheEndScreenEndsAlthoughTheNutScreenIsFilled) {
+TEST_F(DimensionScreensTest, KrajOnTheEndScreenEndsAlthoughTheNutIsLookedUp) {
     toEndScreen();
-    ASSERT_TRUE(screenExists("FRMPRIR"));
+    ASSERT_TRUE(calculation.dimensions()) << "the nut the nut screen would show";
     click("cmdcancel");
     settle();
     EXPECT_TRUE(nav().hasEnded());

@@ -6,7 +6,6 @@
 #include "designfile/SavedSummary.h"
 #include "screens/dialogs/MessageBoxes.h"
 #include "screens/dialogs/ReportDialogs.h"
-#include "screens/forms/frmizlaz1.h"
 #include "screens/navigation/Navigator.h"
 
 #include <QDir>
@@ -72,7 +71,6 @@ bool openDesign(ScreenContext& context, const QString& path, QString& warning) {
         return false;
     }
     context.calculation = std::move(replay.calculation);
-    context.screens.prepared<frmizlaz1>().showCalculation();
 
     const std::string& sep = context.catalogue.decimalSeparator;
     std::string note = savedSummaryWarning(read.file, summaryOf(context.calculation),

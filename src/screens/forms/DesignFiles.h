@@ -21,8 +21,8 @@ void saveDesign(QWidget* parent, ScreenContext& context);
 QString chooseDesignToOpen(QWidget* parent, ScreenContext& context);
 
 // Reads the file and takes its entries through the steps of its road. Done:
-// the calculation becomes the file's, the results screen is shown it (not
-// opened), and true comes back with `warning` set to what a changed catalogue
+// the calculation becomes the file's, for the results screen to show, and
+// true comes back with `warning` set to what a changed catalogue
 // or results that differ from the saved summary call for (empty when
 // nothing), to be shown once the results are. A bad file or a refused entry
 // is told with its message and the calculation stays as it was.

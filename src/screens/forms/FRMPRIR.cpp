@@ -111,6 +111,11 @@ QGroupBox* FRMPRIR::makeFrame() {
     return frame_;
 }
 
+void FRMPRIR::refresh(const std::any&) {
+    if (const std::optional<ScrewDimensions>& found = context().calculation.dimensions())
+        setNut(QString::fromStdString(found->nutCaption), found->nut);
+}
+
 void FRMPRIR::setNut(const QString& frameCaption, const NutDimensions& values) {
     frame_->setTitle(frameCaption);
     values_.show(values);

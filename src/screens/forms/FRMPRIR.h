@@ -21,8 +21,9 @@ class FRMPRIR : public Screen {
   public:
     explicit FRMPRIR(ScreenContext& context);
 
-    // Sets the caption of Frame1 and fills the value labels (Label52..Label69).
-    void setNut(const QString& frameCaption, const NutDimensions& values);
+    // Sets the caption of Frame1 and fills the value labels (Label52..Label69)
+    // with the nut the calculation looked up last.
+    void refresh(const std::any& carried) override;
     QString frameCaption() const;
     NutDimensions nut() const;
     // The nut report of the nut shown.
@@ -30,6 +31,7 @@ class FRMPRIR : public Screen {
 
   private:
     QGroupBox* makeFrame();
+    void setNut(const QString& frameCaption, const NutDimensions& values);
 
     QGroupBox* frame_ = nullptr;
     SvgPicture* front_ = nullptr;

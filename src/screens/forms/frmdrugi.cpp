@@ -3,7 +3,6 @@
 
 #include "design/InputRules.h"
 #include "screens/forms/EditableChoice.h"
-#include "screens/forms/frmizlaz1.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -94,8 +93,6 @@ void frmdrugi::confirm() {
     const ExistingScrewStepOutcome outcome =
         context().calculation.enterExistingScrew(entries, context().catalogue);
     if (!accepted(outcome, entryOf(outcome.entry))) return;
-    // No input texts and no duty cycle on this road.
-    context().screens.prepared<frmizlaz1>().showCalculation();
     emit transition(QStringLiteral("Command1"));
 }
 

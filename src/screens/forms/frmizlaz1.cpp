@@ -1,16 +1,11 @@
 // The results screen.
 #include "screens/forms/frmizlaz1.h"
 
-#include "reports/CalculationSheet.h"
 #include "reports/ChecksStatus.h"
 #include "screens/dialogs/MessageBoxes.h"
 #include "screens/drawings/SvgPicture.h"
 #include "screens/forms/DesignFiles.h"
-#include "screens/forms/FRMPRIR.h"
 #include "screens/forms/VerdictStyle.h"
-#include "screens/forms/frmkandidati.h"
-#include "screens/forms/frmmere.h"
-#include "screens/forms/frmproracun.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -80,7 +75,7 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
         makeButton(QStringLiteral("cmdkraj"), QStringLiteral("&Kraj"), QStringLiteral("Kraj rada programa"));
     auto* sheet = makeButton(QStringLiteral("cmdproracun"), QStringLiteral("&Detaljan proračun"),
                              QStringLiteral("Svi međurezultati, formule i provere proračuna"));
-    connect(sheet, &QPushButton::clicked, this, &frmizlaz1::showSheet);
+    connect(sheet, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdproracun")); });
     auto* save =
         makeButton(QStringLiteral("cmdsacuvaj"), QStringLiteral("Sačuvaj pr&oračun"),
                    QStringLiteral("Ulazni podaci proračuna u datoteku, da se kasnije ponovo otvori"));
@@ -266,7 +261,7 @@ void frmizlaz1::set(std::string ResultsTexts::*text, const QString& value) {
         if (b.text == text) labels_.at(b.label)->setText(value);
 }
 
-void frmizlaz1::showCalculation() {
+void frmizlaz1::refresh(const std::any&) {
     const Calculation& calculation = context().calculation;
     const ResultsTexts shown = resultsTextsOf(calculation, context().catalogue.decimalSeparator);
     for (const Binding& b : kBindings)
@@ -284,8 +279,9 @@ void frmizlaz1::showCalculation() {
     showCandidatesHint();
 }
 
-// Weighs the catalogue's screws once the new design is finished; a catalogue
-// that cannot be read now only leaves the hint out.
+// The catalogue's screws weighed once the new design is finished (the
+// calculation keeps them); a catalogue that cannot be read only leaves the
+// hint out.
 void frmizlaz1::showCandidatesHint() {
     const Calculation& calculation = context().calculation;
     std::string hint;
@@ -301,14 +297,14 @@ QString frmizlaz1::candidatesHintText() const {
     return hint_->text();
 }
 
-// The candidates of the calculation this screen shows; this screen waits hidden.
+// The candidates of the calculation this screen shows; this screen waits
+// hidden. A catalogue that cannot be read keeps the screen.
 void frmizlaz1::showCandidates() {
     const CandidatesOutcome weighed = context().calculation.weighCandidates(context().catalogue);
     if (!weighed.done()) {
         context().messages.show(warningMessage(QString::fromStdString(weighed.message)));
         return;
     }
-    context().screens.prepared<frmkandidati>().setCandidates(weighed.trace);
     emit transition(QStringLiteral("cmdkandidati"));
 }
 
@@ -325,14 +321,6 @@ void frmizlaz1::showChecks(const DesignChecks& checks) {
 
 QString frmizlaz1::checksStatusText() const {
     return status_->text();
-}
-
-// The sheet of the calculation this screen shows; this screen waits hidden.
-void frmizlaz1::showSheet() {
-    context().screens.prepared<frmproracun>().setSheet(
-        buildCalculationSheet(context().calculation, context().catalogue.decimalSeparator,
-                              catalogueDescription(context().catalogue)));
-    emit transition(QStringLiteral("cmdproracun"));
 }
 
 Report frmizlaz1::report() const {
@@ -352,8 +340,8 @@ ResultsTexts frmizlaz1::texts() const {
     return t;
 }
 
-// The recommended end and nut dimensions of the screw in force; the nut
-// screen is filled now and opened later from the end-dimension screen.
+// The recommended end and nut dimensions of the screw in force, which the
+// calculation keeps for the end-dimension and nut screens.
 void frmizlaz1::showDimensions() {
     const DimensionsStepOutcome found = context().calculation.lookUpDimensions(context().catalogue);
     if (!found.done()) {
@@ -363,8 +351,6 @@ void frmizlaz1::showDimensions() {
                                                                          : warningMessage(text));
         return;
     }
-    context().screens.prepared<frmmere>().setDimensions(found.ends);
-    context().screens.prepared<FRMPRIR>().setNut(QString::fromStdString(found.nutCaption), found.nut);
     emit transition(QStringLiteral("cmdmere"));
 }
 

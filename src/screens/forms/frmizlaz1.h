@@ -1,6 +1,6 @@
 // The results screen: input data, duty cycle, screw parameters and support
-// bearings as texts in value labels, shown from the calculation after each
-// step while the screen is still hidden.
+// bearings as texts in value labels, shown from the calculation each time
+// the screen is shown.
 #pragma once
 
 #include "calculation/DesignChecks.h"
@@ -24,8 +24,8 @@ class frmizlaz1 : public Screen {
 
     // Shows the calculation as far as its road has come: the entries as
     // typed, the record's numbers in the general number format, and the
-    // status line of its checks. Each step calls it once done.
-    void showCalculation();
+    // status line of its checks.
+    void refresh(const std::any& carried) override;
     // The status line: every check met, or how many not, the calculation's
     // motor checks counted with these.
     void showChecks(const DesignChecks& checks);
@@ -50,7 +50,6 @@ class frmizlaz1 : public Screen {
                    int valueNumber, int valueSpan = 1);
     void set(std::string ResultsTexts::*text, const QString& value);
     void showDimensions();
-    void showSheet();
     void showCandidates();
     void showCandidatesHint();
     // The results report of the calculation, as this screen shows it.

@@ -3,7 +3,6 @@
 
 #include "screens/dialogs/MessageBoxes.h"
 #include "screens/forms/VerdictStyle.h"
-#include "screens/forms/frmizlaz1.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -131,6 +130,12 @@ frmkandidati::frmkandidati(ScreenContext& context)
     centreOnScreen();
 }
 
+// A calculation without candidates (none finished) leaves the table as it is.
+void frmkandidati::refresh(const std::any&) {
+    CandidatesOutcome weighed = context().calculation.weighCandidates(context().catalogue);
+    if (weighed.done()) setCandidates(std::move(weighed.trace));
+}
+
 void frmkandidati::setCandidates(Candidates candidates) {
     candidates_ = std::move(candidates);
     const std::string& sep = context().catalogue.decimalSeparator;
@@ -221,7 +226,6 @@ void frmkandidati::choose() {
         context().messages.show(warningMessage(QString::fromStdString(chosen.message)));
         return;
     }
-    context().screens.prepared<frmizlaz1>().showCalculation();
     emit transition(QStringLiteral("cmdizaberi"));
 }
 

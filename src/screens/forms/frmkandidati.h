@@ -21,8 +21,9 @@ class frmkandidati : public Screen {
   public:
     explicit frmkandidati(ScreenContext& context);
 
-    // Fills the table in the catalogue's order, the screw in force selected.
-    void setCandidates(Candidates candidates);
+    // Fills the table with the calculation's candidates in the catalogue's
+    // order, the screw in force selected.
+    void refresh(const std::any& carried) override;
 
     // The catalogue position (from 0) of the selected row; none without one.
     std::optional<std::size_t> selectedRow() const;
@@ -33,6 +34,7 @@ class frmkandidati : public Screen {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void setCandidates(Candidates candidates);
     void filter();
     void choose();
     void selectRow(std::size_t row);

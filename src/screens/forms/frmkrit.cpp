@@ -2,7 +2,6 @@
 #include "screens/forms/frmkrit.h"
 
 #include "design/DutyLoad.h"
-#include "screens/forms/frmizlaz1.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -137,8 +136,6 @@ void frmkrit::confirm() {
     QWidget* toCorrect =
         outcome.cell ? texts_[cell(int(outcome.cell->row), int(outcome.cell->column))] : nullptr;
     if (!accepted(outcome, toCorrect)) return;
-    // The duty-cycle table exactly as typed, and the screw now in force.
-    context().screens.prepared<frmizlaz1>().showCalculation();
     emit transition(QStringLiteral("cmdok"));
 }
 

@@ -121,6 +121,10 @@ void frmkv::showEvent(QShowEvent* event) {
     firstButton_->setFocus();
 }
 
+void frmkv::refresh(const std::any& carried) {
+    if (const auto* listing = std::any_cast<EndListing>(&carried)) setListing(*listing);
+}
+
 void frmkv::setListing(const EndListing& listing) {
     for (const auto& [list, entries] : lists_)
         list->setEntries(listing.*entries);

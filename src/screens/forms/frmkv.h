@@ -20,8 +20,8 @@ class frmkv : public Screen {
   public:
     explicit frmkv(ScreenContext& context);
 
-    // Fills the fourteen lists.
-    void setListing(const EndListing& listing);
+    // Fills the fourteen lists from the listing its transition carries.
+    void refresh(const std::any& carried) override;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -36,6 +36,7 @@ class frmkv : public Screen {
     // One row of column captions and the lists under them, from the given grid row on.
     void addGroup(QGridLayout* grid, int row, const std::vector<Column>& columns);
     QWidget* makeDrawings();
+    void setListing(const EndListing& listing);
 
     QPushButton* firstButton_ = nullptr;
     std::vector<std::pair<ReadOnlyList*, std::vector<std::string> EndListing::*>> lists_;

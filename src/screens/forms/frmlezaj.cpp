@@ -3,7 +3,6 @@
 
 #include "design/InputRules.h"
 #include "screens/forms/EditableChoice.h"
-#include "screens/forms/frmizlaz1.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -77,8 +76,6 @@ void frmlezaj::confirm() {
                          : outcome.entry == InputEntry::BearingPackage ? package_
                                                                        : nullptr;
     if (!accepted(outcome, toCorrect)) return;
-    // The chosen bearing, the system stiffness and the checks of the finished calculation.
-    context().screens.prepared<frmizlaz1>().showCalculation();
     emit transition(QStringLiteral("cmdok"));
 }
 

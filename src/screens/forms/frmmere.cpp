@@ -143,6 +143,11 @@ QWidget* frmmere::makeDrawings() {
     return drawings;
 }
 
+void frmmere::refresh(const std::any&) {
+    if (const std::optional<ScrewDimensions>& found = context().calculation.dimensions())
+        setDimensions(found->ends);
+}
+
 void frmmere::setDimensions(const EndDimensions& values) {
     values_.show(values);
 }

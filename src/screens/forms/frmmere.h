@@ -18,8 +18,9 @@ class frmmere : public Screen {
   public:
     explicit frmmere(ScreenContext& context);
 
-    // Fills the value labels (Label18..Label34).
-    void setDimensions(const EndDimensions& values);
+    // Fills the value labels (Label18..Label34) with the ends the
+    // calculation looked up last.
+    void refresh(const std::any& carried) override;
     // The values as the screen shows them now.
     EndDimensions dimensions() const;
     // The screw-end report of the dimensions shown.
@@ -28,6 +29,7 @@ class frmmere : public Screen {
   private:
     QWidget* makeFrame();
     QWidget* makeDrawings();
+    void setDimensions(const EndDimensions& values);
 
     // Value labels in the order of the end-dimension rows.
     DimensionLabels<EndDimensions, EndDimensionRow, 17> values_{kEndDimensionRows};

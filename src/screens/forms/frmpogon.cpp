@@ -5,7 +5,6 @@
 #include "reports/DriveSheet.h"
 #include "screens/forms/SheetTable.h"
 #include "screens/forms/VerdictStyle.h"
-#include "screens/forms/frmizlaz1.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -161,8 +160,6 @@ void frmpogon::compute() {
     const DriveStepOutcome outcome = calculation.enterDrive(typed, context().catalogue);
     if (!accepted(outcome, entryOf(outcome.entry))) return;
     showResults(*calculation.trace().drive);
-    // The results screen waits hidden; its status line counts the motor's checks.
-    context().screens.prepared<frmizlaz1>().showCalculation();
 }
 
 QWidget* frmpogon::entryOf(InputEntry entry) const {

@@ -44,8 +44,9 @@ frmproracun::frmproracun(ScreenContext& context)
     centreOnScreen();
 }
 
-void frmproracun::setSheet(CalculationSheet sheet) {
-    sheet_ = std::move(sheet);
+void frmproracun::refresh(const std::any&) {
+    sheet_ = buildCalculationSheet(context().calculation, context().catalogue.decimalSeparator,
+                                   catalogueDescription(context().catalogue));
     table_->setSections(sheet_.sections);
 }
 

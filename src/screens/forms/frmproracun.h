@@ -16,8 +16,9 @@ class frmproracun : public Screen {
   public:
     explicit frmproracun(ScreenContext& context);
 
-    // Fills the table; the screen keeps the sheet for printing.
-    void setSheet(CalculationSheet sheet);
+    // Fills the table with the sheet of the calculation; the screen keeps
+    // the sheet for printing.
+    void refresh(const std::any& carried) override;
     const CalculationSheet& sheet() const { return sheet_; }
 
   private:

@@ -5,7 +5,6 @@
 #include "screens/dialogs/MessageBoxes.h"
 #include "screens/forms/DesignFiles.h"
 #include "screens/forms/EditableChoice.h"
-#include "screens/forms/frmvret.h"
 #include "screens/navigation/TransitionTable.h"
 
 #include <QLabel>
@@ -75,8 +74,7 @@ void frmprvi::confirm() {
             context().messages.show(warningMessage(QString::fromStdString(listing.message)));
             return;
         }
-        context().screens.prepared<frmvret>().setListing(listing);
-        emit transition(kChooseList);
+        emit transition(kChooseList, listing);
         return;
     }
     if (text == kSavedDesign) {

@@ -4,7 +4,6 @@
 #include "design/InputRules.h"
 #include "screens/drawings/SvgPicture.h"
 #include "screens/forms/EditableChoice.h"
-#include "screens/forms/frmizlaz1.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -161,8 +160,6 @@ void frmulaz::confirm() {
     entries.fixing = fixing_->currentText().toStdString();
     const NewDesignOutcome outcome = context().calculation.enterNewDesign(entries, context().catalogue);
     if (!accepted(outcome, entryOf(outcome.entry))) return;
-    // The results screen, loaded hidden, shows the input texts exactly as typed.
-    context().screens.prepared<frmizlaz1>().showCalculation();
     emit transition(QStringLiteral("cmdok"));
 }
 

@@ -3,7 +3,6 @@
 
 #include "screens/dialogs/MessageBoxes.h"
 #include "screens/forms/ReadOnlyList.h"
-#include "screens/forms/frmkv.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -75,6 +74,10 @@ void frmvret::showEvent(QShowEvent* event) {
     firstButton_->setFocus();
 }
 
+void frmvret::refresh(const std::any& carried) {
+    if (const auto* listing = std::any_cast<ScrewListing>(&carried)) setListing(*listing);
+}
+
 void frmvret::setListing(const ScrewListing& listing) {
     d0_->setEntries(listing.d0);
     dj_->setEntries(listing.dj);
@@ -88,8 +91,7 @@ void frmvret::showEndDimensions() {
         context().messages.show(warningMessage(QString::fromStdString(listing.message)));
         return;
     }
-    context().screens.prepared<frmkv>().setListing(listing);
-    emit transition(QStringLiteral("Command1"));
+    emit transition(QStringLiteral("Command1"), listing);
 }
 
 } // namespace korvalis

@@ -16,13 +16,14 @@ class frmvret : public Screen {
   public:
     explicit frmvret(ScreenContext& context);
 
-    // Fills the four lists.
-    void setListing(const ScrewListing& listing);
+    // Fills the four lists from the listing its transition carries.
+    void refresh(const std::any& carried) override;
 
   protected:
     void showEvent(QShowEvent* event) override;
 
   private:
+    void setListing(const ScrewListing& listing);
     void showEndDimensions();
 
     QPushButton* firstButton_ = nullptr;

@@ -9,7 +9,7 @@ namespace korvalis {
 
 Navigator::Navigator(Calculation& calculation, CatalogueLocation catalogue, MessageBoxes& messages,
                      ReportPrinter& printer, ReportDialogs& dialogs)
-    : context_{calculation, std::move(catalogue), messages, printer, dialogs, *this} {
+    : context_{calculation, std::move(catalogue), messages, printer, dialogs} {
     registerDrawings();
 }
 
@@ -30,6 +30,7 @@ void Navigator::startOn(ScreenId first) {
 Screen& Navigator::preparedScreen(ScreenId id) {
     QPointer<Screen>& slot = hidden_[id];
     if (!slot) slot = create(id);
+    slot->refresh({});
     return *slot;
 }
 
@@ -50,8 +51,9 @@ Screen* Navigator::create(ScreenId id) {
 }
 
 void Navigator::attach(Screen* screen) {
-    connect(screen, &Screen::transition, this,
-            [this, screen](const QString& control) { apply(screen, control); });
+    connect(
+        screen, &Screen::transition, this,
+        [this, screen](const QString& control, const std::any& carried) { apply(screen, control, carried); });
     connect(screen, &Screen::closedByUser, this, [this, screen] {
         if (ended_ || screen != current_) return;
         current_ = nullptr;
@@ -65,7 +67,7 @@ void Navigator::attach(Screen* screen) {
     });
 }
 
-void Navigator::apply(Screen* from, const QString& control) {
+void Navigator::apply(Screen* from, const QString& control, const std::any& carried) {
     if (ended_ || from != current_) return;
     std::optional<Transition> t = findTransition(from->id(), control);
     if (!t) return;
@@ -80,16 +82,17 @@ void Navigator::apply(Screen* from, const QString& control) {
     if (t->to == ScreenId::None)
         end();
     else
-        open(t->to);
+        open(t->to, carried);
 }
 
-void Navigator::open(ScreenId id) {
+void Navigator::open(ScreenId id, const std::any& carried) {
     Screen* screen = nullptr;
     auto it = hidden_.find(id);
     if (it != hidden_.end() && it->second) screen = it->second;
     if (it != hidden_.end()) hidden_.erase(it);
     if (!screen) screen = create(id);
     current_ = screen;
+    screen->refresh(carried);
     screen->show();
     screen->raise();
     screen->activateWindow();

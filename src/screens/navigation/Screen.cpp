@@ -29,6 +29,8 @@ void Screen::closeByNavigator() {
     close();
 }
 
+void Screen::refresh(const std::any&) {}
+
 void Screen::withoutMaximizeButton() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

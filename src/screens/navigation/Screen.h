@@ -1,5 +1,6 @@
 // Common ground of all screens: a top-level window that asks the navigator
-// for its transitions and reports the user's own close button.
+// for its transitions, shows what it reads each time the navigator shows it,
+// and reports the user's own close button.
 #pragma once
 
 #include "reports/ReportLine.h"
@@ -8,6 +9,7 @@
 
 #include <QWidget>
 
+#include <any>
 #include <functional>
 
 class QLabel;
@@ -26,9 +28,17 @@ class Screen : public QWidget {
     // Closes the window as part of a transition (not reported as a user close).
     void closeByNavigator();
 
+    // Shows what the screen reads: the calculation in its context, and what
+    // the transition that opens it carries (empty when it carries nothing).
+    // The navigator calls it each time before it shows the screen. A screen
+    // that shows only what is typed on it keeps this one, which does nothing.
+    virtual void refresh(const std::any& carried);
+
   signals:
-    // The step of a control is done; the navigator applies its transition.
-    void transition(const QString& control);
+    // The step of a control is done; the navigator applies its transition
+    // and hands `carried` to the screen it opens (a catalogue listing read
+    // for it), none where the screen reads all from the calculation.
+    void transition(const QString& control, const std::any& carried = {});
     // The user closed the window with its own close button.
     void closedByUser();
 

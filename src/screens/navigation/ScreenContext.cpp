@@ -2,6 +2,7 @@
 #include "screens/navigation/ScreenContext.h"
 
 #include "common/NumberText.h"
+#include "screens/navigation/ScreenId.h"
 
 namespace korvalis {
 
