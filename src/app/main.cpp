@@ -7,7 +7,7 @@
 #include "screens/dialogs/QtMessageBoxes.h"
 #include "screens/dialogs/QtReportDialogs.h"
 #include "screens/dialogs/QtTranslation.h"
-#include "screens/forms/DesignFiles.h"
+#include "screens/navigation/DesignFiles.h"
 #include "screens/navigation/Navigator.h"
 
 #include <QApplication>

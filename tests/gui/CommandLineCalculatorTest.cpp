@@ -10,7 +10,7 @@
 #include "designfile/DesignFileJson.h"
 #include "designfile/DesignFileStorage.h"
 #include "reports/CalculationSheet.h"
-#include "screens/forms/DesignFiles.h"
+#include "screens/navigation/DesignFiles.h"
 #include "support/CatalogueFiles.h"
 #include "support/FixtureCatalogue.h"
 #include "support/ReadmeExamples.h"

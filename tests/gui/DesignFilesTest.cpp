@@ -7,7 +7,7 @@
 
 #include "designfile/DesignFileStorage.h"
 #include "designfile/DesignReplay.h"
-#include "screens/forms/DesignFiles.h"
+#include "screens/navigation/DesignFiles.h"
 #include "support/Deadline.h"
 #include "support/FixtureCatalogue.h"
 #include "support/ShippedDesigns.h"

@@ -4,8 +4,8 @@
 #include "reports/ChecksStatus.h"
 #include "screens/dialogs/MessageBoxes.h"
 #include "screens/drawings/SvgPicture.h"
-#include "screens/forms/DesignFiles.h"
 #include "screens/forms/VerdictStyle.h"
+#include "screens/navigation/DesignFiles.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

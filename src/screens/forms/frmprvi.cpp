@@ -3,8 +3,8 @@
 
 #include "dimensions/CatalogueListings.h"
 #include "screens/dialogs/MessageBoxes.h"
-#include "screens/forms/DesignFiles.h"
 #include "screens/forms/EditableChoice.h"
+#include "screens/navigation/DesignFiles.h"
 #include "screens/navigation/TransitionTable.h"
 
 #include <QLabel>

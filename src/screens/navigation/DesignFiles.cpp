@@ -1,5 +1,5 @@
 // Saving and opening design files.
-#include "screens/forms/DesignFiles.h"
+#include "screens/navigation/DesignFiles.h"
 
 #include "designfile/DesignFileStorage.h"
 #include "designfile/DesignReplay.h"
