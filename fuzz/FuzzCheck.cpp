@@ -21,6 +21,16 @@ bool mentionsNonNumber(std::string_view text) {
     return false;
 }
 
+bool holdsOverlongNumber(std::string_view text) {
+    constexpr std::size_t kLongestRun = 20;
+    std::size_t run = 0;
+    for (char c : text) {
+        run = (c >= '0' && c <= '9') ? run + 1 : 0;
+        if (run > kLongestRun) return true;
+    }
+    return false;
+}
+
 bool isDisplayNumber(std::string_view text) {
     return !text.empty() && !mentionsNonNumber(text);
 }

@@ -20,4 +20,9 @@ bool isDisplayNumber(std::string_view text);
 // True when the text holds "nan" or "inf" in any letter case.
 bool mentionsNonNumber(std::string_view text);
 
+// True when the text holds a run of more digits than a number format writes
+// (15 significant digits after at most five zeros): a figure written in full
+// where it needed an exponent.
+bool holdsOverlongNumber(std::string_view text);
+
 } // namespace korvalis::fuzz

@@ -6,6 +6,7 @@
 
 #include "catalogue/CatalogueNames.h"
 #include "catalogue/CatalogueTable.h"
+#include "common/EntryRanges.h"
 #include "common/NumberText.h"
 #include "design/ScrewCriteria.h"
 #include "dimensions/CatalogueListings.h"
@@ -74,17 +75,21 @@ DesignRecord withEntriesFrom(DesignRecord before, const DesignRecord& after,
 }
 
 // The field check of the screen over its number entries: it stops at the
-// first entry that is empty or not one complete positive number, and stores
+// first entry that is empty, not one complete positive number or outside its
+// plausible range, and stores
 // every entry before it as exactly the number it is; then nothing else is
 // stored. Returns whether every entry passed.
 bool requireFieldCheck(const DesignRecord& before, const DesignRecord& after,
                        std::span<const NumberField> fields, std::span<const std::string> texts,
                        std::string_view separator, NumberEntriesResult reason, InputEntry entry) {
+    // A positive number within its entry's plausible range passes.
+    auto passes = [&](std::size_t k) {
+        const std::optional<double> value = readCompleteNumber(texts[k], separator);
+        return value && *value > 0 && entryRange(fields[k].entry)->holds(*value);
+    };
     std::size_t stop = 0;
-    for (; stop < fields.size(); ++stop) {
-        const std::optional<double> value = readCompleteNumber(texts[stop], separator);
-        if (!value || !(*value > 0)) break;
-    }
+    while (stop < fields.size() && passes(stop))
+        ++stop;
     const std::string where = stop < fields.size() ? "\"" + texts[stop] + "\"" : std::string("every entry");
     DesignRecord stored = before;
     for (std::size_t k = 0; k < fields.size(); ++k) {
@@ -104,9 +109,11 @@ bool requireFieldCheck(const DesignRecord& before, const DesignRecord& after,
     if (stop < fields.size()) {
         require(reason != NumberEntriesResult::Done && entry == fields[stop].entry,
                 "the field check let " + where + " through");
-        const bool empty = texts[stop].empty();
-        require(reason == (empty ? NumberEntriesResult::Empty : NumberEntriesResult::NotPositive),
-                "the field check stopped at " + where + " for another reason");
+        const std::optional<double> value = readCompleteNumber(texts[stop], separator);
+        const NumberEntriesResult expected = texts[stop].empty()       ? NumberEntriesResult::Empty
+                                             : !value || !(*value > 0) ? NumberEntriesResult::NotPositive
+                                                                       : NumberEntriesResult::OutOfRange;
+        require(reason == expected, "the field check stopped at " + where + " for another reason");
         require(sameRecord(stored, after), "the field check stopped at " + where + " but stored more");
         return false;
     }
@@ -135,6 +142,8 @@ StepEnd settle(const char* step, const DesignRecord& before, const DesignRecord&
         require(sameRecord(before, after), std::string(step) + " refused but changed the record\n" + context);
         require(!message.empty(), std::string(step) + " refused without a message\n" + context);
         require(!mentionsNonNumber(message), std::string(step) + " refused with a non-number\n" + context);
+        require(!holdsOverlongNumber(message),
+                std::string(step) + " refused with a number in full\n" + context);
         require(!(reasonIsCatalogueFault && kind == CatalogueKind::Shipped),
                 std::string(step) + " found a fault in the shipped catalogue\n" + context);
         return StepEnd::Refused;
@@ -306,6 +315,14 @@ StepEnd runBearing(Calculation& calculation, const std::string& lubrication, con
     if (end == StepEnd::Completed) {
         require(!after.podmazivanje.empty() && !after.brojLezaja.empty(),
                 "selectSupportBearing left a keyword empty");
+        // Entries within their ranges give every stiffness a figure above 0.
+        for (const ShownNumber& k :
+             {ShownNumber{"Rn", &DesignRecord::Rn}, ShownNumber{"Rs", &DesignRecord::Rs},
+              ShownNumber{"Rsis", &DesignRecord::Rsis}}) {
+            const std::string shown = formatSignificant(after.*k.field);
+            require(!holdsOverlongNumber(shown) && (kind != CatalogueKind::Shipped || shown != "0"),
+                    std::string("selectSupportBearing would show ") + k.symbol + " \"" + shown + "\"");
+        }
         const DesignChecks& checks = calculation.checks();
         require(calculation.trace().newDesign() == !checks.checks.empty(),
                 "the checks of a finished calculation are missing or out of place");
@@ -352,7 +369,7 @@ StepEnd runDrive(Calculation& calculation, const DriveEntryTexts& texts, const C
     if (outcome.entries != DriveEntriesResult::Done) {
         require(!outcome.message.empty() && outcome.entry != InputEntry::None,
                 "a drive entry refused without its message or entry");
-        require(!mentionsNonNumber(outcome.message),
+        require(!mentionsNonNumber(outcome.message) && !holdsOverlongNumber(outcome.message),
                 "a drive entry refused with a non-number: " + outcome.message);
         require(sameDrive(driveBefore, calculation.trace().drive),
                 "a drive entry refused but the drive changed");
@@ -361,7 +378,7 @@ StepEnd runDrive(Calculation& calculation, const DriveEntryTexts& texts, const C
     count("computeDrive", outcome.done());
     if (!outcome.done()) {
         require(!outcome.message.empty(), "computeDrive refused without a message");
-        require(!mentionsNonNumber(outcome.message),
+        require(!mentionsNonNumber(outcome.message) && !holdsOverlongNumber(outcome.message),
                 "computeDrive refused with a non-number: " + outcome.message);
         require(outcome.drive != DriveResult::NoScrew, "computeDrive found no screw after a finished design");
         require(sameDrive(driveBefore, calculation.trace().drive),

@@ -76,7 +76,8 @@ std::string* findScreenEntry(std::string_view key, const char* section,
 std::string* findDriveEntry(std::string_view key, DriveEntryTexts& texts, VariedEntry& found) {
     for (std::size_t k = 0; k < kDriveEntryCount; ++k) {
         const DriveEntryRule& rule = kDriveEntryRules[k];
-        VariedEntry entry{std::string("drive.") + designFileKey(rule.entry), rule.symbol, rule.unit};
+        VariedEntry entry{std::string("drive.") + designFileKey(rule.entry), rule.range().symbol,
+                          rule.range().unit};
         if (names(key, entry)) {
             found = std::move(entry);
             return &texts[k];

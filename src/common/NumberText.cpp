@@ -126,21 +126,30 @@ std::string formatSignificant(double value, std::string_view decimalSeparator) {
     if (value == 0) return "0";
     constexpr int kDigits = 4;
     const int magnitude = int(std::floor(std::log10(std::fabs(value))));
+    // Beyond 15 digits in full, or six zeros after the point, the four digits
+    // go with an exponent, as the general number format writes it.
+    const bool exponent = magnitude >= 15 || magnitude < -6;
     const int decimals = std::max(0, kDigits - 1 - magnitude);
-    char buf[400];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+    char buf[64];
+    const auto [end, ec] =
+        exponent ? std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, kDigits - 1)
+                 : std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
     if (ec != std::errc()) return "—";
     std::string text(buf, end);
-    if (text.find('.') != std::string::npos) {
-        while (text.back() == '0')
-            text.pop_back();
-        if (text.back() == '.') text.pop_back();
+    const std::size_t e = text.find('e');
+    std::string mantissa = text.substr(0, e), power = e == std::string::npos ? "" : text.substr(e);
+    if (mantissa.find('.') != std::string::npos) {
+        while (mantissa.back() == '0')
+            mantissa.pop_back();
+        if (mantissa.back() == '.') mantissa.pop_back();
     }
-    if (text == "-0") text = "0";
+    if (mantissa == "-0") mantissa = "0";
     std::string out;
-    for (char c : text) {
+    for (char c : mantissa + power) {
         if (c == '.')
             out += decimalSeparator;
+        else if (c == 'e')
+            out.push_back('E');
         else
             out.push_back(c);
     }

@@ -50,8 +50,9 @@ std::string formatNumber(double value, std::string_view decimalSeparator = ".");
 
 // Four significant digits, for the figures of the calculation sheet: 23.68,
 // 0.003873, 1000; a value of 10000 or more as its whole number in full
-// (59591, never 5.959E+04). No trailing zeros, no exponent; a value that is
-// not finite gives "—".
+// (59591, never 5.959E+04). No trailing zeros; an exponent only beyond 15
+// digits in full or below 0.000001 ("1E+308", "1,235E-07"), so that no
+// figure runs to hundreds of digits; a value that is not finite gives "—".
 std::string formatSignificant(double value, std::string_view decimalSeparator = ".");
 
 } // namespace korvalis

@@ -5,6 +5,7 @@
 
 #include "catalogue/CatalogueNames.h"
 #include "catalogue/CatalogueTable.h"
+#include "common/EntryRanges.h"
 #include "common/NumberText.h"
 #include "design/Constants.h"
 #include "design/ScrewCriteria.h"
@@ -59,6 +60,22 @@ DutyCycleOutcome refusedAt(DutyCycleResult reason, std::string message, const Du
     DutyCycleOutcome outcome = Result::refused(reason, std::move(message));
     outcome.cell = cell;
     return outcome;
+}
+
+// The first cell, row by row, outside its column's range.
+std::optional<DutyCell> cellOutOfRange(const Regimes& regimes) {
+    for (std::size_t j = 0; j < regimes.size(); ++j) {
+        const double values[] = {regimes[j].Q, regimes[j].Vs, regimes[j].q};
+        for (std::size_t column = 0; column < 3; ++column)
+            if (!dutyColumnRange(column).holds(values[column])) return DutyCell{j, column};
+    }
+    return std::nullopt;
+}
+
+std::string outOfRangeMessage(const DutyCell& cell, std::string_view sep) {
+    return "Nepravilno unet podatak u redu " + std::to_string(cell.row + 1) + ", kolona " +
+           dutyColumnName(cell.column) + ": " + rangeText(dutyColumnRange(cell.column), sep) +
+           ". Ponoviti upis !";
 }
 
 struct Found {
@@ -178,6 +195,9 @@ DutyCycleOutcome computeDutyCycle(DesignRecord& record, const DutyCycle& rows,
     for (const Regime& g : r)
         negative = negative || g.Q < 0 || g.Vs < 0 || g.q < 0;
     if (negative) return Result::refused(DutyCycleResult::NegativeInput, kNegativeInput);
+    if (const std::optional<DutyCell> cell = cellOutOfRange(r))
+        return refusedAt(DutyCycleResult::OutOfRange, outOfRangeMessage(*cell, catalogue.decimalSeparator),
+                         *cell);
 
     try {
         // Speeds with the lead of the screw chosen by the sizing.

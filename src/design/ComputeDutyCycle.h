@@ -52,6 +52,7 @@ enum class DutyCycleResult {
     SharesNot100,         // the shares do not add up to exactly 100 (kSharesNot100Message)
     NoMotion,             // the mean screw speed nm is not positive
     NegativeInput,        // a negative load, speed, share, force or life (negative cube-root argument)
+    OutOfRange,           // a load or speed beyond its column's range (common/EntryRanges.h; names the cell)
     NoNut,                // no Navrtke row with Ca > Cp
     NoScrewForNut,        // no vretena row with dj >= djC
     NoMountingType,       // no tiposlon row for the record's mounting code
@@ -150,14 +151,15 @@ struct DutyTrace {
 
 struct DutyCycleOutcome : TracedOutcome<DutyCycleResult, DutyTrace> {
     using TracedOutcome<DutyCycleResult, DutyTrace>::TracedOutcome;
-    // The cell to correct: the one a NotANumber refusal names, the first share
+    // The cell to correct: the one a NotANumber or OutOfRange refusal names, the first share
     // when the shares are refused.
     std::optional<DutyCell> cell;
 };
 
 // The texts are read first (readRegimes, in catalogue.decimalSeparator, the
 // user's locale's): a cell that is neither empty nor one complete number is
-// refused, then shares that do not add up to 100.
+// refused, then shares that do not add up to 100, negative cells and cells
+// beyond their column's range.
 // Reads hzv, fw, Lh, kriterijum, djF, djN, Qmax, Lf, Vsbh, Ln, tipOslonca,
 // kFiks and the screw; writes Cp, djC, Rnt, Rn, Rs and, when the screw changes,
 // dj, hzv, i, C, ki, d0, d. A refusal writes nothing.

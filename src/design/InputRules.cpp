@@ -2,6 +2,7 @@
 #include "design/InputRules.h"
 
 #include "catalogue/CatalogueNames.h"
+#include "common/EntryRanges.h"
 #include "common/NumberText.h"
 #include "design/Constants.h"
 
@@ -33,6 +34,11 @@ Outcome<NumberEntriesResult> storeNumberEntries(DesignRecord& record, std::span<
             return Result::refused(NumberEntriesResult::Empty, {}, fields[k].entry);
         if (entry.kind == NumberEntryKind::NotPositive)
             return Result::refused(NumberEntriesResult::NotPositive, kBadEntry, fields[k].entry);
+        if (const EntryRange* range = entryRange(fields[k].entry); range && !range->holds(entry.value))
+            return Result::refused(NumberEntriesResult::OutOfRange,
+                                   entryCaption(*range) + ": " + rangeText(*range, decimalSeparator) +
+                                       ". Ponoviti upis !",
+                                   fields[k].entry);
         record.*fields[k].field = entry.value;
     }
     return Result::success();

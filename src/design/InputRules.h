@@ -46,12 +46,14 @@ enum class NumberEntriesResult {
     Done,        // every entry held a positive number, now stored
     Empty,       // an entry without any character: the confirmation ends silently
     NotPositive, // an entry is no complete number, or 0 or negative (warned; the outcome names it)
+    OutOfRange,  // a positive number outside the entry's plausible range (common/EntryRanges.h)
 };
 
 // The field check, entry by entry in the given order: the first empty entry
 // stops it silently, the first that is not one complete number
 // (readCompleteNumber, in the locale's decimal separator) or that reads as 0
-// or negative is refused; the entries before it keep their stored values.
+// or negative is refused, and so is the first outside its plausible range,
+// naming the entry and its range; the entries before it keep their stored values.
 // texts[k] belongs to fields[k].
 Outcome<NumberEntriesResult> storeNumberEntries(DesignRecord& record, std::span<const NumberField> fields,
                                                 std::span<const std::string> texts,

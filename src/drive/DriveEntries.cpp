@@ -14,31 +14,27 @@ using E = InputEntry;
 using D = DriveEntries;
 
 const std::array<DriveEntryRule, kDriveEntryCount> kDriveEntryRules = {{
-    {E::MovedMass, "Masa pokretnih delova", "m", "kg", 0, false, 1e5, &D::mass},
-    {E::Inclination, "Nagib ose", "θ", "°", 0, true, 90, &D::inclination},
-    {E::GuideFriction, "Koeficijent trenja vođica", "μ", "", 0, true, 0.5, &D::friction},
-    {E::FurtherResistance, "Dodatni otpor kretanju", "f", "N", 0, true, 1e6, &D::resistance},
-    {E::ScrewEfficiency, "Stepen iskorišćenja vretena", "η", "", 0.5, true, 1, &D::efficiency},
-    {E::PreloadTorque, "Moment prednaprezanja navrtke", "Tp", "N·m", 0, true, 100, &D::preloadTorque},
-    {E::BearingFrictionTorque, "Moment trenja ležajeva oslonaca", "Tf", "N·m", 0, true, 100,
-     &D::bearingTorque},
-    {E::ScrewLength, "Ukupna dužina vretena", "Lv", "mm", 0, false, 2e4, &D::screwLength},
-    {E::CouplingInertia, "Moment inercije spojnice", "Jc", "kg·m²", 0, true, 10, &D::couplingInertia},
-    {E::ReductionRatio, "Prenosni odnos", "i", "", 0.1, true, 100, &D::ratio},
-    {E::AccelerationTime, "Vreme ubrzanja", "ta", "s", 0.001, true, 10, &D::accelerationTime},
-    {E::StrokesPerMinute, "Broj hodova u minuti", "N", "1/min", 0, false, 1000, &D::strokesPerMinute},
-    {E::MotorRatedTorque, "Nazivni moment motora", "Tn", "N·m", 0, false, 1e4, nullptr, &D::ratedTorque},
-    {E::MotorPeakTorque, "Maksimalni moment motora", "Tmax", "N·m", 0, false, 1e4, nullptr, &D::peakTorque},
-    {E::MotorMaxSpeed, "Maksimalni broj obrtaja motora", "nmax", "o/min", 0, false, 1e5, nullptr,
-     &D::maxSpeed},
-    {E::RotorInertia, "Moment inercije rotora", "Jm", "kg·m²", 0, false, 10, nullptr, &D::rotorInertia},
-    {E::InertiaRatioLimit, "Dozvoljeni odnos inercija", "kJ", "", 0.1, true, 100, &D::inertiaRatioLimit},
+    {E::MovedMass, &D::mass},
+    {E::Inclination, &D::inclination},
+    {E::GuideFriction, &D::friction},
+    {E::FurtherResistance, &D::resistance},
+    {E::ScrewEfficiency, &D::efficiency},
+    {E::PreloadTorque, &D::preloadTorque},
+    {E::BearingFrictionTorque, &D::bearingTorque},
+    {E::ScrewLength, &D::screwLength},
+    {E::CouplingInertia, &D::couplingInertia},
+    {E::ReductionRatio, &D::ratio},
+    {E::AccelerationTime, &D::accelerationTime},
+    {E::StrokesPerMinute, &D::strokesPerMinute},
+    {E::MotorRatedTorque, nullptr, &D::ratedTorque},
+    {E::MotorPeakTorque, nullptr, &D::peakTorque},
+    {E::MotorMaxSpeed, nullptr, &D::maxSpeed},
+    {E::RotorInertia, nullptr, &D::rotorInertia},
+    {E::InertiaRatioLimit, &D::inertiaRatioLimit},
 }};
 
 std::string driveEntryCaption(const DriveEntryRule& rule) {
-    std::string caption = std::string(rule.description) + " " + rule.symbol;
-    if (*rule.unit) caption += std::string(" [") + rule.unit + "]";
-    return caption;
+    return entryCaption(rule.range());
 }
 
 namespace {
@@ -49,12 +45,6 @@ std::size_t indexOf(InputEntry entry) {
     for (std::size_t k = 0; k < kDriveEntryRules.size(); ++k)
         if (kDriveEntryRules[k].entry == entry) return k;
     return 0;
-}
-
-std::string rangeText(const DriveEntryRule& rule, std::string_view sep) {
-    const std::string min = formatNumber(rule.min, sep), max = formatNumber(rule.max, sep);
-    if (rule.minIncluded) return "vrednost mora biti od " + min + " do " + max;
-    return "vrednost mora biti veća od " + min + " i najviše " + max;
 }
 
 } // namespace
@@ -136,9 +126,8 @@ DriveEntriesOutcome readDriveEntries(const DriveEntryTexts& texts, std::string_v
         if (v < 0)
             return refuse(DriveEntriesResult::Negative,
                           std::string("vrednost ne sme biti negativna") + kAgain);
-        const bool aboveMin = rule.minIncluded ? v >= rule.min : v > rule.min;
-        if (!aboveMin || v > rule.max)
-            return refuse(DriveEntriesResult::OutOfRange, rangeText(rule, sep) + kAgain);
+        if (!rule.range().holds(v))
+            return refuse(DriveEntriesResult::OutOfRange, rangeText(rule.range(), sep) + kAgain);
         if (rule.field)
             out.values.*rule.field = v;
         else

@@ -1,9 +1,10 @@
-// The entries of the drive and motor calculation: what each is, its unit, its
-// sensible range, and the check that turns the typed texts into numbers or
+// The entries of the drive and motor calculation: their fields, defaults and
+// hints, and the check that turns the typed texts into numbers or
 // refuses the first entry that is missing, not a number, negative or out of
 // its range, naming it.
 #pragma once
 
+#include "common/EntryRanges.h"
 #include "common/InputEntry.h"
 #include "common/Outcome.h"
 
@@ -38,17 +39,14 @@ struct DriveEntries {
     bool operator==(const DriveEntries&) const = default;
 };
 
-// One entry: what it is, its symbol and unit, its range and its field.
+// One entry and its field; what it is, its symbol, unit and range are those
+// of entryRange(entry) (common/EntryRanges.h).
 struct DriveEntryRule {
     InputEntry entry;
-    const char* description;
-    const char* symbol;
-    const char* unit; // empty for a pure number
-    double min;       // the least value; excluded itself when minIncluded is false
-    bool minIncluded;
-    double max;                                              // the largest value, included
     double DriveEntries::*field = nullptr;                   // a required entry, or
     std::optional<double> DriveEntries::*optional = nullptr; // one that may stay empty
+
+    const EntryRange& range() const { return *entryRange(entry); }
 };
 
 inline constexpr std::size_t kDriveEntryCount = 17;

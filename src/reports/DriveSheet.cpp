@@ -22,7 +22,7 @@ void entries(SheetWriter& w, const DriveTrace& t) {
     w.number(Q::DriveStroke, a.Hmax);
     w.number(Q::Density, t.density);
     w.number(Q::Gravity, kGravity);
-    // The entries are registered with their rules (drive/DriveEntries.h).
+    // The entries are registered with their rules (common/EntryRanges.h).
     for (const DriveEntryRule& rule : kDriveEntryRules) {
         double value = 0;
         if (rule.field) {
@@ -32,7 +32,8 @@ void entries(SheetWriter& w, const DriveTrace& t) {
         } else {
             continue; // a motor figure not given
         }
-        w.number({rule.symbol, rule.description, rule.field ? "uneto" : "podatak motora", rule.unit}, value);
+        const EntryRange& e = rule.range();
+        w.number({e.symbol, e.description, rule.field ? "uneto" : "podatak motora", e.unit}, value);
     }
 }
 

@@ -206,6 +206,43 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"OnlyTheLaterCell", 5, 0, "", ".", {4, 0}, "redu 5, kolona Qj [daN]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A load or speed beyond its column's range is refused by its cell, naming
+// the range; nothing is computed from it.
+TEST(ComputeDutyCycleTest, CellsBeyondTheirRangeAreRefusedByRowAndColumn) {
+    FixtureCatalogue cat(kCatalogue);
+    const struct {
+        std::size_t row, column;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {0, 0, "1000001",
+         "Nepravilno unet podatak u redu 1, kolona Qj [daN]: vrednost mora biti od 0 do 1000000. Ponoviti "
+         "upis !"},
+        {1, 1, "1e308",
+         "Nepravilno unet podatak u redu 2, kolona Vsj [mm/min]: vrednost mora biti od 0 do 200000. Ponoviti "
+         "upis !"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        DesignRecord r = sizedRecord();
+        const DesignRecord before = r;
+        DutyCycle rows = workedRows();
+        std::string* cells[] = {&rows[c.row].load, &rows[c.row].speed, &rows[c.row].share};
+        *cells[c.column] = c.text;
+        const auto outcome = computeDutyCycle(r, rows, cat.location());
+        EXPECT_EQ(outcome.reason, DutyCycleResult::OutOfRange);
+        EXPECT_EQ(outcome.cell, (DutyCell{c.row, c.column}));
+        EXPECT_EQ(outcome.message, c.message);
+        EXPECT_EQ(r, before);
+    }
+    // The largest load and speed themselves are in range.
+    DesignRecord r = sizedRecord();
+    DutyCycle rows = workedRows();
+    rows[0].speed = "200000";
+    rows[2].load = "1000000";
+    EXPECT_NE(computeDutyCycle(r, rows, cat.location()).reason, DutyCycleResult::OutOfRange);
+}
+
 TEST(ComputeDutyCycleTest, TheLocalesCommaReadsToTheDigit) {
     FixtureCatalogue point(kCatalogue);
     FixtureCatalogue comma(kCatalogue, ",");

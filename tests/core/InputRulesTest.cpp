@@ -79,7 +79,9 @@ TEST_P(FieldCheck, StopsAtTheFirstEntryThatIsNoPositiveNumber) {
     const auto outcome = storeNumberEntries(r, kExistingScrewNumbers, c.texts, c.separator);
     EXPECT_EQ(outcome.reason, c.result);
     EXPECT_EQ(outcome.entry, c.entry);
-    EXPECT_EQ(outcome.message.empty(), c.result != NumberEntriesResult::NotPositive) << outcome.message;
+    EXPECT_EQ(outcome.message.empty(),
+              c.result == NumberEntriesResult::Done || c.result == NumberEntriesResult::Empty)
+        << outcome.message;
     const double typed[] = {40, 10, 1500.5, 1000};
     for (std::size_t k = 0; k < 4; ++k)
         EXPECT_EQ(r.*kExistingScrewNumbers[k].field, k < c.stored ? typed[k] : 7) << k;
@@ -128,6 +130,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, FieldCheck,
                                                           NumberEntriesResult::Empty,
                                                           InputEntry::Lead,
                                                           1},
+                                           FieldCheckCase{"DiameterBeyondTheCatalogues",
+                                                          {"2001", "10", "1500.5", "1000"},
+                                                          ".",
+                                                          NumberEntriesResult::OutOfRange,
+                                                          InputEntry::NominalDiameter,
+                                                          0},
+                                           FieldCheckCase{"AbsurdlySmallForce",
+                                                          {"40", "10", "1e-300", "1000"},
+                                                          ".",
+                                                          NumberEntriesResult::OutOfRange,
+                                                          InputEntry::AxialForce,
+                                                          2},
                                            FieldCheckCase{"Zero",
                                                           {"40", "10", "1500.5", "0"},
                                                           ".",
@@ -135,6 +149,49 @@ INSTANTIATE_TEST_SUITE_P(Cases, FieldCheck,
                                                           InputEntry::SupportDistance,
                                                           3}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The input screen's entries within their plausible ranges, the bounds
+// included; beyond them refused, naming the entry and its range.
+TEST(EntryRangeTest, NewDesignEntriesBeyondTheirRangeAreRefusedByName) {
+    using Texts = std::array<std::string, 7>;
+    const Texts least = {"1", "1", "0.1", "1", "1", "1", "1"};
+    const Texts most = {"20000", "200000", "1000000", "20000", "20000", "1000000", "10"};
+    for (const Texts& texts : {least, most}) {
+        DesignRecord r;
+        EXPECT_EQ(storeNumberEntries(r, kNewDesignNumbers, texts, ".").reason, NumberEntriesResult::Done);
+    }
+    const struct {
+        std::size_t field;
+        const char* text;
+        const char* separator;
+        const char* message;
+    } cases[] = {
+        {0, "20001", ".",
+         "Maksimalni hod klizača Hmax [mm]: vrednost mora biti od 1 do 20000. Ponoviti upis !"},
+        {1, "0.5", ".",
+         "Brzina klizača u brzom hodu Vs(bh) [mm/min]: vrednost mora biti od 1 do 200000. Ponoviti upis !"},
+        {2, "1e-300", ".",
+         "Maksimalna aksijalna sila Qmax [daN]: vrednost mora biti od 0.1 do 1000000. Ponoviti upis !"},
+        {2, "1e308", ",",
+         "Maksimalna aksijalna sila Qmax [daN]: vrednost mora biti od 0,1 do 1000000. Ponoviti upis !"},
+        {4, "25000", ".",
+         "Rastojanje između oslonaca Ln [mm]: vrednost mora biti od 1 do 20000. Ponoviti upis !"},
+        {5, "2e6", ".", "Željeni radni vek Lh [h]: vrednost mora biti od 1 do 1000000. Ponoviti upis !"},
+        {6, "0.99", ".", "Željeni stepen sigurnosti S: vrednost mora biti od 1 do 10. Ponoviti upis !"},
+        {6, "11", ".", "Željeni stepen sigurnosti S: vrednost mora biti od 1 do 10. Ponoviti upis !"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Texts texts = least;
+        texts[c.field] = c.text;
+        DesignRecord r;
+        const auto outcome = storeNumberEntries(r, kNewDesignNumbers, texts, c.separator);
+        EXPECT_EQ(outcome.reason, NumberEntriesResult::OutOfRange);
+        EXPECT_EQ(outcome.entry, kNewDesignNumbers[c.field].entry);
+        EXPECT_EQ(outcome.message, c.message);
+        EXPECT_EQ(r.*kNewDesignNumbers[c.field].field, 0);
+    }
+}
 
 } // namespace
 } // namespace korvalis

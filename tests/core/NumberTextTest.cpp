@@ -142,7 +142,7 @@ TEST(NumberEntryTest, EmptyNotPositiveOrNumber) {
 namespace korvalis {
 namespace {
 
-TEST(SignificantDigitsTest, FourDigitsAndWholeNumbersInFull) {
+TEST(SignificantDigitsTest, FourDigitsWholeNumbersInFullExtremesWithAnExponent) {
     const std::pair<double, const char*> cases[] = {
         {23.675497613687636, "23,68"},
         {0.00387343324820168, "0,003873"},
@@ -155,6 +155,13 @@ TEST(SignificantDigitsTest, FourDigitsAndWholeNumbersInFull) {
         {-12.3456, "-12,35"},
         {-0.00001, "-0,00001"},
         {123456789.4, "123456789"},
+        {123456789012345, "123456789012345"},
+        {1e15, "1E+15"},
+        {1e308, "1E+308"},
+        {-1.23456e200, "-1,235E+200"},
+        {0.000001, "0,000001"},
+        {1.23456e-7, "1,235E-07"},
+        {1e-300, "1E-300"},
         {std::nan(""), "—"},
     };
     for (const auto& [value, text] : cases)

@@ -340,10 +340,10 @@ TEST_F(InputScreenTest, SecondDesignReusesTheChoicesOfTheFirst) {
 TEST_F(InputScreenTest, SizingRefusalIsWarnedAndTheEntriesStay) {
     openInput();
     Entries entries = defaultEntries();
-    entries["Text3"] = "1E9"; // no screw of the catalogue withstands buckling
+    entries["Text3"] = "1E6"; // no screw of the catalogue withstands buckling
     enter(entries);
     DesignRecord probe = record;
-    probe.Qmax = 1e9;
+    probe.Qmax = 1e6;
     probe.Lf = 1000;
     probe.tipOslonca = "uo";
     const auto refusal = sizeNewScrew(probe, nav().context().catalogue);
@@ -352,9 +352,27 @@ TEST_F(InputScreenTest, SizingRefusalIsWarnedAndTheEntriesStay) {
     click("cmdok");
     EXPECT_EQ(messages.shown, std::vector<Message>{warningMessage(QString::fromStdString(refusal.message))});
     EXPECT_EQ(currentName(), "frmulaz");
-    EXPECT_EQ(fieldText("Text3"), "1E9");
-    EXPECT_EQ(record.Qmax, 1e9);
+    EXPECT_EQ(fieldText("Text3"), "1E6");
+    EXPECT_EQ(record.Qmax, 1e6);
     EXPECT_EQ(record.d0, 0);
+    EXPECT_FALSE(screenExists("frmizlaz1"));
+}
+
+// An absurd force is refused by its plausible range before anything is
+// computed from it: named with its range, the focus on it, the text kept.
+TEST_F(InputScreenTest, AForceBeyondItsRangeIsRefusedByName) {
+    openInput();
+    Entries entries = defaultEntries();
+    entries["Text3"] = "1e-300";
+    enter(entries);
+    click("cmdok");
+    EXPECT_EQ(messages.shown, std::vector<Message>{warningMessage(
+                                  "Maksimalna aksijalna sila Qmax [daN]: vrednost mora biti od "
+                                  "0.1 do 1000000. Ponoviti upis !")});
+    EXPECT_EQ(currentName(), "frmulaz");
+    EXPECT_EQ(focusName(), "Text3");
+    EXPECT_EQ(fieldText("Text3"), "1e-300");
+    EXPECT_EQ(record.Qmax, 13);
     EXPECT_FALSE(screenExists("frmizlaz1"));
 }
 
@@ -368,8 +386,7 @@ TEST_F(InputScreenTest, ASafetyFactorBelowOneIsRefusedAndFocused) {
     click("cmdok");
     EXPECT_EQ(messages.shown,
               std::vector<Message>{warningMessage(
-                  "Željeni stepen sigurnosti manji je od 1: dozvoljena sila izvijanja bila bi veća od "
-                  "teorijske Ojlerove sile. Uneti stepen sigurnosti od 1 naviše (preporuka 2 - 3) !")});
+                  "Željeni stepen sigurnosti S: vrednost mora biti od 1 do 10. Ponoviti upis !")});
     EXPECT_EQ(currentName(), "frmulaz");
     EXPECT_EQ(focusName(), "Text7");
     EXPECT_EQ(fieldText("Text7"), "0.5");

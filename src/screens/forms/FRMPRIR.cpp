@@ -4,6 +4,7 @@
 #include "catalogue/CatalogueNames.h"
 #include "reports/NutReport.h"
 #include "screens/drawings/SvgPicture.h"
+#include "screens/forms/DrawingFiles.h"
 
 #include <QFile>
 #include <QGridLayout>
@@ -50,18 +51,21 @@ FRMPRIR::FRMPRIR(ScreenContext& context)
         makeReportButtons({QStringLiteral("Command2"), QStringLiteral("Stampanje mera navrtke"),
                            QStringLiteral("Command4"), QStringLiteral("Command5")},
                           QStringLiteral("navrtka"), [this] { return report(); });
+    QPushButton* dxf = makeButton(QStringLiteral("Command6"), QStringLiteral("Sačuvaj &DXF"),
+                                  QStringLiteral("Sačuvaj crtež navrtke kao DXF datoteku"));
     QPushButton* back = makeButton(QStringLiteral("cmdnazad"), QStringLiteral("Na&zad"),
                                    QStringLiteral("Povratak na izlazne podatke"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (QPushButton* button : {again, print, pdf, preview, back, end}) {
+    for (QPushButton* button : {again, print, pdf, preview, dxf, back, end}) {
         button->setMinimumWidth(button->sizeHint().width() + 16);
         buttons->addWidget(button);
     }
     setTabOrder(again, print);
     setTabOrder(print, pdf);
     setTabOrder(pdf, preview);
-    setTabOrder(preview, back);
+    setTabOrder(preview, dxf);
+    setTabOrder(dxf, back);
     setTabOrder(back, end);
 
     // The frame with the front view below it; the side view at the right of
@@ -87,6 +91,8 @@ FRMPRIR::FRMPRIR(ScreenContext& context)
     connect(again, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("Command1")); });
     connect(end, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("Command3")); });
     connect(back, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdnazad")); });
+    connect(dxf, &QPushButton::clicked, this,
+            [this] { saveDrawingAsDxf(this, Screen::context(), DrawingKind::Nut); });
 
     withoutMaximizeButton();
     centreOnScreen();

@@ -3,6 +3,7 @@
 
 #include "reports/EndDimensionsReport.h"
 #include "screens/drawings/SvgPicture.h"
+#include "screens/forms/DrawingFiles.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -58,10 +59,12 @@ frmmere::frmmere(ScreenContext& context)
         makeReportButtons({QStringLiteral("CMDPRINT"), QStringLiteral("Stampanje mere kraja vretena"),
                            QStringLiteral("CMDPDF"), QStringLiteral("CMDPREGLED")},
                           QStringLiteral("mere-kraja"), [this] { return report(); });
+    QPushButton* dxf = makeButton(QStringLiteral("CMDDXF"), QStringLiteral("Sačuvaj &DXF"),
+                                  QStringLiteral("Sačuvaj crtež kraja vretena kao DXF datoteku"));
     QPushButton* back = makeButton(QStringLiteral("cmdnazad"), QStringLiteral("Na&zad"),
                                    QStringLiteral("Povratak na izlazne podatke"));
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {end, again, nut, print, pdf, preview, back}) {
+    for (QPushButton* button : {end, again, nut, print, pdf, preview, dxf, back}) {
         button->setMinimumWidth(button->sizeHint().width() + 16);
         buttons->addWidget(button);
     }
@@ -71,7 +74,8 @@ frmmere::frmmere(ScreenContext& context)
     setTabOrder(nut, print);
     setTabOrder(print, pdf);
     setTabOrder(pdf, preview);
-    setTabOrder(preview, back);
+    setTabOrder(preview, dxf);
+    setTabOrder(dxf, back);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -83,6 +87,8 @@ frmmere::frmmere(ScreenContext& context)
     connect(again, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdnovi")); });
     connect(nut, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("Command1")); });
     connect(back, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdnazad")); });
+    connect(dxf, &QPushButton::clicked, this,
+            [this] { saveDrawingAsDxf(this, Screen::context(), DrawingKind::ScrewEnd); });
 
     withoutMaximizeButton();
     centreOnScreen();
