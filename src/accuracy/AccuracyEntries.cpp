@@ -37,7 +37,8 @@ std::string rangeText(const AccuracyEntryRule& rule, std::string_view sep) {
     return "vrednost mora biti veća od " + min + " i najviše " + max;
 }
 
-template <std::size_t N> std::optional<std::size_t> itemIndex(const std::array<const char*, N>& items, std::string_view text) {
+template <std::size_t N>
+std::optional<std::size_t> itemIndex(const std::array<const char*, N>& items, std::string_view text) {
     for (std::size_t k = 0; k < N; ++k)
         if (text == items[k]) return k;
     return std::nullopt;
@@ -59,7 +60,8 @@ std::optional<double> readNumber(const AccuracyEntryRule& rule, std::string_view
         return std::nullopt;
     }
     if (number.kind == DriveNumberKind::NotANumber) {
-        refusal = refuse(AccuracyEntriesResult::NotANumber, rule.entry, std::string("uneti tekst nije broj") + kAgain);
+        refusal = refuse(AccuracyEntriesResult::NotANumber, rule.entry,
+                         std::string("uneti tekst nije broj") + kAgain);
         return std::nullopt;
     }
     const double v = number.value;
@@ -129,7 +131,8 @@ std::string accuracyEntryHint(InputEntry entry, std::string_view sep) {
 AccuracyEntryTexts defaultAccuracyEntryTexts(const AccuracyDefaultsFrom& from, std::string_view sep) {
     AccuracyEntryTexts texts;
     for (const char* item : kAccuracyClassItems)
-        if (std::string_view(item).starts_with(std::to_string(kDefaultAccuracyClass) + " ")) texts.accuracyClass = item;
+        if (std::string_view(item).starts_with(std::to_string(kDefaultAccuracyClass) + " "))
+            texts.accuracyClass = item;
     if (from.Hmax > 0) texts.travel = formatNumber(from.Hmax, sep);
     texts.temperatureRise = formatNumber(kDefaultTemperatureRise, sep);
     if (from.screwLength > 0) texts.screwLength = formatNumber(from.screwLength, sep);
@@ -157,7 +160,8 @@ AccuracyEntriesOutcome readAccuracyEntries(const AccuracyEntryTexts& t, std::str
     v.travel = *travel;
     if (!leadAccuracy(v.accuracyClass, v.travel))
         return refuse(AccuracyEntriesResult::PastTheTable, E::UsefulTravel,
-                      "tablica tačnosti koraka klasa 1, 3 i 5 ide do " + formatNumber(kLongestTabledTravel, sep) +
+                      "tablica tačnosti koraka klasa 1, 3 i 5 ide do " +
+                          formatNumber(kLongestTabledTravel, sep) +
                           " mm; izabrati transportnu klasu ili kraći hod" + kAgain);
     const auto rise = number(E::TemperatureRise, t.temperatureRise);
     if (!refusal.done()) return refusal;

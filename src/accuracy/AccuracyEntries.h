@@ -39,9 +39,9 @@ struct AccuracyEntryTexts {
 };
 
 // The items of the choices, in the order of the drop-downs.
-inline constexpr std::array<const char*, 6> kAccuracyClassItems = {
-    "1 (pozicioniranje)", "3 (pozicioniranje)", "5 (pozicioniranje)",
-    "7 (transport)",      "9 (transport)",      "10 (transport)"};
+inline constexpr std::array<const char*, 6> kAccuracyClassItems = {"1 (pozicioniranje)", "3 (pozicioniranje)",
+                                                                   "5 (pozicioniranje)", "7 (transport)",
+                                                                   "9 (transport)",      "10 (transport)"};
 inline constexpr std::array<const char*, 2> kNutItems = {"dvostruka (prednapregnuti par)", "jednostruka"};
 inline constexpr std::array<const char*, 2> kPretensionItems = {"ne", "da"};
 
@@ -69,25 +69,26 @@ std::string accuracyEntryHint(InputEntry entry, std::string_view decimalSeparato
 
 // What the defaults are taken from.
 struct AccuracyDefaultsFrom {
-    double Hmax = 0;                 // the stroke, the useful travel's default; 0: none
-    double screwLength = 0;          // the drive's Lv when computed, else Ln [mm]
-    std::optional<double> mass;      // the drive's m when computed [kg]
-    std::optional<double> preload;   // the default preload of a double nut [N]
+    double Hmax = 0;               // the stroke, the useful travel's default; 0: none
+    double screwLength = 0;        // the drive's Lv when computed, else Ln [mm]
+    std::optional<double> mass;    // the drive's m when computed [kg]
+    std::optional<double> preload; // the default preload of a double nut [N]
 };
 
 // The texts a new screen starts with: class 5, lu Hmax, ΔT 3 K, Lv, a double
 // nut, Fpr, m, no
 // pretension, no required accuracy.
-AccuracyEntryTexts defaultAccuracyEntryTexts(const AccuracyDefaultsFrom& from, std::string_view decimalSeparator);
+AccuracyEntryTexts defaultAccuracyEntryTexts(const AccuracyDefaultsFrom& from,
+                                             std::string_view decimalSeparator);
 
 enum class AccuracyEntriesResult {
     Done,
-    Missing,       // a required entry is empty
-    NotANumber,    // an entry is not one number
-    Negative,      // an entry is below 0
-    OutOfRange,    // an entry is outside its sensible range
-    NotAnItem,     // a choice is none of its items
-    PastTheTable,  // lu past the table of a positioning class
+    Missing,      // a required entry is empty
+    NotANumber,   // an entry is not one number
+    Negative,     // an entry is below 0
+    OutOfRange,   // an entry is outside its sensible range
+    NotAnItem,    // a choice is none of its items
+    PastTheTable, // lu past the table of a positioning class
 };
 
 struct AccuracyEntriesOutcome : Outcome<AccuracyEntriesResult> {
@@ -98,6 +99,7 @@ struct AccuracyEntriesOutcome : Outcome<AccuracyEntriesResult> {
 
 // The check of all entries in the screen's order; the first entry refused is
 // named, with a message that says what to change.
-AccuracyEntriesOutcome readAccuracyEntries(const AccuracyEntryTexts& texts, std::string_view decimalSeparator);
+AccuracyEntriesOutcome readAccuracyEntries(const AccuracyEntryTexts& texts,
+                                           std::string_view decimalSeparator);
 
 } // namespace korvalis

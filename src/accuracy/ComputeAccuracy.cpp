@@ -61,8 +61,9 @@ double axialNaturalFrequency(double R, double m) {
 AccuracyOutcome computeAccuracy(const AccuracyAxis& a, const AccuracyEntries& e) {
     using Result = Outcome<AccuracyResult>;
     if (!(a.d0 > 0 && a.Ph > 0 && a.dj > 0 && a.Ca > 0 && a.Rsis > 0))
-        return Result::refused(AccuracyResult::NoScrew,
-                               "Proračun ne daje vreteno i krutost sistema: najpre završiti proračun vretena !");
+        return Result::refused(
+            AccuracyResult::NoScrew,
+            "Proračun ne daje vreteno i krutost sistema: najpre završiti proračun vretena !");
     const std::optional<LeadAccuracy> lead = leadAccuracy(e.accuracyClass, e.travel);
     if (!lead)
         return Result::refused(AccuracyResult::NotFinite, "Tačnost koraka nije moguće odrediti za ovaj hod !",
@@ -109,17 +110,23 @@ AccuracyOutcome computeAccuracy(const AccuracyAxis& a, const AccuracyEntries& e)
 
     t.checks.push_back(atMost(AccuracyCheckKind::PreloadLimit, e.preload, t.preloadLimit));
     if (e.doubleNut) t.checks.push_back(atMost(AccuracyCheckKind::PreloadKept, a.Fmax, t.liftOffLoad));
-    t.checks.push_back(atMost(AccuracyCheckKind::ShaftYield, a.Fmax + (e.pretensioned ? t.pretensionForce : 0),
-                              a.shaftLimit));
+    t.checks.push_back(atMost(AccuracyCheckKind::ShaftYield,
+                              a.Fmax + (e.pretensioned ? t.pretensionForce : 0), a.shaftLimit));
     if (e.requiredAccuracy)
         t.checks.push_back(atMost(AccuracyCheckKind::ErrorBudget, b.total, *e.requiredAccuracy));
 
-    const double figures[] = {t.deflection,  t.elongation,         t.pretensionForce, t.preloadTorque,
-                              b.total,       t.torsionalStiffness, t.naturalFrequency.value_or(0)};
+    const double figures[] = {t.deflection,
+                              t.elongation,
+                              t.pretensionForce,
+                              t.preloadTorque,
+                              b.total,
+                              t.torsionalStiffness,
+                              t.naturalFrequency.value_or(0)};
     for (double v : figures)
         if (!std::isfinite(v))
-            return Result::refused(AccuracyResult::NotFinite,
-                                   "Rezultat proračuna tačnosti nije konačan broj: proveriti unete podatke !");
+            return Result::refused(
+                AccuracyResult::NotFinite,
+                "Rezultat proračuna tačnosti nije konačan broj: proveriti unete podatke !");
     return out;
 }
 

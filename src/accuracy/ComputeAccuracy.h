@@ -50,10 +50,10 @@ struct DutyDeflection {
 };
 
 enum class AccuracyCheckKind {
-    PreloadLimit,  // Fpr against its share of Ca
-    PreloadKept,   // Fmax against 2.83 · Fpr, double nut
-    ShaftYield,    // Fmax, plus Fpt when pretensioned, against 116 · dj²
-    ErrorBudget,   // the budget against the required accuracy
+    PreloadLimit, // Fpr against its share of Ca
+    PreloadKept,  // Fmax against 2.83 · Fpr, double nut
+    ShaftYield,   // Fmax, plus Fpt when pretensioned, against 116 · dj²
+    ErrorBudget,  // the budget against the required accuracy
 };
 
 // value ≤ limit, ratio value / limit.
@@ -76,16 +76,16 @@ struct AccuracyTrace {
     AccuracyEntries entries;
     AccuracyAxis axis;
     LeadAccuracy lead;
-    double deflection = 0;                      // δ at Fmax [µm]
+    double deflection = 0;                       // δ at Fmax [µm]
     std::vector<DutyDeflection> dutyDeflections; // the regimes with a load; none without a duty cycle
-    double elongation = 0;                      // ΔL [µm]
-    double pretensionForce = 0;                 // Fpt [N]
-    bool pretensionAboveDiameter = false;       // pretensioned with d0 above what makers pretension
-    double recommendedPreload = 0;              // [N]
-    double preloadLimit = 0;                    // share of Ca [N]
-    double liftOffLoad = 0;                     // 2.83 · Fpr [N]
-    double leadAngleTan = 0;                    // tan β
-    double preloadTorque = 0;                   // Tp [N·m]
+    double elongation = 0;                       // ΔL [µm]
+    double pretensionForce = 0;                  // Fpt [N]
+    bool pretensionAboveDiameter = false;        // pretensioned with d0 above what makers pretension
+    double recommendedPreload = 0;               // [N]
+    double preloadLimit = 0;                     // share of Ca [N]
+    double liftOffLoad = 0;                      // 2.83 · Fpr [N]
+    double leadAngleTan = 0;                     // tan β
+    double preloadTorque = 0;                    // Tp [N·m]
     ErrorBudget budget;
     std::optional<double> naturalFrequency; // [Hz]; none without a mass
     double torsionalStiffness = 0;          // kθ [N·m/rad]

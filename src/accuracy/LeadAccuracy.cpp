@@ -53,12 +53,14 @@ std::optional<double> printed(double value) {
 } // namespace
 
 bool isAccuracyClass(int accuracyClass) {
-    return std::find(kAccuracyClasses.begin(), kAccuracyClasses.end(), accuracyClass) != kAccuracyClasses.end();
+    return std::find(kAccuracyClasses.begin(), kAccuracyClasses.end(), accuracyClass) !=
+           kAccuracyClasses.end();
 }
 
 std::optional<LeadAccuracy> leadAccuracy(int accuracyClass, double lu) {
-    const auto figures = std::find_if(kClassFigures.begin(), kClassFigures.end(),
-                                      [&](const ClassFigures& f) { return f.accuracyClass == accuracyClass; });
+    const auto figures = std::find_if(kClassFigures.begin(), kClassFigures.end(), [&](const ClassFigures& f) {
+        return f.accuracyClass == accuracyClass;
+    });
     if (figures == kClassFigures.end() || !(lu > 0)) return std::nullopt;
     LeadAccuracy out;
     out.v300p = figures->v300p;

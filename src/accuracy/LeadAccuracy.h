@@ -19,12 +19,12 @@ inline constexpr std::array<int, 6> kAccuracyClasses = {1, 3, 5, 7, 9, 10};
 inline constexpr double kTravelOfV300 = 300;
 
 struct LeadAccuracy {
-    bool positioning = false;      // class 1, 3 or 5
-    double ep = 0;                 // mean travel deviation over lu [µm]
-    std::optional<double> vup;     // travel variation over lu [µm]; none where no figure is printed
-    double v300p = 0;              // travel variation within 300 mm [µm]
-    std::optional<double> v2pip;   // within one revolution [µm]; none for class 10
-    double rowUpTo = 0;            // the table's row: lu up to this [mm]; 0 for a transport class
+    bool positioning = false;    // class 1, 3 or 5
+    double ep = 0;               // mean travel deviation over lu [µm]
+    std::optional<double> vup;   // travel variation over lu [µm]; none where no figure is printed
+    double v300p = 0;            // travel variation within 300 mm [µm]
+    std::optional<double> v2pip; // within one revolution [µm]; none for class 10
+    double rowUpTo = 0;          // the table's row: lu up to this [mm]; 0 for a transport class
 };
 
 // The largest useful travel of the positioning classes' table [mm].

@@ -42,25 +42,29 @@ const Registered kQuantities[] = {
     {Q::SystemStiffness, "Rsis", "Krutost sistema", kFromDesign, "N/µm"},
     {Q::PositioningDeviation, "ep", "Dozvoljeno srednje odstupanje hoda na lu",
      "tablica klasa 1, 3 i 5 po lu (DIN 69051-3 / ISO 3408-3)", "µm"},
-    {Q::TransportDeviation, "ep", "Dozvoljeno srednje odstupanje hoda na lu", "ep = (lu / {kTravelOfV300}) · v300p",
-     "µm"},
+    {Q::TransportDeviation, "ep", "Dozvoljeno srednje odstupanje hoda na lu",
+     "ep = (lu / {kTravelOfV300}) · v300p", "µm"},
     {Q::TravelVariation, "vup", "Dozvoljeno kolebanje hoda na lu",
      "tablica klasa 1, 3 i 5 po lu (DIN 69051-3 / ISO 3408-3)", "µm"},
-    {Q::Variation300, "v300p", "Dozvoljeno kolebanje hoda na 300 mm", "po klasi (DIN 69051-3 / ISO 3408-3)", "µm"},
-    {Q::VariationPerTurn, "v2πp", "Dozvoljeno kolebanje hoda u jednom obrtaju", "po klasi (DIN 69051-3 / ISO 3408-3)",
+    {Q::Variation300, "v300p", "Dozvoljeno kolebanje hoda na 300 mm", "po klasi (DIN 69051-3 / ISO 3408-3)",
      "µm"},
+    {Q::VariationPerTurn, "v2πp", "Dozvoljeno kolebanje hoda u jednom obrtaju",
+     "po klasi (DIN 69051-3 / ISO 3408-3)", "µm"},
     {Q::Deflection, "δ", "Elastično pomeranje ose pri Fmax", "δ = Fmax / Rsis", "µm"},
     {Q::DutyDeflection, "δ{j}", "Elastično pomeranje ose u režimu {j}",
      "δ{j} = {kNewtonsPerDecanewton} · Q{j} / Rsis", "µm"},
-    {Q::Expansion, "α", "Koeficijent toplotnog širenja čelika vretena", "konstanta", "1/K"},
+    {Q::Expansion, "α", "Koeficijent toplotnog širenja čelika vretena", "konstanta (proizvođač vretena)",
+     "1/K"},
     {Q::Elongation, "ΔL", "Toplotno izduženje vretena", "ΔL = α · ΔT · Lv", "µm"},
     {Q::PretensionForce, "Fpt", "Sila prednaprezanja vretena",
      "Fpt = α · ΔT · E · π · dj² / 4, E = {kModulusOfElasticity} N/mm²", "N"},
     {Q::RecommendedPreload, "Fpr,pr", "Preporučena sila prednaprezanja navrtke",
      "Fpr,pr = Fmax / {kPreloadLiftOff}, najviše Fpr,dop", "N"},
     {Q::PreloadLimit, "Fpr,dop", "Najveća sila prednaprezanja navrtke",
-     "Fpr,dop = {kDoubleNutPreloadShare} · Ca dvostruka, {kSingleNutPreloadShare} · Ca jednostruka navrtka", "N"},
-    {Q::LiftOffLoad, "Fod", "Sila pri kojoj navrtka gubi prednaprezanje", "Fod = {kPreloadLiftOff} · Fpr", "N"},
+     "Fpr,dop = {kDoubleNutPreloadShare} · Ca dvostruka, {kSingleNutPreloadShare} · Ca jednostruka navrtka",
+     "N"},
+    {Q::LiftOffLoad, "Fod", "Sila pri kojoj navrtka gubi prednaprezanje", "Fod = {kPreloadLiftOff} · Fpr",
+     "N"},
     {Q::LeadAngle, "tan β", "Tangens ugla zavojnice", "tan β = Ph / (π · d0)", ""},
     {Q::PreloadTorque, "Tp", "Moment prednaprezanja navrtke",
      "Tp = {kPreloadTorqueFactor} · (tan β)^(−1/2) · Fpr · Ph / (2π)", "N·m"},
@@ -68,10 +72,11 @@ const Registered kQuantities[] = {
     {Q::BudgetDeflection, "δ", "Elastično pomeranje ose", "δ = Fmax / Rsis", "µm"},
     {Q::BudgetThermal, "ΔL", "Toplotno izduženje", "ΔL; 0 kod prednapregnutog vretena", "µm"},
     {Q::ErrorBudget, "Σ", "Ukupna greška pozicioniranja", "Σ = ep + δ + ΔL", "µm"},
-    {Q::NaturalFrequency, "f", "Sopstvena frekvencija ose (aksijalna)", "f = (1/2π) · √(Rsis · 10⁶ / m)", "Hz"},
+    {Q::NaturalFrequency, "f", "Sopstvena frekvencija ose (aksijalna)", "f = (1/2π) · √(Rsis · 10⁶ / m)",
+     "Hz"},
     {Q::ShearModulus, "G", "Modul klizanja čelika", "konstanta", "N/mm²"},
-    {Q::TorsionalStiffness, "kθ", "Krutost vretena na uvijanje", "kθ = G · π · dj⁴ / ({kPolarMomentDivisor} · Lv)",
-     "N·m/rad"},
+    {Q::TorsionalStiffness, "kθ", "Krutost vretena na uvijanje",
+     "kθ = G · π · dj⁴ / ({kPolarMomentDivisor} · Lv)", "N·m/rad"},
 };
 
 // The names this file writes out; the rest expandFormula knows.
@@ -101,9 +106,6 @@ QuantityText describe(AccuracyQuantity quantity, std::string_view sep, int j) {
         if (r.quantity == quantity) {
             QuantityText text{expanded(r.symbol, sep, j), expanded(r.description, sep, j),
                               expanded(r.formula, sep, j), r.unit};
-            if (quantity == Q::Expansion)
-                text.formula = formatNumber(kThermalExpansion * 1e6, sep) + " · 10⁻⁶ (proizvođač vretena)";
-            if (quantity == Q::ShearModulus) text.formula = formatNumber(kShearModulus, sep);
             return text;
         }
     throw std::logic_error("an accuracy quantity that is not registered");
@@ -118,14 +120,15 @@ CheckText describe(AccuracyCheckKind check, std::string_view sep) {
                          sep, 0),
                 "N"};
     case AccuracyCheckKind::PreloadKept:
-        return {"Navrtka ne gubi prednaprezanje", expanded("Fmax ≤ {kPreloadLiftOff} · Fpr", sep, 0),
-                expanded("dvostruka navrtka gubi prednaprezanje iznad 2^(3/2) · Fpr ≈ {kPreloadLiftOff} · Fpr", sep,
-                         0),
-                "N"};
+        return {
+            "Navrtka ne gubi prednaprezanje", expanded("Fmax ≤ {kPreloadLiftOff} · Fpr", sep, 0),
+            expanded("dvostruka navrtka gubi prednaprezanje iznad 2^(3/2) · Fpr ≈ {kPreloadLiftOff} · Fpr",
+                     sep, 0),
+            "N"};
     case AccuracyCheckKind::ShaftYield:
         return {"Dozvoljeno opterećenje vretena (tečenje)", "Fmax + Fpt ≤ Fdop,t",
-                expanded("Fdop,t = {kPermissibleShaftStressArea} · dj²; Fpt samo kod prednapregnutog vretena", sep,
-                         0),
+                expanded("Fdop,t = {kPermissibleShaftStressArea} · dj²; Fpt samo kod prednapregnutog vretena",
+                         sep, 0),
                 "N"};
     case AccuracyCheckKind::ErrorBudget:
         return {"Tačnost pozicioniranja", "Σ ≤ zahtevana tačnost",

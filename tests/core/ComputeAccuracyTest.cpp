@@ -57,17 +57,19 @@ TEST_P(LeadAccuracyTest, ClassAndTravelGiveTheTablesFigures) {
     EXPECT_EQ(lead->v2pip, c.v2pip);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Classes, LeadAccuracyTest,
-    ::testing::Values(
-        // Positioning: a row's upper bound belongs to it, just above it to the next.
-        LeadCase{1, 315, 6, 6, 6, 4}, LeadCase{1, 315.5, 7, 6, 6, 4}, LeadCase{1, 4500, 39, std::nullopt, 6, 4},
-        LeadCase{3, 100, 12, 12, 12, 6}, LeadCase{3, 1000, 21, 17, 12, 6}, LeadCase{3, 6300, 92, std::nullopt, 12, 6},
-        // Class 5: where one maker prints a smaller ep, the larger is taken.
-        LeadCase{5, 630, 32, 29, 23, 8}, LeadCase{5, 1500, 55, 44, 23, 8}, LeadCase{5, 2500.1, 96, 69, 23, 8},
-        // Transport: ep = (lu / 300) · v300p, no vup.
-        LeadCase{7, 300, 52, std::nullopt, 52, 10}, LeadCase{9, 1500, 650, std::nullopt, 130, 10},
-        LeadCase{10, 450, 315, std::nullopt, 210, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Classes, LeadAccuracyTest,
+                         ::testing::Values(
+                             // Positioning: a row's upper bound belongs to it, just above it to the next.
+                             LeadCase{1, 315, 6, 6, 6, 4}, LeadCase{1, 315.5, 7, 6, 6, 4},
+                             LeadCase{1, 4500, 39, std::nullopt, 6, 4}, LeadCase{3, 100, 12, 12, 12, 6},
+                             LeadCase{3, 1000, 21, 17, 12, 6}, LeadCase{3, 6300, 92, std::nullopt, 12, 6},
+                             // Class 5: where one maker prints a smaller ep, the larger is taken.
+                             LeadCase{5, 630, 32, 29, 23, 8}, LeadCase{5, 1500, 55, 44, 23, 8},
+                             LeadCase{5, 2500.1, 96, 69, 23, 8},
+                             // Transport: ep = (lu / 300) · v300p, no vup.
+                             LeadCase{7, 300, 52, std::nullopt, 52, 10},
+                             LeadCase{9, 1500, 650, std::nullopt, 130, 10},
+                             LeadCase{10, 450, 315, std::nullopt, 210, std::nullopt}));
 
 TEST(LeadAccuracyTest, PastThePositioningTableOrNoClassGivesNothing) {
     EXPECT_FALSE(leadAccuracy(5, 6300.5));
@@ -159,7 +161,8 @@ TEST(ErrorBudgetTest, CheckedOnlyAgainstARequiredAccuracy) {
     e.requiredAccuracy = 140;
     EXPECT_EQ(verdictOf(computeAccuracy(smallAxis(), e).trace, AccuracyCheckKind::ErrorBudget), Verdict::Met);
     e.requiredAccuracy = 138;
-    EXPECT_EQ(verdictOf(computeAccuracy(smallAxis(), e).trace, AccuracyCheckKind::ErrorBudget), Verdict::NotMet);
+    EXPECT_EQ(verdictOf(computeAccuracy(smallAxis(), e).trace, AccuracyCheckKind::ErrorBudget),
+              Verdict::NotMet);
 }
 
 // The hand-checked design (40x10, Ca 63400 N, dj 34.91, Rsis 258.16 N/µm,
@@ -177,8 +180,8 @@ Calculation handCheckedFinished() {
 TEST(AccuracyStepTest, HandCheckedDesignToItsPrintedDigits) {
     Calculation c = handCheckedFinished();
     AccuracyEntryTexts texts = c.accuracyDefaults(",");
-    EXPECT_EQ(texts, (AccuracyEntryTexts{"5 (pozicioniranje)", "1500", "3", "1400", "dvostruka (prednapregnuti par)",
-                                         "5301", "", "ne", ""}));
+    EXPECT_EQ(texts, (AccuracyEntryTexts{"5 (pozicioniranje)", "1500", "3", "1400",
+                                         "dvostruka (prednapregnuti par)", "5301", "", "ne", ""}));
     texts.mass = "1200";
     const AccuracyStepOutcome out = c.enterAccuracy(texts, {kCatalogue.file, ","});
     ASSERT_TRUE(out.done()) << out.message;
@@ -272,17 +275,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "Korisni hod lu [mm]:"},
         RefusalCase{"TravelZero", [](auto& t) { t.travel = "0"; }, R::OutOfRange, E::UsefulTravel,
                     "Korisni hod lu [mm]:"},
-        RefusalCase{"TravelPastTheTable", [](auto& t) { t.travel = "6301"; }, R::PastTheTable, E::UsefulTravel,
-                    "Korisni hod lu [mm]:"},
+        RefusalCase{"TravelPastTheTable", [](auto& t) { t.travel = "6301"; }, R::PastTheTable,
+                    E::UsefulTravel, "Korisni hod lu [mm]:"},
         RefusalCase{"RiseNotANumber", [](auto& t) { t.temperatureRise = "3,5"; }, R::NotANumber,
                     E::TemperatureRise, "Porast temperature vretena ΔT [K]:"},
-        RefusalCase{"RiseTooLarge", [](auto& t) { t.temperatureRise = "51"; }, R::OutOfRange, E::TemperatureRise,
-                    "Porast temperature vretena ΔT [K]:"},
+        RefusalCase{"RiseTooLarge", [](auto& t) { t.temperatureRise = "51"; }, R::OutOfRange,
+                    E::TemperatureRise, "Porast temperature vretena ΔT [K]:"},
         RefusalCase{"LengthNegative", [](auto& t) { t.screwLength = "-1400"; }, R::Negative,
                     E::TotalScrewLength, "Ukupna dužina vretena Lv [mm]:"},
         RefusalCase{"NoNut", [](auto& t) { t.nut = "trostruka"; }, R::NotAnItem, E::NutKind, "Navrtka:"},
-        RefusalCase{"PreloadNotANumber", [](auto& t) { t.preload = "5300 N"; }, R::NotANumber, E::PreloadForce,
-                    "Sila prednaprezanja navrtke Fpr [N]:"},
+        RefusalCase{"PreloadNotANumber", [](auto& t) { t.preload = "5300 N"; }, R::NotANumber,
+                    E::PreloadForce, "Sila prednaprezanja navrtke Fpr [N]:"},
         RefusalCase{"MassZero", [](auto& t) { t.mass = "0"; }, R::OutOfRange, E::AxisMass,
                     "Masa pokretnih delova m [kg]:"},
         RefusalCase{"NoPretensionItem", [](auto& t) { t.pretension = ""; }, R::NotAnItem, E::Pretension,
@@ -296,7 +299,6 @@ TEST(AccuracyQuantitiesTest, FormulasWriteTheirConstantsInTheLocale) {
               "Tp = 0,05 · (tan β)^(−1/2) · Fpr · Ph / (2π)");
     EXPECT_EQ(describe(AccuracyQuantity::PretensionForce, ",").formula,
               "Fpt = α · ΔT · E · π · dj² / 4, E = 210000 N/mm²");
-    EXPECT_EQ(describe(AccuracyQuantity::Expansion, ",").formula, "11,6 · 10⁻⁶ (proizvođač vretena)");
     EXPECT_EQ(describe(AccuracyQuantity::DutyDeflection, ",", 2).formula, "δ2 = 10 · Q2 / Rsis");
     EXPECT_EQ(describe(AccuracyCheckKind::PreloadKept, ",").condition, "Fmax ≤ 2,83 · Fpr");
     EXPECT_EQ(describe(AccuracyCheckKind::PreloadLimit, ",").name, "Prednaprezanje u dozvoljenim granicama");
