@@ -49,10 +49,14 @@ DrawingOutcome nutDrawing(const Calculation& calculation, const CatalogueLocatio
 
 Outcome<DrawingResult> saveDrawing(const std::filesystem::path& path, const std::string& dxf) {
     AtomicFile file(path);
-    if (file.write(dxf) && file.commit()) return Outcome<DrawingResult>::success();
-    return Outcome<DrawingResult>::refused(DrawingResult::NotWritten,
-                                           "Crtež nije sačuvan: datoteka " + path.string() +
-                                               " ne može da se upiše (" + file.error() + ").");
+    if (!file.write(dxf) || !file.commit())
+        return Outcome<DrawingResult>::refused(DrawingResult::NotWritten,
+                                               "Crtež nije sačuvan: datoteka " + path.string() +
+                                                   " ne može da se upiše: " + file.error() + ".");
+    Outcome<DrawingResult> saved;
+    if (!file.notice().empty())
+        saved.message = "Crtež je sačuvan u " + path.string() + ", ali " + file.notice() + ".";
+    return saved;
 }
 
 } // namespace korvalis

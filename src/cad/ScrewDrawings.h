@@ -26,7 +26,9 @@ struct DrawingOutcome : Outcome<DrawingResult> {
 DrawingOutcome screwEndDrawing(const Calculation& calculation, const CatalogueLocation& catalogue);
 DrawingOutcome nutDrawing(const Calculation& calculation, const CatalogueLocation& catalogue);
 
-// Writes the drawing through a temporary file beside the target.
+// Writes the drawing through a temporary file beside the target. Done, with
+// a message only when another user's file was replaced without keeping its
+// owner; or refused, naming the file and the cause.
 Outcome<DrawingResult> saveDrawing(const std::filesystem::path& path, const std::string& dxf);
 
 } // namespace korvalis

@@ -73,10 +73,16 @@ class RecordingReportDialogs : public ReportDialogs {
         designProposals.push_back(folder);
         return designAnswer;
     }
+    QString drawingPath(QWidget*, const QString& proposed) override {
+        drawingProposals.push_back(proposed);
+        return drawingAnswer;
+    }
     std::vector<QString> proposals; // the paths each dialog started at
     QString answer;
     std::vector<QString> designProposals; // the same for the design files' dialogs
     QString designAnswer;
+    std::vector<QString> drawingProposals; // and for the drawings' dialog
+    QString drawingAnswer;
     std::vector<Report> previewed;
     PreviewOutcome outcome = PreviewOutcome::Closed;
 };

@@ -273,7 +273,8 @@ TEST(LatinFileTypes, NamesTypesInLatinScriptInASerbianLocale) {
         const char* file;
         bool folder;
     } cases[] = {{"izvestaj.pdf", false}, {"IZVESTAJ.PDF", false}, {"osa-x.korvalis", false},
-                 {"napomena.txt", false}, {"slika.png", false},    {"Arhiva", true}};
+                 {"kraj.dxf", false},     {"napomena.txt", false}, {"slika.png", false},
+                 {"Arhiva", true}};
     const LatinFileTypes types;
     const QFileIconProvider system;
     bool systemCyrillic = false;
@@ -295,6 +296,8 @@ TEST(LatinFileTypes, NamesTypesInLatinScriptInASerbianLocale) {
             EXPECT_EQ(type, QStringLiteral("PDF dokument"));
         else if (QFileInfo(path).suffix() == QStringLiteral("korvalis"))
             EXPECT_EQ(type, QStringLiteral("KORVALIS proračun"));
+        else if (QFileInfo(path).suffix() == QStringLiteral("dxf"))
+            EXPECT_EQ(type, QStringLiteral("DXF crtež"));
         else
             EXPECT_EQ(type, latinScript(system.type(info)));
     }

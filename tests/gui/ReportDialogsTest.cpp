@@ -49,9 +49,13 @@ TEST(ReportFileName, NamesKindAndScrewWithAPointWhateverTheLocale) {
         {"rezultati", std::numeric_limits<double>::quiet_NaN(), 10, "KORVALIS-rezultati.pdf"},
         {"rezultati", std::numeric_limits<double>::infinity(), 10, "KORVALIS-rezultati.pdf"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(reportFileName(QString::fromLatin1(c.kind), c.d0, c.hzv), QString::fromLatin1(c.name))
+    for (const auto& c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        EXPECT_EQ(reportFileName(QString::fromLatin1(c.kind), c.d0, c.hzv), name) << c.d0 << " x " << c.hzv;
+        // A drawing of the same screw: the same name but for its suffix.
+        EXPECT_EQ(drawingFileName(QString::fromLatin1(c.kind), c.d0, c.hzv), name.chopped(4) + ".dxf")
             << c.d0 << " x " << c.hzv;
+    }
 }
 
 TEST(ReportFolder, IsTheDocumentsFolderWhenThereIsOneOtherwiseHome) {
@@ -274,6 +278,43 @@ TEST(DesignSaveDialog, StartsAtTheProposedFileAndAddsTheSuffix) {
                 dialog->reject();
         });
         EXPECT_EQ(QtReportDialogs().designSavePath(nullptr, proposed).toStdString(), c.chosen.toStdString());
+        EXPECT_TRUE(answer.acted());
+    }
+}
+
+TEST(DrawingSaveDialog, StartsAtTheProposedFileAndAddsTheSuffix) {
+    TemporaryHome home;
+    const QString folder = home.makeFolder(QStringLiteral("Documents"));
+    const QString proposed = folder + QStringLiteral("/KORVALIS-kraj-40x10.dxf");
+    const struct {
+        const char* name;
+        const char* typed;
+        bool accept;
+        QString chosen;
+    } cases[] = {
+        {"ProposedName", nullptr, true, proposed},
+        {"TypedWithoutSuffix", "osa-x", true, folder + QStringLiteral("/osa-x.dxf")},
+        {"Cancelled", "osa-x", false, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OnDialog<QFileDialog> answer([&](QFileDialog* dialog) {
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Sačuvaj crtež kao DXF"));
+            EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+            EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("DXF crtež (*.dxf)")});
+            EXPECT_EQ(dialog->selectedFiles(), QStringList{proposed});
+            if (c.typed) {
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(name, nullptr);
+                name->selectAll();
+                QTest::keyClicks(name, QString::fromLatin1(c.typed));
+            }
+            if (c.accept)
+                static_cast<QDialog*>(dialog)->accept();
+            else
+                dialog->reject();
+        });
+        EXPECT_EQ(QtReportDialogs().drawingPath(nullptr, proposed).toStdString(), c.chosen.toStdString());
         EXPECT_TRUE(answer.acted());
     }
 }

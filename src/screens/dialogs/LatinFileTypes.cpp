@@ -58,6 +58,8 @@ QString LatinFileTypes::type(const QFileInfo& info) const {
         return QStringLiteral("PDF dokument");
     if (info.isFile() && info.suffix().compare(QStringLiteral("korvalis"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("KORVALIS proračun");
+    if (info.isFile() && info.suffix().compare(QStringLiteral("dxf"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("DXF crtež");
     return latinScript(QFileIconProvider::type(info));
 }
 

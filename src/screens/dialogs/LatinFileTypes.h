@@ -13,9 +13,9 @@ namespace korvalis {
 QString latinScript(const QString& text);
 
 // The icons of the file dialog with its type names in Latin script: PDF files
-// are "PDF dokument" and design files "KORVALIS proračun" in any locale,
-// folders take Qt's translated name, other
-// files the system's name written in Latin letters.
+// are "PDF dokument", design files "KORVALIS proračun" and drawings "DXF
+// crtež" in any locale, folders take Qt's translated name, other files the
+// system's name written in Latin letters.
 class LatinFileTypes : public QFileIconProvider {
   public:
     QString type(const QFileInfo& info) const override;

@@ -59,6 +59,11 @@ QString QtReportDialogs::designOpenPath(QWidget* parent, const QString& folder) 
                       kDesignFilter, {}, folder);
 }
 
+QString QtReportDialogs::drawingPath(QWidget* parent, const QString& proposed) {
+    return chooseFile(parent, QStringLiteral("Sačuvaj crtež kao DXF"), QFileDialog::AcceptSave,
+                      QStringLiteral("DXF crtež (*.dxf)"), QStringLiteral("dxf"), proposed);
+}
+
 PreviewOutcome QtReportDialogs::preview(QWidget* parent, const Report& report) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("KORVALIS"));

@@ -20,6 +20,9 @@ class QtReportDialogs : public ReportDialogs {
     // ".korvalis" when saved.
     QString designSavePath(QWidget* parent, const QString& proposed) override;
     QString designOpenPath(QWidget* parent, const QString& folder) override;
+    // The standard save dialog with the filter "DXF crtež (*.dxf)"; a name
+    // typed without a suffix gets ".dxf".
+    QString drawingPath(QWidget* parent, const QString& proposed) override;
 };
 
 } // namespace korvalis

@@ -10,8 +10,9 @@
 #include <cmath>
 
 namespace korvalis {
+namespace {
 
-QString reportFileName(const QString& kind, double d0, double hzv) {
+QString fileName(const QString& kind, double d0, double hzv, const QString& suffix) {
     QString name = QStringLiteral("KORVALIS-") + kind;
     // The sizes in the general number format but always with a point: the
     // same screw gives the same file name whatever the locale of the machine
@@ -19,7 +20,17 @@ QString reportFileName(const QString& kind, double d0, double hzv) {
     if (std::isfinite(d0) && std::isfinite(hzv) && d0 > 0 && hzv > 0)
         name += QStringLiteral("-%1x%2").arg(QString::fromStdString(formatNumber(d0, ".")),
                                              QString::fromStdString(formatNumber(hzv, ".")));
-    return name + QStringLiteral(".pdf");
+    return name + QLatin1Char('.') + suffix;
+}
+
+} // namespace
+
+QString reportFileName(const QString& kind, double d0, double hzv) {
+    return fileName(kind, d0, hzv, QStringLiteral("pdf"));
+}
+
+QString drawingFileName(const QString& kind, double d0, double hzv) {
+    return fileName(kind, d0, hzv, QStringLiteral("dxf"));
 }
 
 QString reportFolder() {

@@ -4,6 +4,7 @@
 #include "catalogue/CatalogueNames.h"
 #include "reports/NutReport.h"
 #include "screens/drawings/SvgPicture.h"
+#include "screens/forms/DrawingFiles.h"
 
 #include <QFile>
 #include <QGridLayout>
@@ -50,16 +51,19 @@ FRMPRIR::FRMPRIR(ScreenContext& context)
         makeReportButtons({QStringLiteral("Command2"), QStringLiteral("Stampanje mera navrtke"),
                            QStringLiteral("Command4"), QStringLiteral("Command5")},
                           QStringLiteral("navrtka"), [this] { return report(); });
+    QPushButton* dxf = makeButton(QStringLiteral("Command6"), QStringLiteral("Sačuvaj &DXF"),
+                                  QStringLiteral("Sačuvaj crtež navrtke kao DXF datoteku"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (QPushButton* button : {again, print, pdf, preview, end}) {
+    for (QPushButton* button : {again, print, pdf, preview, dxf, end}) {
         button->setMinimumWidth(button->sizeHint().width() + 16);
         buttons->addWidget(button);
     }
     setTabOrder(again, print);
     setTabOrder(print, pdf);
     setTabOrder(pdf, preview);
-    setTabOrder(preview, end);
+    setTabOrder(preview, dxf);
+    setTabOrder(dxf, end);
 
     // The frame with the front view below it; the side view at the right of
     // the frame; the row of buttons along the bottom, at the right (under the
@@ -82,6 +86,8 @@ FRMPRIR::FRMPRIR(ScreenContext& context)
 
     connect(again, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("Command1")); });
     connect(end, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("Command3")); });
+    connect(dxf, &QPushButton::clicked, this,
+            [this] { saveDrawingAsDxf(this, Screen::context(), DrawingKind::Nut); });
 
     withoutMaximizeButton();
     centreOnScreen();

@@ -3,6 +3,7 @@
 
 #include "reports/EndDimensionsReport.h"
 #include "screens/drawings/SvgPicture.h"
+#include "screens/forms/DrawingFiles.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -58,8 +59,10 @@ frmmere::frmmere(ScreenContext& context)
         makeReportButtons({QStringLiteral("CMDPRINT"), QStringLiteral("Stampanje mere kraja vretena"),
                            QStringLiteral("CMDPDF"), QStringLiteral("CMDPREGLED")},
                           QStringLiteral("mere-kraja"), [this] { return report(); });
+    QPushButton* dxf = makeButton(QStringLiteral("CMDDXF"), QStringLiteral("Sačuvaj &DXF"),
+                                  QStringLiteral("Sačuvaj crtež kraja vretena kao DXF datoteku"));
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {end, again, nut, print, pdf, preview}) {
+    for (QPushButton* button : {end, again, nut, print, pdf, preview, dxf}) {
         button->setMinimumWidth(button->sizeHint().width() + 16);
         buttons->addWidget(button);
     }
@@ -69,6 +72,7 @@ frmmere::frmmere(ScreenContext& context)
     setTabOrder(nut, print);
     setTabOrder(print, pdf);
     setTabOrder(pdf, preview);
+    setTabOrder(preview, dxf);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -78,6 +82,8 @@ frmmere::frmmere(ScreenContext& context)
     connect(end, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdcancel")); });
     connect(again, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdnovi")); });
     connect(nut, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("Command1")); });
+    connect(dxf, &QPushButton::clicked, this,
+            [this] { saveDrawingAsDxf(this, Screen::context(), DrawingKind::ScrewEnd); });
 
     withoutMaximizeButton();
     centreOnScreen();
