@@ -166,7 +166,7 @@ TEST(ErrorBudgetTest, CheckedOnlyAgainstARequiredAccuracy) {
 }
 
 // The hand-checked design (40x10, Ca 63400 N, dj 34.91, Rsis 258.16 N/µm,
-// Fmax 15000 N, Hmax 1500, Ln 1400) through its steps, then the screen's defaults
+// Fmax 15000 N, Hmax 1000, Ln 1400) through its steps, then the screen's defaults
 // with m 1200 kg.
 Calculation handCheckedFinished() {
     Calculation c;
@@ -180,7 +180,7 @@ Calculation handCheckedFinished() {
 TEST(AccuracyStepTest, HandCheckedDesignToItsPrintedDigits) {
     Calculation c = handCheckedFinished();
     AccuracyEntryTexts texts = c.accuracyDefaults(",");
-    EXPECT_EQ(texts, (AccuracyEntryTexts{"5 (pozicioniranje)", "1500", "3", "1400",
+    EXPECT_EQ(texts, (AccuracyEntryTexts{"5 (pozicioniranje)", "1000", "3", "1400",
                                          "dvostruka (prednapregnuti par)", "5301", "", "ne", ""}));
     texts.mass = "1200";
     const AccuracyStepOutcome out = c.enterAccuracy(texts, {kCatalogue.file, ","});
@@ -188,8 +188,8 @@ TEST(AccuracyStepTest, HandCheckedDesignToItsPrintedDigits) {
     ASSERT_TRUE(c.trace().accuracy);
     const AccuracyTrace& t = *c.trace().accuracy;
     EXPECT_EQ(c.trace().accuracyTexts, texts);
-    EXPECT_EQ(t.lead.ep, 55);
-    EXPECT_EQ(t.lead.vup, 44);
+    EXPECT_EQ(t.lead.ep, 40);
+    EXPECT_EQ(t.lead.vup, 34);
     EXPECT_NEAR(t.deflection, 58.10, 0.005);
     ASSERT_EQ(t.dutyDeflections.size(), 3u);
     EXPECT_NEAR(t.dutyDeflections[0].deflection, 15.49, 0.005);
@@ -200,8 +200,8 @@ TEST(AccuracyStepTest, HandCheckedDesignToItsPrintedDigits) {
     EXPECT_NEAR(t.recommendedPreload, 5300.35, 0.005);
     EXPECT_NEAR(t.preloadLimit, 6340, 1e-9);
     EXPECT_NEAR(t.preloadTorque, 1.495, 0.0005);
-    EXPECT_NEAR(t.budget.total, 161.82, 0.005);
-    EXPECT_NEAR(t.budget.leadShare, 0.340, 0.0005);
+    EXPECT_NEAR(t.budget.total, 146.82, 0.005);
+    EXPECT_NEAR(t.budget.leadShare, 0.272, 0.0005);
     ASSERT_TRUE(t.naturalFrequency);
     EXPECT_NEAR(*t.naturalFrequency, 73.8, 0.05);
     EXPECT_NEAR(t.torsionalStiffness, 8436, 0.5);
