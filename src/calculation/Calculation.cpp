@@ -1,6 +1,8 @@
 // The steps of a calculation, in the order of its roads.
 #include "calculation/Calculation.h"
 
+#include "design/ScrewCriteria.h"
+
 #include <span>
 
 namespace korvalis {
@@ -40,6 +42,19 @@ void keepCode(std::string& code, std::string_view text, const std::array<const c
               const std::array<const char*, N>& codes) {
     for (std::size_t k = 0; k < N; ++k)
         if (text == items[k]) code = codes[k];
+}
+
+// What the accuracy takes from a finished calculation of either road.
+AccuracyAxis accuracyAxisOf(const DesignRecord& r, const DesignTrace& trace) {
+    AccuracyAxis a{r.d0, r.hzv, r.dj, r.C, 0, permissibleShaftLoad(r.dj), r.Rsis, std::nullopt};
+    if (trace.newDesign()) {
+        a.Fmax = trace.duty->chosenCriteria.Fmax;
+        a.shaftLimit = trace.duty->chosenCriteria.shaftLimit;
+        a.regimes = trace.duty->regimes;
+    } else {
+        a.Fmax = maximumAxialLoad(r.Qmax, Regimes{});
+    }
+    return a;
 }
 
 } // namespace
@@ -246,7 +261,45 @@ ScrewChoiceStepOutcome Calculation::chooseScrew(const ScrewRow& screw, const Cat
     }
     checks_ = chosen.trace;
     dimensions_.reset();
+    // Computed for the screw before it.
+    trace_.accuracy.reset();
     return out;
+}
+
+AccuracyStepOutcome Calculation::enterAccuracy(const AccuracyEntryTexts& texts,
+                                               const CatalogueLocation& catalogue) {
+    AccuracyStepOutcome out;
+    if (stage_ != Stage::Finished) {
+        out.refuseOutOfTurn();
+        return out;
+    }
+    const AccuracyEntriesOutcome entries = readAccuracyEntries(texts, catalogue.decimalSeparator);
+    if (!entries.done()) {
+        out.entries = entries.reason;
+        out.refuse(entries);
+        return out;
+    }
+    const AccuracyOutcome accuracy = computeAccuracy(accuracyAxisOf(record_, trace_), entries.values);
+    if (!accuracy.done()) {
+        out.accuracy = accuracy.reason;
+        out.refuse(accuracy);
+        return out;
+    }
+    trace_.accuracy = accuracy.trace;
+    trace_.accuracyTexts = texts;
+    return out;
+}
+
+AccuracyEntryTexts Calculation::accuracyDefaults(std::string_view separator) const {
+    if (stage_ != Stage::Finished) return {};
+    const AccuracyAxis axis = accuracyAxisOf(record_, trace_);
+    AccuracyDefaultsFrom from;
+    // The existing-screw road has no stroke; the record may hold an earlier one.
+    if (trace_.newDesign()) from.Hmax = record_.Hmax;
+    from.screwLength = trace_.drive ? trace_.drive->entries.screwLength : record_.Ln;
+    if (trace_.drive) from.mass = trace_.drive->entries.mass;
+    from.preload = defaultPreload(axis.Fmax, axis.Ca);
+    return defaultAccuracyEntryTexts(from, separator);
 }
 
 const std::vector<MotorCheck>& Calculation::motorChecks() const {

@@ -6,7 +6,7 @@
 //   new design:      enterNewDesign -> enterDutyCycle -> enterBearings
 //   existing screw:  enterExistingScrew -> enterBearings
 //   when finished:   lookUpDimensions; after a new design enterDrive,
-//                    weighCandidates and chooseScrew
+//                    weighCandidates and chooseScrew; on either road enterAccuracy
 //
 // A step out of that order is refused. A refused step leaves the calculation
 // as it was, apart from what the input screens' field check stores by its
@@ -119,6 +119,12 @@ struct DimensionsStepOutcome : StepOutcome, ScrewDimensions {
     DimensionsResult reason = DimensionsResult::Done;
 };
 
+// The check of the entries, then the accuracy.
+struct AccuracyStepOutcome : StepOutcome {
+    AccuracyEntriesResult entries = AccuracyEntriesResult::Done;
+    AccuracyResult accuracy = AccuracyResult::Done;
+};
+
 struct ScrewChoiceStepOutcome : StepOutcome {
     ScrewChoiceResult reason = ScrewChoiceResult::Done;
 };
@@ -152,6 +158,13 @@ class Calculation {
     // step or the record changes (a catalogue that cannot be read is tried
     // again at the next call). Writes nothing else.
     CandidatesOutcome weighCandidates(const CatalogueLocation& catalogue) const;
+    // "Izračunaj" of the accuracy screen on a finished calculation of either
+    // road: its entries as typed, then the accuracy. Writes nothing into the
+    // record; the trace keeps it until the screw or the calculation changes.
+    AccuracyStepOutcome enterAccuracy(const AccuracyEntryTexts& texts, const CatalogueLocation& catalogue);
+    // The accuracy screen's entries to start with, from the finished
+    // calculation and its drive when computed; empty texts before.
+    AccuracyEntryTexts accuracyDefaults(std::string_view decimalSeparator) const;
     // "Izaberi" of the candidates screen: the engineer's screw in force in
     // the finished new design, its steps and checks computed again for it,
     // and the drive when one was computed; the dimensions found before are

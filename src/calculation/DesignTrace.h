@@ -3,6 +3,7 @@
 // the rest for the calculation sheet. Each road starts it afresh.
 #pragma once
 
+#include "accuracy/ComputeAccuracy.h"
 #include "design/ComputeDutyCycle.h"
 #include "design/SelectSupportBearing.h"
 #include "design/SizeNewScrew.h"
@@ -26,6 +27,8 @@ struct DesignTrace {
     std::optional<BearingTrace> bearing;        // both roads
     std::optional<DriveTrace> drive;            // new design, once the drive screen has computed
     DriveEntryTexts driveTexts;                 // the drive screen's entries as typed for it
+    std::optional<AccuracyTrace> accuracy;      // once the accuracy screen has computed
+    AccuracyEntryTexts accuracyTexts;           // its entries as typed for it
 
     bool newDesign() const { return sizing && duty; }
 

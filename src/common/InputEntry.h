@@ -38,6 +38,16 @@ enum class InputEntry {
     MotorMaxSpeed,         // motor's maximum speed nmax
     RotorInertia,          // motor's rotor inertia Jm
     InertiaRatioLimit,     // admissible ratio of load to rotor inertia
+    // The axis' accuracy screen frmtacnost.
+    AccuracyClass,    // lead accuracy class
+    UsefulTravel,     // useful travel lu
+    TemperatureRise,  // temperature rise of the screw ΔT
+    TotalScrewLength, // total screw length Lv
+    NutKind,          // single or double nut
+    PreloadForce,     // preload of the nut Fpr
+    AxisMass,         // moved mass m
+    Pretension,       // pretensioned shaft
+    RequiredAccuracy, // required positioning accuracy
 };
 
 } // namespace korvalis

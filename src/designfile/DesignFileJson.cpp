@@ -487,6 +487,24 @@ const char* designFileKey(InputEntry entry) {
         return "rotorInertia";
     case E::InertiaRatioLimit:
         return "inertiaRatioLimit";
+    case E::AccuracyClass:
+        return "accuracyClass";
+    case E::UsefulTravel:
+        return "usefulTravel";
+    case E::TemperatureRise:
+        return "temperatureRise";
+    case E::TotalScrewLength:
+        return "totalScrewLength";
+    case E::NutKind:
+        return "nutKind";
+    case E::PreloadForce:
+        return "preloadForce";
+    case E::AxisMass:
+        return "axisMass";
+    case E::Pretension:
+        return "pretension";
+    case E::RequiredAccuracy:
+        return "requiredAccuracy";
     }
     return nullptr;
 }

@@ -13,6 +13,7 @@
 #include "screens/forms/frmpogon.h"
 #include "screens/forms/frmproracun.h"
 #include "screens/forms/frmprvi.h"
+#include "screens/forms/frmtacnost.h"
 #include "screens/forms/frmulaz.h"
 #include "screens/forms/frmvret.h"
 #include "screens/navigation/TransitionTable.h"

@@ -99,6 +99,10 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
     drive_ = makeButton(QStringLiteral("cmdpogon"), QStringLiteral("Pogon &i motor"),
                         QStringLiteral("Moment, snaga i izbor motora za izabrano vreteno"));
     connect(drive_, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdpogon")); });
+    auto* accuracy = makeButton(QStringLiteral("cmdtacnost"), QStringLiteral("&Tačnost i toplota"),
+                                QStringLiteral("Tačnost pozicioniranja, toplotno izduženje, prednaprezanje i "
+                                               "sopstvena frekvencija ose"));
+    connect(accuracy, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdtacnost")); });
     // "K&andidati": the K belongs to "&Kraj".
     candidates_ = makeButton(QStringLiteral("cmdkandidati"), QStringLiteral("K&andidati"),
                              QStringLiteral("Sva vretena iz kataloga sa proverama za ovaj proračun"));
@@ -125,7 +129,7 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
     buttons->addWidget(status_);
     buttons->addWidget(hint_);
     for (QPushButton* button :
-         {print, pdf, preview, dimensions, sheet, candidates_, drive_, save, change, newData, finish}) {
+         {print, pdf, preview, dimensions, sheet, candidates_, drive_, accuracy, save, change, newData, finish}) {
         button->setMinimumWidth(110);
         buttons->addWidget(button);
     }
@@ -149,7 +153,8 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
     setTabOrder(dimensions, sheet);
     setTabOrder(sheet, candidates_);
     setTabOrder(candidates_, drive_);
-    setTabOrder(drive_, save);
+    setTabOrder(drive_, accuracy);
+    setTabOrder(accuracy, save);
     setTabOrder(save, change);
     setTabOrder(change, newData);
     setTabOrder(newData, finish);

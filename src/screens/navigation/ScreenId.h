@@ -8,7 +8,7 @@
         screen(Bearings, frmlezaj) screen(Results, frmizlaz1) screen(EndDimensions, frmmere)                 \
             screen(Nut, FRMPRIR) screen(Existing, frmdrugi) screen(ScrewList, frmvret)                       \
                 screen(EndList, frmkv) screen(Sheet, frmproracun) screen(Drive, frmpogon)                    \
-                    screen(Candidates, frmkandidati)
+                    screen(Candidates, frmkandidati) screen(Accuracy, frmtacnost)
 
 namespace korvalis {
 

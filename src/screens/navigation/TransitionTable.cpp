@@ -38,6 +38,9 @@ const std::vector<Transition>& transitionTable() {
         // The drive screen waits hidden with what was typed on it.
         {S::Drive, QStringLiteral("cmdzatvori"), std::nullopt, S::Results, Leaving::Hide},
         {S::Drive, kWindowClose, std::nullopt, S::Results, Leaving::Hide},
+        {S::Results, QStringLiteral("cmdtacnost"), std::nullopt, S::Accuracy, Leaving::Hide},
+        {S::Accuracy, QStringLiteral("cmdzatvori"), std::nullopt, S::Results},
+        {S::Accuracy, kWindowClose, std::nullopt, S::Results},
         {S::Results, QStringLiteral("cmdkandidati"), std::nullopt, S::Candidates, Leaving::Hide},
         {S::Candidates, QStringLiteral("cmdizaberi"), std::nullopt, S::Results},
         {S::Candidates, QStringLiteral("cmdzatvori"), std::nullopt, S::Results},

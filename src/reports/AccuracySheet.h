@@ -1,0 +1,28 @@
+// The axis' accuracy, heat, preload and natural frequency as rows and checks:
+// by section on the accuracy screen and its printed report, the answer first
+// (error budget, pretension, preload, natural frequency), then how it came
+// about. It formats what the calculation computed; it computes nothing itself.
+#pragma once
+
+#include "accuracy/ComputeAccuracy.h"
+#include "reports/ReportLine.h"
+#include "reports/Sheet.h"
+
+#include <string>
+#include <vector>
+
+namespace korvalis {
+
+// The value of a figure the entries do not allow (no moved mass, no duty table).
+inline constexpr const char* kNotPossible = "nije moguće";
+
+// The note under the yield check of a shaft pretensioned above the diameter
+// the makers pretension.
+std::string pretensionDiameterNote(const std::string& decimalSeparator);
+
+std::vector<SheetSection> accuracySections(const AccuracyTrace& trace, const std::string& decimalSeparator);
+
+// The printed report: the header, the screw, then each section.
+Report buildAccuracyReport(const std::vector<SheetSection>& sections, const std::string& screw);
+
+} // namespace korvalis
