@@ -357,9 +357,10 @@ CatalogueTable readTable(Reader& reader, std::string_view tableName, const std::
 
 } // namespace
 
-CatalogueTable openCatalogueTable(const CatalogueLocation& location, std::string_view tableName) {
+CatalogueTable openCatalogueTable(const CatalogueLocation& location, std::string_view tableName,
+                                  std::string_view decimalSeparator) {
     Reader reader(location);
-    return readTable(reader, tableName, location.decimalSeparator,
+    return readTable(reader, tableName, std::string(decimalSeparator),
                      namedInMessages(location) ? catalogueDescription(location) : std::string());
 }
 

@@ -37,7 +37,8 @@ std::string notPositiveMessage(double Rs, double Rn, double Rl, const std::strin
 } // namespace
 
 BearingOutcome selectSupportBearing(DesignRecord& record, std::string_view lubrication,
-                                    std::string_view package, const CatalogueLocation& catalogue) {
+                                    std::string_view package, const CatalogueLocation& catalogue,
+                                    const std::string& decimalSeparator) {
     // Keywords: a text that is no item keeps the former keyword.
     std::string podmazivanje = record.podmazivanje;
     if (lubrication == kLubrications[0])
@@ -60,9 +61,9 @@ BearingOutcome selectSupportBearing(DesignRecord& record, std::string_view lubri
         return Result::refused(BearingResult::NoPackage, kNoPackage, InputEntry::BearingPackage);
 
     try {
-        auto nippon = openCatalogueTable(catalogue, tables::nippon::name);
-        const SupportBearingOutcome found = findSupportBearing(
-            nippon, record.d, podmazivanje, brojLezaja, record.Rs, record.Rn, catalogue.decimalSeparator);
+        auto nippon = openCatalogueTable(catalogue, tables::nippon::name, decimalSeparator);
+        const SupportBearingOutcome found = findSupportBearing(nippon, record.d, podmazivanje, brojLezaja,
+                                                               record.Rs, record.Rn, decimalSeparator);
         if (!found.done()) return Result::refused(found.reason, found.message);
 
         record.podmazivanje = podmazivanje;

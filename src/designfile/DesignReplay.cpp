@@ -66,7 +66,7 @@ StepOutcome chooseOwnScrew(Calculation& calculation, const ScrewSize& own,
     ScrewRow named;
     named.d0 = own.d0;
     named.hzv = own.hzv;
-    refused.message = "vreteno " + screwName(named, catalogue.decimalSeparator) +
+    refused.message = "vreteno " + screwName(named, calculation.decimalSeparator()) +
                       " nije u katalogu. Izabrati drugo vreteno !";
     return refused;
 }
@@ -105,10 +105,8 @@ DesignFile designFileOf(const Calculation& calculation, std::string program, Cat
     return file;
 }
 
-ReplayOutcome replayDesignFile(const DesignFile& file, const CatalogueLocation& current) {
-    CatalogueLocation catalogue = current;
-    catalogue.decimalSeparator = file.decimalSeparator;
-    Calculation calculation;
+ReplayOutcome replayDesignFile(const DesignFile& file, const CatalogueLocation& catalogue) {
+    Calculation calculation(file.decimalSeparator);
     if (file.choicesInForce) calculation.keepChoices(*file.choicesInForce);
 
     if (file.road == DesignRoad::NewDesign) {
@@ -130,7 +128,7 @@ ReplayOutcome replayDesignFile(const DesignFile& file, const CatalogueLocation& 
         if (!chosen.done()) return refusal(chosen, kCandidatesScreen, keyPhrase("ownScrew"));
     }
     if (file.drive) {
-        const DriveStepOutcome drive = calculation.enterDrive(*file.drive, catalogue);
+        const DriveStepOutcome drive = calculation.enterDrive(*file.drive);
         if (!drive.done()) return refusal(drive, kDriveScreen, sectionKey("drive", drive.entry));
     }
 

@@ -89,9 +89,8 @@ TEST_P(CatalogueLookupTest, TakesTheFirstPlaceThatIsThere) {
     make(search.programDirectory / kCatalogueFileName, c.shipped);
     fs::create_directories(search.programDirectory);
 
-    const CatalogueChoice choice = findCatalogue(search, ",");
+    const CatalogueChoice choice = findCatalogue(search);
     EXPECT_EQ(choice.location.source, c.expected);
-    EXPECT_EQ(choice.location.decimalSeparator, ",");
     const fs::path expectedFile = c.expected == CatalogueSource::Environment ? dir_ / "named.sqlite"
                                   : c.expected == CatalogueSource::User      ? user
                                   : c.expected == CatalogueSource::Site
@@ -112,7 +111,7 @@ TEST_P(CatalogueLookupTest, TakesTheFirstPlaceThatIsThere) {
                                                                  : c.shipped;
     const bool readable = kind == Kind::Catalogue || (kind == Kind::Unreadable && ::geteuid() == 0);
     try {
-        EXPECT_GT(openCatalogueTable(choice.location, "vretena").rowCount(), 0u);
+        EXPECT_GT(openCatalogueTable(choice.location, "vretena", ".").rowCount(), 0u);
         EXPECT_TRUE(readable);
     } catch (const CatalogueError& e) {
         EXPECT_FALSE(readable) << e.what();
@@ -227,7 +226,7 @@ TEST(CatalogueLocationTest, AFolderThatMayNotBeSearchedIsToldAsSuch) {
         EXPECT_EQ(choice.location.source, CatalogueSource::User);
         EXPECT_EQ(choice.places[1].error, EACCES);
         try {
-            (void)openCatalogueTable(choice.location, "vretena");
+            (void)openCatalogueTable(choice.location, "vretena", ".");
             ADD_FAILURE() << "read";
         } catch (const CatalogueError& e) {
             EXPECT_EQ(e.fault(), CatalogueFault::FileUnreadable);
@@ -265,20 +264,20 @@ TEST(CatalogueLocationTest, WarningsNameTheUsersCatalogue) {
     user.source = CatalogueSource::User;
     const std::string named = cat.location().file.string() + " (katalog korisnika)";
     try {
-        (void)openCatalogueTable(user, "NIPPON").readNumber("CB2");
+        (void)openCatalogueTable(user, "NIPPON", ".").readNumber("CB2");
         FAIL() << "read";
     } catch (const CatalogueError& e) {
         EXPECT_EQ(std::string(e.what()), "U tabeli NIPPON kataloga " + named + " polje CB2 je prazno.");
     }
     try {
-        (void)openCatalogueTable(user, "vretena");
+        (void)openCatalogueTable(user, "vretena", ".");
         FAIL() << "read";
     } catch (const CatalogueError& e) {
         EXPECT_EQ(std::string(e.what()), "U katalogu " + named + " nema tabele vretena.");
     }
     user.file = cat.directory() / "nema.sqlite";
     try {
-        (void)openCatalogueTable(user, "vretena");
+        (void)openCatalogueTable(user, "vretena", ".");
         FAIL() << "read";
     } catch (const CatalogueError& e) {
         EXPECT_EQ(std::string(e.what()),

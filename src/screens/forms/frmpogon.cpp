@@ -44,7 +44,7 @@ template <> Screen* createScreen<frmpogon>(ScreenContext& context) {
 frmpogon::frmpogon(ScreenContext& context)
     : Screen(context, screenIdOf<frmpogon>, QStringLiteral("KORVALIS - pogon i motor")) {
     const DesignRecord& r = context.calculation.record();
-    const std::string& sep = context.catalogue.decimalSeparator;
+    const std::string& sep = context.calculation.decimalSeparator();
     QLabel* screw =
         makeLabel(QStringLiteral("lblVreteno"),
                   QStringLiteral("Vreteno d0 x Ph = %1x%2 mm;  hod Hmax = %3 mm;  Vs(bh) = %4 mm/min")
@@ -118,7 +118,7 @@ QWidget* frmpogon::buildEntries() {
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    const std::string& sep = context().catalogue.decimalSeparator;
+    const std::string& sep = context().calculation.decimalSeparator();
     for (const EntryFrame& f : kFrames) {
         auto* frame = new QGroupBox(QString::fromUtf8(f.title), column);
         frame->setObjectName(QString::fromLatin1(f.name));
@@ -157,7 +157,7 @@ void frmpogon::compute() {
     for (std::size_t k = 0; k < texts_.size(); ++k)
         typed[k] = texts_[k]->text().toStdString();
     Calculation& calculation = context().calculation;
-    const DriveStepOutcome outcome = calculation.enterDrive(typed, context().catalogue);
+    const DriveStepOutcome outcome = calculation.enterDrive(typed);
     if (!accepted(outcome, entryOf(outcome.entry))) return;
     showResults(*calculation.trace().drive);
 }
@@ -170,13 +170,13 @@ QWidget* frmpogon::entryOf(InputEntry entry) const {
 
 void frmpogon::showResults(const DriveTrace& trace) {
     // The answer first: the requirements and the motor's checks, then how they came about.
-    std::vector<SheetSection> sections = driveSections(trace, context().catalogue.decimalSeparator);
+    std::vector<SheetSection> sections = driveSections(trace, context().calculation.decimalSeparator());
     std::rotate(sections.begin(),
                 std::find_if(sections.begin(), sections.end(),
                              [](const SheetSection& s) { return s.title == kMotorRequirementsTitle; }),
                 sections.end());
     table_->setSections(sections);
-    const ChecksStatus status = driveStatus(trace, context().catalogue.decimalSeparator);
+    const ChecksStatus status = driveStatus(trace, context().calculation.decimalSeparator());
     status_->setText(QString::fromStdString(status.text));
     status_->setPalette(palette());
     if (status.verdict) paintVerdict(status_, *status.verdict);
@@ -197,7 +197,7 @@ void frmpogon::forgetResults() {
 Report frmpogon::report() const {
     const DesignTrace& trace = context().calculation.trace();
     if (!showing_ || !trace.drive) return {};
-    const std::string& sep = context().catalogue.decimalSeparator;
+    const std::string& sep = context().calculation.decimalSeparator();
     return buildDriveReport(driveSections(*trace.drive, sep), driveScrewText(*trace.drive, sep));
 }
 

@@ -49,7 +49,7 @@ void saveDesign(QWidget* parent, ScreenContext& context) {
     }
     const CatalogueIdentity identity{catalogue.filename().string(), *sha256};
     const DesignFile file =
-        designFileOf(calculation, programName(), identity, context.catalogue.decimalSeparator);
+        designFileOf(calculation, programName(), identity, context.calculation.decimalSeparator());
     const auto saved = saveDesignFile(pathOf(withSuffix(chosen)), file);
     if (!saved.message.empty()) warn(context, saved.message);
 }
@@ -70,9 +70,11 @@ bool openDesign(ScreenContext& context, const QString& path, QString& warning) {
         warn(context, replay.message);
         return false;
     }
+    // The design read goes on in the user's separator, as a typed one does.
+    replay.calculation.useDecimalSeparator(context.calculation.decimalSeparator());
     context.calculation = std::move(replay.calculation);
 
-    const std::string& sep = context.catalogue.decimalSeparator;
+    const std::string& sep = context.calculation.decimalSeparator();
     std::string note = savedSummaryWarning(read.file, summaryOf(context.calculation),
                                            fileSha256(context.catalogue.file), sep);
     warning = QString::fromStdString(note);
