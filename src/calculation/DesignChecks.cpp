@@ -80,6 +80,9 @@ DesignChecks designChecks(const DesignTrace& trace, const DesignRecord& r, std::
         out.checks.push_back(atMost(CheckKind::SpeedDiameter, screw.d0 * own.n, dnLimit.value_or(NAN)));
         out.checks.push_back(atLeast(CheckKind::StaticSafety, own.fs, staticSafetyGuide(r.fw)));
         out.checks.push_back(atMost(CheckKind::ShaftYield, own.Fmax, own.shaftLimit));
+        // Without the nut's length in the catalogue: no value, no verdict.
+        out.checks.push_back(
+            atMost(CheckKind::StrokeBetweenSupports, own.nutLength ? r.Hmax + *own.nutLength : NAN, r.Ln));
         if (trace.bearing) {
             out.checks.push_back(atMost(CheckKind::BearingSpeed, own.n, r.ngr));
             out.checks.push_back(equal(CheckKind::JournalBore, r.d, screw.d));
@@ -91,8 +94,10 @@ DesignChecks designChecks(const DesignTrace& trace, const DesignRecord& r, std::
                                          p.C0aSet ? bearingStaticSafety(*p.C0aSet, own.Fmax) : NAN,
                                          staticSafetyGuide(r.fw)));
         }
-        const double entries = largestEntryRatio(trace.duty->regimes, r.Qmax, r.Vsbh);
+        const double entries = std::max(largestEntryRatio(trace.duty->regimes, r.Qmax, r.Vsbh), r.Lf / r.Ln);
         out.checks.push_back(atMost(CheckKind::Entries, entries, 1));
+        out.partlyFilledRow = firstPartlyFilledRow(trace.duty->rows);
+        if (out.partlyFilledRow) out.checks.back().verdict = Verdict::NotMet;
     }
     if (trace.bearing && trace.bearing->compliance > 0) {
         const double c = trace.bearing->compliance;

@@ -14,7 +14,9 @@
 //   bearing life     L10h = (Ca,set / (fw · 10 · Qm))³ · 10⁶ / (60 · nm) >= Lh,
 //                    Qm and nm at the screw's own lead (design/BearingRatings.h) [h]
 //   bearing static   fs,l = C0a,set / Fmax >= 2, or 5 with impacts, as the nut's
-//   entries          Qj <= Qmax and Vsj <= Vsbh: max(Qj / Qmax, Vsj / Vsbh) <= 1
+//   stroke           Hmax + L <= Ln, L the length of the screw's nut (Navrtke L) [mm]
+//   entries          Qj <= Qmax, Vsj <= Vsbh and Lf <= Ln: max(Qj / Qmax, Vsj / Vsbh, Lf / Ln) <= 1,
+//                    and no duty row filled in part
 //   stiffness        1/Rs, 1/Rn, 1/Rl as shares of c = 1/Rs + 1/Rn + 1/Rl
 #pragma once
 
@@ -22,6 +24,7 @@
 #include "catalogue/CatalogueLocation.h"
 #include "catalogue/CatalogueTable.h"
 #include "common/Verdict.h"
+#include "design/DutyLoad.h"
 #include "record/DesignRecord.h"
 
 #include <optional>
@@ -30,17 +33,18 @@
 namespace korvalis {
 
 enum class CheckKind {
-    Buckling,            // axial force against the screw's permissible force
-    CriticalSpeed,       // rapid-traverse speed against the permissible speed
-    Life,                // nominal life reached against the desired life
-    SpeedDiameter,       // d0 · n against the nut's guide limit
-    StaticSafety,        // fs = C0a / Fmax against the guide lower limit
-    ShaftYield,          // Fmax against the shaft's permissible load from its yield stress
-    BearingSpeed,        // rapid-traverse speed against the bearing's limiting speed
-    JournalBore,         // the bearing's bore against the screw's journal
-    BearingLife,         // nominal life of the bearings carrying the load against the desired life
-    BearingStaticSafety, // fs,l = C0a,set / Fmax against the guide lower limit
-    Entries,             // duty loads and speeds against Qmax and Vsbh
+    Buckling,              // axial force against the screw's permissible force
+    CriticalSpeed,         // rapid-traverse speed against the permissible speed
+    Life,                  // nominal life reached against the desired life
+    SpeedDiameter,         // d0 · n against the nut's guide limit
+    StaticSafety,          // fs = C0a / Fmax against the guide lower limit
+    ShaftYield,            // Fmax against the shaft's permissible load from its yield stress
+    StrokeBetweenSupports, // stroke and nut against the distance between the supports
+    BearingSpeed,          // rapid-traverse speed against the bearing's limiting speed
+    JournalBore,           // the bearing's bore against the screw's journal
+    BearingLife,           // nominal life of the bearings carrying the load against the desired life
+    BearingStaticSafety,   // fs,l = C0a,set / Fmax against the guide lower limit
+    Entries,               // duty loads, speeds and Lf against Qmax, Vsbh and Ln; whole duty rows
 };
 
 struct DesignCheck {
@@ -66,6 +70,7 @@ struct DesignChecks {
     std::vector<DesignCheck> checks; // empty on the existing-screw road
     std::optional<BucklingMargin> bucklingMargin;
     std::optional<StiffnessShares> shares;
+    std::optional<PartlyFilledRow> partlyFilledRow; // fails the entries' check
 
     int count(Verdict v) const;
 };

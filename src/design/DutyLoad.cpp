@@ -13,6 +13,20 @@ const char* dutyColumnName(std::size_t column) {
     return column < 3 ? names[column] : "";
 }
 
+bool dutyCellFilled(const std::string& text) {
+    return text.find_first_not_of(" \t\n") != std::string::npos;
+}
+
+std::optional<PartlyFilledRow> firstPartlyFilledRow(const DutyCycle& rows) {
+    for (std::size_t j = 0; j < rows.size(); ++j) {
+        const PartlyFilledRow p{
+            j, {dutyCellFilled(rows[j].load), dutyCellFilled(rows[j].speed), dutyCellFilled(rows[j].share)}};
+        const int count = int(p.filled[0]) + int(p.filled[1]) + int(p.filled[2]);
+        if (count > 0 && count < 3) return p;
+    }
+    return std::nullopt;
+}
+
 RegimesReading readRegimes(const DutyCycle& rows, std::string_view decimalSeparator) {
     RegimesReading reading;
     for (std::size_t j = 0; j < rows.size() && !reading.notANumber; ++j) {
@@ -20,7 +34,7 @@ RegimesReading readRegimes(const DutyCycle& rows, std::string_view decimalSepara
         double* values[] = {&reading.regimes[j].Q, &reading.regimes[j].Vs, &reading.regimes[j].q};
         for (std::size_t column = 0; column < 3; ++column) {
             const std::string& text = *texts[column];
-            if (text.find_first_not_of(" \t\n") == std::string::npos) continue; // unused: 0
+            if (!dutyCellFilled(text)) continue; // unused: 0
             const std::optional<double> value = readCompleteNumber(text, decimalSeparator);
             if (!value) {
                 reading.notANumber = DutyCell{j, column};

@@ -42,6 +42,21 @@ inline constexpr DutyCell kFirstShare{0, 2};
 // The column's heading as the screen shows it: "Qj [daN]", "Vsj [mm/min]", "q [%]".
 const char* dutyColumnName(std::size_t column);
 
+// Whether a cell holds anything but blanks: an empty cell is an unused value.
+bool dutyCellFilled(const std::string& text);
+
+// A row with some of its three cells filled but not all: its empty cells
+// read 0, so a load without speed and share counts for nothing in the life
+// though it counts in Fmax. The entries' check fails on it.
+struct PartlyFilledRow {
+    std::size_t row = 0;          // 0..5: regime j = row + 1
+    std::array<bool, 3> filled{}; // load Qj, speed Vsj, share q
+    bool operator==(const PartlyFilledRow&) const = default;
+};
+
+// The first such row, or none.
+std::optional<PartlyFilledRow> firstPartlyFilledRow(const DutyCycle& rows);
+
 // The six regimes read from their texts. A cell that is empty or holds only
 // blanks is an unused value and reads 0; any other cell must be one complete
 // number (readCompleteNumber in the given decimal separator).

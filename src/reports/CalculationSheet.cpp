@@ -158,6 +158,9 @@ void checks(SheetSection& section, const DesignChecks& c, const std::string& sep
                                                 check.ratio, check.verdict, sep));
         if (check.kind == CheckKind::Buckling && c.bucklingMargin)
             section.checks.back().note = marginNote(*c.bucklingMargin, sep);
+        if (check.kind == CheckKind::Entries && c.partlyFilledRow)
+            section.checks.back().note =
+                partlyFilledRowText(*c.partlyFilledRow, true) + ": red se računa samo sa sva tri podatka.";
     }
     if (!c.shares) return;
     SheetWriter w(section, sep);

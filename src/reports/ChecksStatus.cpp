@@ -47,6 +47,7 @@ ChecksStatus checksStatus(const DesignChecks& checks, const std::vector<MotorChe
     std::string text = "✘ " + std::to_string(t.notMet) + " " +
                        std::string(plural(t.notMet, "provera nije ispunjena", "provere nisu ispunjene",
                                           "provera nije ispunjeno"));
+    if (checks.partlyFilledRow) text += "; " + partlyFilledRowText(*checks.partlyFilledRow);
     if (fails(cycleForce))
         text += "; vreteno je izabrano za manju aksijalnu silu Qmax = " +
                 formatNumber(cycleForce->limit / kNewtonsPerDecanewton, sep) + " daN";

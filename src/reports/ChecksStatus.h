@@ -19,7 +19,8 @@ struct ChecksStatus {
 
 // The results screen: every check met, or how many are not, the drive's
 // checks (the cycle's axial force and the motor's) counted with the
-// design's; "Proračun krutosti, bez provera" without any. Where the cycle's
+// design's; "Proračun krutosti, bez provera" without any. It names a duty
+// row filled in part, which fails the entries' check. Where the cycle's
 // axial force passes 10 · Qmax it says that the screw was sized for a
 // smaller force, naming Qmax.
 ChecksStatus checksStatus(const DesignChecks& checks, const std::vector<MotorCheck>& motorChecks = {},

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace korvalis {
 namespace {
@@ -308,9 +309,15 @@ RegisteredCheck registered(CheckKind kind) {
                 "fs,l = C0a,set / Fmax; fs,min = {kStaticSafetyWithoutImpact} bez udara, "
                 "{kStaticSafetyWithImpact} kretanje sa udarima",
                 ""};
+    case CheckKind::StrokeBetweenSupports:
+        return {"Hod i navrtka staju između oslonaca", "Hmax + L ≤ Ln",
+                "L dužina navrtke iz kataloga (Navrtke)", "mm"};
     case CheckKind::Entries:
-        return {"Ulazni podaci dosledni", "Qj ≤ Qmax i Vsj ≤ Vs(bh)",
-                "najveći od odnosa Qj / Qmax i Vsj / Vs(bh) ≤ 1", ""};
+        return {
+            "Ulazni podaci dosledni", "Qj ≤ Qmax, Vsj ≤ Vs(bh) i Lf ≤ Ln",
+            "najveći od odnosa Qj / Qmax, Vsj / Vs(bh) i Lf / Ln ≤ 1; red režima popunjen ceo (Qj, Vsj, q) "
+            "ili prazan",
+            ""};
     }
     return {"", "", "", ""};
 }
@@ -481,6 +488,17 @@ CheckText describe(DriveCheckKind check, std::string_view separator) {
 std::string peakTorqueGoverningText(int peakRegime) {
     if (peakRegime == 0) return "Tvrš (ciklus pozicioniranja)";
     return "Tr" + std::to_string(peakRegime) + " (režim " + std::to_string(peakRegime) + ")";
+}
+
+std::string partlyFilledRowText(const PartlyFilledRow& p, bool sentenceStart) {
+    const std::string j = std::to_string(p.row + 1);
+    const std::string symbols[] = {"Q" + j, "Vs" + j, "q" + j};
+    std::vector<std::string> filled, empty;
+    for (std::size_t k = 0; k < 3; ++k)
+        (p.filled[k] ? filled : empty).push_back(symbols[k]);
+    auto list = [](const std::vector<std::string>& s) { return s.size() == 1 ? s[0] : s[0] + " i " + s[1]; };
+    return (sentenceStart ? "Režim " : "režim ") + j + " nije popunjen ceo (uneto " + list(filled) +
+           ", bez " + list(empty) + ")";
 }
 
 std::string bearingColumnText(std::string_view column) {

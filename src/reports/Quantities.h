@@ -175,6 +175,10 @@ CheckText describe(DriveCheckKind check, std::string_view decimalSeparator);
 // Which requirement gives Tmax,min: "Tvrš (ciklus pozicioniranja)" or "Tr3 (režim 3)".
 std::string peakTorqueGoverningText(int peakRegime);
 
+// A duty row filled in part, as the entries' check names it: "režim 2 nije
+// popunjen ceo (uneto Q2, bez Vs2 i q2)", with a capital at a sentence's start.
+std::string partlyFilledRowText(const PartlyFilledRow& row, bool sentenceStart = false);
+
 // How the bearing step's value was obtained: the NIPPON column it read,
 // "ngu (podmazivanje uljem)", "CB3 (tri ležaja)".
 std::string bearingColumnText(std::string_view column);

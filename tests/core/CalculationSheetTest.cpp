@@ -6,6 +6,7 @@
 #include "common/Utf8.h"
 #include "reports/ChecksStatus.h"
 
+#include "support/CatalogueFiles.h"
 #include "support/FixtureCatalogue.h"
 #include "support/ShippedDesigns.h"
 
@@ -33,9 +34,11 @@ struct Finished {
 
 // The whole new-design road on the shipped catalogue: both bearings fixed,
 // oil, three bearings in a package.
-Finished run(const Design& d, const CatalogueLocation& catalogue = testing::shippedCatalogue()) {
+Finished run(const Design& d, const CatalogueLocation& catalogue = testing::shippedCatalogue(),
+             double stroke = testing::kStroke) {
     Calculation c;
-    const NewDesignEntries entries = testing::entriesOf(d, c.decimalSeparator());
+    NewDesignEntries entries = testing::entriesOf(d, c.decimalSeparator());
+    entries.numbers[0] = formatNumber(stroke, c.decimalSeparator());
     const NewDesignOutcome sizing = c.enterNewDesign(entries, catalogue);
     EXPECT_TRUE(sizing.done()) << sizing.message;
     const DutyCycleStepOutcome duty = c.enterDutyCycle(d.duty, catalogue);
@@ -106,7 +109,7 @@ TEST_P(DesignChecksTest, EveryCheckWithValueLimitRatioAndVerdict) {
     const Finished f = run(c.design);
     ASSERT_EQ(f.record.d0, c.d0);
     ASSERT_EQ(f.record.hzv, c.hzv);
-    ASSERT_EQ(f.checks.checks.size(), 11u);
+    ASSERT_EQ(f.checks.checks.size(), 12u);
 
     const DesignCheck& buckling = check(f.checks, CheckKind::Buckling);
     EXPECT_EQ(buckling.value, c.design.Qmax);
@@ -127,11 +130,13 @@ TEST_P(DesignChecksTest, EveryCheckWithValueLimitRatioAndVerdict) {
     const DesignCheck& bearingLife = check(f.checks, CheckKind::BearingLife);
     EXPECT_NEAR(bearingLife.value, c.bearingLife, 1e-9 * c.bearingLife);
     EXPECT_EQ(bearingLife.limit, c.design.Lh);
-    // Every check is met but the bearings' life where they fall short of it.
-    for (const DesignCheck& k : f.checks.checks)
-        EXPECT_EQ(k.verdict, k.kind == CheckKind::BearingLife && c.bearingLife < c.design.Lh ? Verdict::NotMet
-                                                                                             : Verdict::Met)
-            << int(k.kind);
+    // Every check is met but the bearings' life where they fall short of it,
+    // and the entries' consistency where Lf passes Ln.
+    for (const DesignCheck& k : f.checks.checks) {
+        const bool notMet = (k.kind == CheckKind::BearingLife && c.bearingLife < c.design.Lh) ||
+                            (k.kind == CheckKind::Entries && c.design.Lf > c.design.Ln);
+        EXPECT_EQ(k.verdict, notMet ? Verdict::NotMet : Verdict::Met) << int(k.kind);
+    }
     EXPECT_EQ(checksStatus(f.checks).text, c.status);
 
     ASSERT_TRUE(f.checks.shares);
@@ -160,6 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                    20000,
                    28457.624060362865, // (47436 / 42174)^3 * 20000, 40x10 on AKL 30-62-15
                    "✔ Sve provere ispunjene"},
+        // Its Lf 1500 mm passes Ln 1212 mm: the entries are not consistent.
         ChecksCase{"MovedForCriticalSpeed",
                    {"oo", 1500, 939, 20000, 1212, oneRegime("100", "2500"), 20000, 1.2},
                    40,
@@ -170,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                    10417106.250000011,
                    40000,
                    8235814.2632193882,
-                   "✔ Sve provere ispunjene"}),
+                   "✘ 1 provera nije ispunjena"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DesignChecksTest, ABearingSlowerThanTheScrewAndATooHighSpeedDiameterFail) {
@@ -204,6 +210,113 @@ TEST(DesignChecksTest, NoLimitInTheCatalogueIsNotAVerdict) {
     EXPECT_EQ(checksStatus(checks).text, "✔ Moguće provere ispunjene");
 }
 
+// ---- the stroke between the supports and the consistency of the entries ----
+
+struct EntriesCase {
+    const char* name;
+    Design design;
+    double stroke;
+    double strokeValue;     // Hmax + L of the chosen screw's nut [mm]
+    Verdict strokeVerdict;  // Hmax + L <= Ln
+    double entriesValue;    // max(Qj / Qmax, Vsj / Vsbh, Lf / Ln)
+    Verdict entriesVerdict; // that <= 1 and no duty row filled in part
+    const char* note;       // the sheet's note under the entries' check
+    const char* status;     // the status line
+};
+
+class StrokeAndEntriesTest : public ::testing::TestWithParam<EntriesCase> {};
+
+TEST_P(StrokeAndEntriesTest, CheckedOnTheSheetAndCountedInTheStatusLine) {
+    const EntriesCase& c = GetParam();
+    const Finished f = run(c.design, testing::shippedCatalogue(), c.stroke);
+    const DesignCheck& stroke = check(f.checks, CheckKind::StrokeBetweenSupports);
+    EXPECT_EQ(stroke.value, c.strokeValue);
+    EXPECT_EQ(stroke.limit, c.design.Ln);
+    EXPECT_EQ(stroke.verdict, c.strokeVerdict);
+    const DesignCheck& entries = check(f.checks, CheckKind::Entries);
+    EXPECT_DOUBLE_EQ(entries.value, c.entriesValue);
+    EXPECT_EQ(entries.verdict, c.entriesVerdict);
+    EXPECT_EQ(checksStatus(f.checks).text, c.status);
+
+    const CalculationSheet sheet = buildCalculationSheet(f.trace, f.record, f.checks, ".");
+    const std::vector<SheetCheck>& rows = sheet.sections.back().checks;
+    auto named = [&](const char* name) {
+        return *std::find_if(rows.begin(), rows.end(), [&](const SheetCheck& r) { return r.name == name; });
+    };
+    const SheetCheck& strokeRow = named("Hod i navrtka staju između oslonaca");
+    EXPECT_EQ(strokeRow.condition, "Hmax + L ≤ Ln");
+    EXPECT_EQ(strokeRow.verdict, c.strokeVerdict);
+    const SheetCheck& entriesRow = named("Ulazni podaci dosledni");
+    EXPECT_EQ(entriesRow.verdict, c.entriesVerdict);
+    EXPECT_EQ(entriesRow.note, c.note);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, StrokeAndEntriesTest,
+    ::testing::Values(
+        // 40x10, its nut 83 mm long: 1000 + 83 <= 1400.
+        EntriesCase{"HandCheckedFits", kHandChecked, 1000, 1083, Verdict::Met, 1, Verdict::Met, "",
+                    "✘ 1 provera nije ispunjena"},
+        // A stroke of 1500 mm between supports 600 mm apart: 25x10, its nut
+        // 60 mm long, has 1560 mm to travel in 600.
+        EntriesCase{"StrokeLongerThanTheSupports",
+                    {"uu", 300, 2500, 6000, 600, oneRegime("300", "1000"), 2000, 1.5},
+                    1500,
+                    1560,
+                    Verdict::NotMet,
+                    0.5, // Lf / Ln
+                    Verdict::Met,
+                    "",
+                    "✘ 1 provera nije ispunjena"},
+        // An unsupported length of 3000 mm between supports 1400 mm apart;
+        // buckling asks for 50x20, its nut 120 mm long.
+        EntriesCase{"UnsupportedLengthPassesTheSupports",
+                    {"uo", 3000, 1500, 10000, 1400, kHandChecked.duty, 20000, 1.5},
+                    1000,
+                    1120,
+                    Verdict::Met,
+                    3000.0 / 1400,
+                    Verdict::NotMet,
+                    "",
+                    "✘ 1 provera nije ispunjena"},
+        // Regime 4 holds its load only: it counts for nothing in the life.
+        EntriesCase{
+            "DutyRowWithOnlyItsLoad",
+            {"uo", 1200, 1500, 10000, 1400,
+             DutyCycle{{{"400", "5000", "20"},
+                        {"800", "1000", "50"},
+                        {"1500", "200", "30"},
+                        {"900", "", ""},
+                        {},
+                        {}}},
+             20000, 1.5},
+            1000,
+            1083,
+            Verdict::Met,
+            1,
+            Verdict::NotMet,
+            "Režim 4 nije popunjen ceo (uneto Q4, bez Vs4 i q4): red se računa samo sa sva tri podatka.",
+            "✘ 2 provere nisu ispunjene; režim 4 nije popunjen ceo (uneto Q4, bez Vs4 i q4)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A catalogue without the nuts' lengths: the stroke cannot be checked.
+TEST(DesignChecksTest, WithoutTheNutsLengthTheStrokeCheckIsNotPossible) {
+    const testing::FixtureCatalogue fixture(
+        "BEGIN;" + testing::readFile(std::string(KORVALIS_SOURCE_DIR) + "/data/vretena.sql") +
+        "UPDATE Navrtke SET L = NULL; COMMIT;");
+    const Finished f = run(kHandChecked, fixture.location());
+    const DesignCheck& stroke = check(f.checks, CheckKind::StrokeBetweenSupports);
+    EXPECT_EQ(stroke.verdict, Verdict::Unknown);
+    EXPECT_TRUE(std::isnan(stroke.value));
+    EXPECT_EQ(checksStatus(f.checks).text, "✘ 1 provera nije ispunjena"); // the bearings' life alone
+    const CalculationSheet sheet = buildCalculationSheet(f.trace, f.record, f.checks, ".");
+    for (const SheetCheck& row : sheet.sections.back().checks)
+        if (row.name == "Hod i navrtka staju između oslonaca") {
+            EXPECT_EQ(row.value, "—");
+            EXPECT_EQ(verdictText(row.verdict).rfind("nije moguće", 0), 0u);
+        }
+}
+
 TEST(ChecksStatusTest, SerbianCountsOfChecksNotMet) {
     const std::pair<int, const char*> cases[] = {{1, "✘ 1 provera nije ispunjena"},
                                                  {2, "✘ 2 provere nisu ispunjene"},
@@ -222,7 +335,7 @@ TEST(ChecksStatusTest, SerbianCountsOfChecksNotMet) {
 // The drive screen's line counts the motor's checks; the results screen's
 // counts them with the design's. Each line's colour follows its count.
 TEST(ChecksStatusTest, TheMotorsLineAndTheResultsLineByOneCount) {
-    const DesignChecks met{{{CheckKind::Buckling, 0, 0, 0, Verdict::Met}}, {}, {}};
+    const DesignChecks met{{{CheckKind::Buckling, 0, 0, 0, Verdict::Met}}, {}, {}, {}};
     auto motor = [](std::initializer_list<Verdict> verdicts) {
         std::vector<MotorCheck> checks;
         for (Verdict v : verdicts)
@@ -290,7 +403,7 @@ TEST(CalculationSheetTest, NewDesignSectionsAndFiguresWithFourDigits) {
     }
     EXPECT_EQ(rowOf(sheet, "djminF")->formula, "0,1306 · (S / 3)^(1/4) · (Lf² · Qmax / λf)^(1/4)");
     EXPECT_EQ(rowOf(sheet, "Cp")->unit, "N");
-    ASSERT_EQ(sheet.sections.back().checks.size(), 11u);
+    ASSERT_EQ(sheet.sections.back().checks.size(), 12u);
     EXPECT_EQ(sheet.sections.back().checks[0].value, "1500");
     EXPECT_EQ(sheet.sections.back().checks[0].limit, "7091");
     EXPECT_EQ(sheet.sections.back().checks[0].ratio, "0,2115");
@@ -444,6 +557,7 @@ struct FailingCheckCase {
     CheckKind fails;
     double value, limit;
     std::vector<CheckKind> alsoFail = {}; // the guides the same cause breaks with it
+    double stroke = testing::kStroke;
 };
 
 class FailingCheckTest : public ::testing::TestWithParam<FailingCheckCase> {};
@@ -453,7 +567,7 @@ class FailingCheckTest : public ::testing::TestWithParam<FailingCheckCase> {};
 // counts them.
 TEST_P(FailingCheckTest, FailsAndTheStatusLineCountsIt) {
     const FailingCheckCase& c = GetParam();
-    const Finished f = run(c.design);
+    const Finished f = run(c.design, testing::shippedCatalogue(), c.stroke);
     ASSERT_EQ(f.record.d0, c.d0);
     ASSERT_EQ(f.record.hzv, c.hzv);
     const DesignCheck& failing = check(f.checks, c.fails);
@@ -499,14 +613,17 @@ INSTANTIATE_TEST_SUITE_P(
                          CheckKind::BearingLife,
                          14288.229697835657,
                          20000},
-        // A 16 mm screw: its journal of 12 mm gets the smallest bearing, bore 15.
+        // A 16 mm screw: its journal of 12 mm gets the smallest bearing, bore
+        // 15. A stroke of 200 mm and its nut, 47 mm, between supports 300 mm apart.
         FailingCheckCase{"JournalOfA16mmScrew",
-                         {"uu", 2000, 100, 5000, 300, oneRegime("18", "2614"), 20000, 1.2},
+                         {"uu", 300, 100, 5000, 300, oneRegime("18", "2614"), 20000, 1.2},
                          16,
                          16,
                          CheckKind::JournalBore,
                          15,
-                         12},
+                         12,
+                         {},
+                         200},
         // A duty load of 1600 daN above Qmax 1500 daN. The two designs below
         // ask for 8000 h, which the bearings reach (9317 and 8611 h).
         FailingCheckCase{

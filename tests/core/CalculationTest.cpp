@@ -139,9 +139,10 @@ TEST(CalculationTest, AFinishedNewDesignKeepsItsStepsChecksAndTexts) {
     Calculation c = after({"enterNewDesign", "enterDutyCycle", "enterBearings", "enterDrive"});
     EXPECT_EQ(c.stage(), Stage::Finished);
     EXPECT_TRUE(c.trace().newDesign());
-    EXPECT_EQ(c.checks().checks.size(), 11u);
-    // Only the bearings' life (10088 h of 20000, AKL 30-62-15) is not met.
-    EXPECT_EQ(c.checks().count(Verdict::NotMet), 1);
+    EXPECT_EQ(c.checks().checks.size(), 12u);
+    // Only the bearings' life (10088 h of 20000, AKL 30-62-15) and the stroke
+    // (1500 mm and the nut's 83 mm between supports 1400 mm apart) are not met.
+    EXPECT_EQ(c.checks().count(Verdict::NotMet), 2);
     ASSERT_TRUE(c.trace().drive);
     EXPECT_EQ(c.trace().driveTexts, driveTexts());
 
@@ -188,7 +189,7 @@ TEST(CalculationTest, ARefusedStepChangesNothing) {
     entered.Qmax = 1e9;
     EXPECT_EQ(c.record(), entered);
     EXPECT_EQ(c.stage(), Stage::Finished);
-    EXPECT_EQ(c.checks().checks.size(), 11u);
+    EXPECT_EQ(c.checks().checks.size(), 12u);
 
     // The field check keeps the entries before the one it refuses.
     NewDesignEntries zeroLife = handChecked();

@@ -63,8 +63,9 @@ const Design kRuleEndsOn63x20{"uo", 1200, 300, 10000, 1400, oneRegime("100", "10
 
 // A rapid traverse of 20000 mm/min: 50x10 turns at 2000 o/min, d0 · n =
 // 100000 above its nut's 70000; 50x20 of the same diameter turns at 1000
-// o/min and meets every check, and so does 40x20 before it.
-const Design kRapidTraverse20000{"uo", 1200, 1500, 20000, 800, oneRegime("500", "10000"), 20000, 1.2};
+// o/min and meets every check, and so does 40x20 before it. Lf is Ln: the
+// screw is unsupported between its supports.
+const Design kRapidTraverse20000{"uo", 800, 1500, 20000, 800, oneRegime("500", "10000"), 20000, 1.2};
 
 std::string nameOf(const ScrewDesign& d) {
     return screwName(d.screw, ".");

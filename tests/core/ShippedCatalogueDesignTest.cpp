@@ -19,7 +19,7 @@
 namespace korvalis {
 namespace {
 
-// Inputs of the design: stroke 1500 mm, rapid traverse 10000 mm/min,
+// Inputs of the design: stroke 1000 mm, rapid traverse 10000 mm/min,
 // Qmax 1500 daN, Lf 1200 mm, Ln 1400 mm, Lh 20000 h, "Uobicajeni uslovi rada"
 // (fw 1.5), "uklještenje-oslonac" (uo: lambdaf 2, lambdan 3.927), both
 // bearings fixed axially. Duty cycle (400 daN, 5000 mm/min, 20 %),

@@ -37,9 +37,10 @@ TEST_F(SheetOnNewDesign, OpensFromTheResultsWhichComeBackAsTheyWere) {
     const ResultsTexts before = resultsTexts();
     // The default duty cycle holds a load of 1500 daN above Qmax 1000 daN:
     // "Ulazni podaci dosledni" is not met; nor is "Radni vek ležajeva", the
-    // bearings lasting 10088 h of the 20000 h asked for.
+    // bearings lasting 10088 h of the 20000 h asked for; nor does the stroke
+    // of 1500 mm fit between supports 1200 mm apart.
     const QString status = current()->findChild<QLabel*>(QStringLiteral("lblProvere"))->text();
-    EXPECT_EQ(status, QStringLiteral("✘ 2 provere nisu ispunjene"));
+    EXPECT_EQ(status, QStringLiteral("✘ 3 provere nisu ispunjene"));
 
     click("cmdproracun");
     ASSERT_EQ(currentName(), "frmproracun");

@@ -49,6 +49,7 @@ void NewDesignRoad::enterDutyCycle(const DutyCycle& rows) {
 
 NewDesignRoad::Entries NewDesignRoad::consistentEntries() {
     Entries entries = defaultEntries();
+    entries["Text1"] = QStringLiteral("1000"); // with the nut, within the supports 1200 mm apart
     entries["Text3"] = QStringLiteral("1500"); // the duty cycle's largest load
     // A life that the bearings, AKL 30-62-15 with two of three carrying, reach (10088 h).
     entries["Text6"] = QStringLiteral("8000");

@@ -40,13 +40,17 @@ inline DesignRecord inputsOf(const NewDesign& d) {
     return r;
 }
 
-// The design as typed on the input screen, with the stroke 1500 mm; its
-// numbers in the decimal separator given.
+// The stroke of the designs [mm].
+inline constexpr double kStroke = 1000;
+
+// The design as typed on the input screen, with the stroke 1000 mm (it and
+// the nut fit between supports 1100 mm or more apart); its numbers in the
+// decimal separator given.
 inline NewDesignEntries entriesOf(const NewDesign& d, std::string_view separator = ".") {
     auto typed = [&](double value) { return formatNumber(value, separator); };
     NewDesignEntries e;
-    e.numbers = {typed(1500), typed(d.Vsbh), typed(d.Qmax), typed(d.Lf),
-                 typed(d.Ln), typed(d.Lh),   typed(d.S)};
+    e.numbers = {typed(kStroke), typed(d.Vsbh), typed(d.Qmax), typed(d.Lf),
+                 typed(d.Ln),    typed(d.Lh),   typed(d.S)};
     const double factors[] = {kFwSmoothRunning, kFwUsualConditions, kFwWithImpacts};
     for (std::size_t k = 0; k < kOperatingConditions.size(); ++k)
         if (d.fw == factors[k]) e.conditions = kOperatingConditions[k];
@@ -70,10 +74,10 @@ inline const NewDesign kHandCheckedDesign{
     10000, 1400, DutyCycle{{{"400", "5000", "20"}, {"800", "1000", "50"}, {"1500", "200", "30"}, {}, {}, {}}},
     20000, 1.5};
 
-// Its record as entered, with the stroke 1500 mm and the safety factor 3.
+// Its record as entered, with the stroke 1000 mm and the safety factor 3.
 inline DesignRecord handCheckedInputs() {
     DesignRecord r = inputsOf(kHandCheckedDesign);
-    r.Hmax = 1500;
+    r.Hmax = kStroke;
     r.stepenSig = 3;
     return r;
 }
