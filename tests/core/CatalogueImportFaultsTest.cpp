@@ -108,7 +108,7 @@ class ImportFaultsTest : public ::testing::Test {
     void expectShippedRowForRow() {
         for (const tables::TableSpec& tableSpec : tables::all) {
             const CatalogueTable shipped = openCatalogueTable(shippedCatalogue(), tableSpec.name, ".");
-            const CatalogueTable imported = openCatalogueTable({target_, "."}, tableSpec.name, ".");
+            const CatalogueTable imported = openCatalogueTable({target_}, tableSpec.name, ".");
             EXPECT_EQ(imported.rows(), shipped.rows()) << tableSpec.name;
         }
     }

@@ -425,7 +425,7 @@ TEST_F(CatalogueImportTest, ReplacesTheTargetInPlaceKeepingItsPermissions) {
     ASSERT_TRUE(importCatalogue(csv_, target_).written);
     EXPECT_EQ(fs::status(target_).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_TRUE(checkCatalogueFile({target_, "."}).empty());
+    EXPECT_TRUE(checkCatalogueFile({target_}).empty());
     std::vector<fs::path> beside;
     for (const auto& entry : fs::directory_iterator(target_.parent_path()))
         beside.push_back(entry.path());

@@ -243,16 +243,15 @@ TEST(CatalogueLocationTest, AFolderThatMayNotBeSearchedIsToldAsSuch) {
 }
 
 TEST(CatalogueLocationTest, NamesTheCatalogueAndWhereItCameFrom) {
-    EXPECT_EQ(catalogueDescription({"/usr/lib/korvalis/vretena.sqlite", ".", CatalogueSource::Shipped}),
+    EXPECT_EQ(catalogueDescription({"/usr/lib/korvalis/vretena.sqlite", CatalogueSource::Shipped}),
               "/usr/lib/korvalis/vretena.sqlite (isporučeni katalog)");
-    EXPECT_EQ(
-        catalogueDescription({"/home/a/.local/share/korvalis/vretena.sqlite", ".", CatalogueSource::User}),
-        "/home/a/.local/share/korvalis/vretena.sqlite (katalog korisnika)");
-    EXPECT_EQ(catalogueDescription({"/etc/korvalis/vretena.sqlite", ".", CatalogueSource::Site}),
+    EXPECT_EQ(catalogueDescription({"/home/a/.local/share/korvalis/vretena.sqlite", CatalogueSource::User}),
+              "/home/a/.local/share/korvalis/vretena.sqlite (katalog korisnika)");
+    EXPECT_EQ(catalogueDescription({"/etc/korvalis/vretena.sqlite", CatalogueSource::Site}),
               "/etc/korvalis/vretena.sqlite (katalog sistema)");
-    EXPECT_EQ(catalogueDescription({"/tmp/k.sqlite", ".", CatalogueSource::Environment}),
+    EXPECT_EQ(catalogueDescription({"/tmp/k.sqlite", CatalogueSource::Environment}),
               "/tmp/k.sqlite (katalog iz promenljive KORVALIS_KATALOG)");
-    EXPECT_EQ(catalogueDescription({"/tmp/k.sqlite", "."}), "/tmp/k.sqlite");
+    EXPECT_EQ(catalogueDescription({"/tmp/k.sqlite"}), "/tmp/k.sqlite");
     CatalogueSearch nowhere;
     EXPECT_FALSE(userCatalogueFile(nowhere));
 }
