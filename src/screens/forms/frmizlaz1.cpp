@@ -93,6 +93,9 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
     QFont statusFont = status_->font();
     statusFont.setBold(true);
     status_->setFont(statusFont);
+    // A long status (a duty row named, the cycle's force) wraps in the column of the buttons.
+    status_->setWordWrap(true);
+    status_->setMaximumWidth(220);
     hint_ = makeLabel(QStringLiteral("lblKandidati"), QString());
     hint_->setTextFormat(Qt::PlainText);
     hint_->setWordWrap(true);
