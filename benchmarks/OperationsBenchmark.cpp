@@ -44,7 +44,7 @@ void BM_SizeNewScrew(benchmark::State& state) {
     const DesignRecord start = inputs();
     for (auto _ : state) {
         DesignRecord r = start;
-        require(sizeNewScrew(r, catalogue));
+        require(sizeNewScrew(r, catalogue, "."));
         benchmark::DoNotOptimize(r.dj);
     }
 }
@@ -53,11 +53,11 @@ BENCHMARK(BM_SizeNewScrew);
 void BM_ComputeDutyCycle(benchmark::State& state) {
     const auto catalogue = testing::shippedCatalogue();
     DesignRecord start = inputs();
-    require(sizeNewScrew(start, catalogue));
+    require(sizeNewScrew(start, catalogue, "."));
     const DutyCycle rows = dutyRows();
     for (auto _ : state) {
         DesignRecord r = start;
-        require(computeDutyCycle(r, rows, catalogue));
+        require(computeDutyCycle(r, rows, catalogue, "."));
         benchmark::DoNotOptimize(r.Rs);
     }
 }
@@ -66,11 +66,11 @@ BENCHMARK(BM_ComputeDutyCycle);
 void BM_SelectSupportBearing(benchmark::State& state) {
     const auto catalogue = testing::shippedCatalogue();
     DesignRecord start = inputs();
-    require(sizeNewScrew(start, catalogue));
-    require(computeDutyCycle(start, dutyRows(), catalogue));
+    require(sizeNewScrew(start, catalogue, "."));
+    require(computeDutyCycle(start, dutyRows(), catalogue, "."));
     for (auto _ : state) {
         DesignRecord r = start;
-        require(selectSupportBearing(r, "Podmazivanje uljem", "Tri lezaja u paketu", catalogue));
+        require(selectSupportBearing(r, "Podmazivanje uljem", "Tri lezaja u paketu", catalogue, "."));
         benchmark::DoNotOptimize(r.Rsis);
     }
 }
@@ -84,14 +84,14 @@ struct FinishedDesign {
 
 FinishedDesign finishedDesign(const CatalogueLocation& catalogue) {
     FinishedDesign f{inputs(), {}};
-    const SizingOutcome sizing = sizeNewScrew(f.record, catalogue);
+    const SizingOutcome sizing = sizeNewScrew(f.record, catalogue, ".");
     require(sizing);
     f.trace.beginNewDesign(sizing.trace);
-    const DutyCycleOutcome duty = computeDutyCycle(f.record, dutyRows(), catalogue);
+    const DutyCycleOutcome duty = computeDutyCycle(f.record, dutyRows(), catalogue, ".");
     require(duty);
     f.trace.duty = duty.trace;
     const BearingOutcome bearing =
-        selectSupportBearing(f.record, "Podmazivanje uljem", "Tri lezaja u paketu", catalogue);
+        selectSupportBearing(f.record, "Podmazivanje uljem", "Tri lezaja u paketu", catalogue, ".");
     require(bearing);
     f.trace.bearing = bearing.trace;
     return f;
@@ -105,7 +105,7 @@ void BM_WeighCandidates(benchmark::State& state) {
     const FinishedDesign f = finishedDesign(catalogue);
     double screws = 0;
     for (auto _ : state) {
-        CandidatesOutcome c = weighCandidates(f.record, f.trace, catalogue);
+        CandidatesOutcome c = weighCandidates(f.record, f.trace, catalogue, ".");
         require(c);
         screws = double(c.trace.rows.size());
         benchmark::DoNotOptimize(c.trace.rows.data());
@@ -124,7 +124,7 @@ void BM_ChooseScrew(benchmark::State& state) {
     for (auto _ : state) {
         DesignRecord r = f.record;
         DesignTrace t = f.trace;
-        require(chooseScrew(r, t, other, catalogue));
+        require(chooseScrew(r, t, other, catalogue, "."));
         benchmark::DoNotOptimize(r.Rsis);
     }
 }
@@ -137,7 +137,7 @@ void BM_CheckExistingScrew(benchmark::State& state) {
     start.hzv = 10;
     for (auto _ : state) {
         DesignRecord r = start;
-        require(checkExistingScrew(r, catalogue));
+        require(checkExistingScrew(r, catalogue, "."));
         benchmark::DoNotOptimize(r.Rs);
     }
 }
@@ -146,7 +146,7 @@ BENCHMARK(BM_CheckExistingScrew);
 void BM_FindEndAndNutDimensions(benchmark::State& state) {
     const auto catalogue = testing::shippedCatalogue();
     for (auto _ : state) {
-        auto found = findEndAndNutDimensions(40, 10, catalogue);
+        auto found = findEndAndNutDimensions(40, 10, catalogue, ".");
         require(found);
         benchmark::DoNotOptimize(found.nut.model.data());
     }
@@ -156,7 +156,7 @@ BENCHMARK(BM_FindEndAndNutDimensions);
 void BM_ListCatalogueScrews(benchmark::State& state) {
     const auto catalogue = testing::shippedCatalogue();
     for (auto _ : state) {
-        auto list = listCatalogueScrews(catalogue);
+        auto list = listCatalogueScrews(catalogue, ".");
         require(list);
         benchmark::DoNotOptimize(list.d0.data());
     }
@@ -166,7 +166,7 @@ BENCHMARK(BM_ListCatalogueScrews);
 void BM_ListEndDimensions(benchmark::State& state) {
     const auto catalogue = testing::shippedCatalogue();
     for (auto _ : state) {
-        auto list = listEndDimensions(catalogue);
+        auto list = listEndDimensions(catalogue, ".");
         require(list);
         benchmark::DoNotOptimize(list.d0.data());
     }
@@ -175,7 +175,7 @@ BENCHMARK(BM_ListEndDimensions);
 
 void BM_BuildReports(benchmark::State& state) {
     const auto catalogue = testing::shippedCatalogue();
-    const auto dims = findEndAndNutDimensions(40, 10, catalogue);
+    const auto dims = findEndAndNutDimensions(40, 10, catalogue, ".");
     require(dims);
     ResultsTexts texts;
     texts.nominalDiameter = "40";
@@ -227,7 +227,7 @@ void BM_SizeNewScrewGenerated(benchmark::State& state) {
     start.Lf = 3000;
     for (auto _ : state) {
         DesignRecord r = start;
-        require(sizeNewScrew(r, catalogue));
+        require(sizeNewScrew(r, catalogue, "."));
         benchmark::DoNotOptimize(r.dj);
     }
     state.SetComplexityN(state.range(0));

@@ -87,7 +87,7 @@ std::string lowerCase(std::string_view name) {
 void readWholeTable(const CatalogueLocation& catalogue, std::string_view tableName,
                     const std::vector<std::string_view>& fields, FuzzedDataProvider& input) {
     tryRead([&] {
-        CatalogueTable table = openCatalogueTable(catalogue, tableName);
+        CatalogueTable table = openCatalogueTable(catalogue, tableName, ".");
         for (table.moveFirst(); !table.atEnd(); table.moveNext())
             for (std::string_view field : fields) {
                 tryRead([&] {
@@ -154,10 +154,10 @@ void runEverything(const CatalogueLocation& catalogue, FuzzedDataProvider& input
     runBearing(calculation, "Podmazivanje uljem", "Tri lezaja u paketu", catalogue, CatalogueKind::Damaged);
     calculation = Calculation{};
     runExistingScrew(calculation, sound.existing, catalogue, CatalogueKind::Damaged);
-    runDimensions(40, 10, catalogue, CatalogueKind::Damaged);
-    runDimensions(input.ConsumeIntegralInRange(25, 63), input.ConsumeIntegralInRange(4, 20), catalogue,
+    runDimensions(40, 10, catalogue, ".", CatalogueKind::Damaged);
+    runDimensions(input.ConsumeIntegralInRange(25, 63), input.ConsumeIntegralInRange(4, 20), catalogue, ".",
                   CatalogueKind::Damaged);
-    runListings(catalogue, CatalogueKind::Damaged);
+    runListings(catalogue, ".", CatalogueKind::Damaged);
 }
 
 } // namespace
@@ -171,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         });
         return *made;
     }();
-    static const CatalogueLocation catalogue{directory / kCatalogueFileName, "."};
+    static const CatalogueLocation catalogue{directory / kCatalogueFileName};
     const std::string& shipped = ReadOnlyCatalogueCopy::instance().bytes();
     (void)soundCalculations();
     reportStepTallyAtExit();

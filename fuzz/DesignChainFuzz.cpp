@@ -51,6 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // "Mere" on the results screen, for the screw in force.
     runDimensions(calculation, catalogue, CatalogueKind::Shipped);
     // "Pogon i motor" on the results screen, computed on its screen.
-    runDrive(calculation, drive, catalogue);
+    runDrive(calculation, drive);
     return 0;
 }

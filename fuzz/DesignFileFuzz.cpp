@@ -80,7 +80,7 @@ fuzz::StepEnd typeThrough(Calculation& c, const DesignFile& file, const Catalogu
             if (!row && r.screw.d0 == file.ownScrew->d0 && r.screw.hzv == file.ownScrew->hzv) row = &r;
         if (!row || !c.chooseScrew(row->screw, catalogue).done()) return StepEnd::Refused;
     }
-    if (file.drive && fuzz::runDrive(c, *file.drive, catalogue) == StepEnd::Refused) return StepEnd::Refused;
+    if (file.drive && fuzz::runDrive(c, *file.drive) == StepEnd::Refused) return StepEnd::Refused;
     return StepEnd::Completed;
 }
 
@@ -145,10 +145,9 @@ void checkCommandDocument(const DesignRun& run, const DesignFile& file, const Ca
 }
 
 void checkOpening(const DesignFile& file) {
-    CatalogueLocation catalogue = fuzz::ReadOnlyCatalogueCopy::instance().location();
+    const CatalogueLocation catalogue = fuzz::ReadOnlyCatalogueCopy::instance().location();
     const ReplayOutcome opened = replayDesignFile(file, catalogue);
-    catalogue.decimalSeparator = file.decimalSeparator;
-    Calculation typed;
+    Calculation typed(file.decimalSeparator);
     const bool completed = typeThrough(typed, file, catalogue) == fuzz::StepEnd::Completed;
     DesignRun named;
     named.file = "fuzz.korvalis";

@@ -27,7 +27,7 @@ using namespace korvalis::fuzz;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Calculation calculation;
     reportStepTallyAtExit();
-    CatalogueLocation catalogue = ReadOnlyCatalogueCopy::instance().location();
+    const CatalogueLocation catalogue = ReadOnlyCatalogueCopy::instance().location();
 
     InputLines lines(data, size);
     ExistingScrewEntries entries;
@@ -39,25 +39,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double lookupD0 = readCompleteNumber(lines.next(), ".").value_or(0);
     const double lookupHzv = readCompleteNumber(lines.next(), ".").value_or(0);
     const std::string separator = lines.next();
-    catalogue.decimalSeparator = !separator.empty() && separator[0] == ',' ? "," : ".";
+    calculation.useDecimalSeparator(!separator.empty() && separator[0] == ',' ? "," : ".");
+    const std::string& sep = calculation.decimalSeparator();
     const std::string rawBytes = lines.next();
 
     // Typed numbers straight into the lookup, as far as they can be typed.
-    runDimensions(lookupD0, lookupHzv, catalogue, CatalogueKind::Shipped);
+    runDimensions(lookupD0, lookupHzv, catalogue, sep, CatalogueKind::Shipped);
     // Any double at all: no crash and no stray text, whatever the outcome.
     for (std::size_t k = 0; k + 2 * sizeof(double) <= rawBytes.size(); k += 2 * sizeof(double)) {
         double d0, hzv;
         std::memcpy(&d0, rawBytes.data() + k, sizeof d0);
         std::memcpy(&hzv, rawBytes.data() + k + sizeof d0, sizeof hzv);
-        const DimensionsLookup found = findEndAndNutDimensions(d0, hzv, catalogue);
+        const DimensionsLookup found = findEndAndNutDimensions(d0, hzv, catalogue, sep);
         require(found.done() || found.reason == DimensionsResult::NoData,
                 "lookup of raw numbers: " + found.message);
         if (std::isfinite(d0)) {
-            const std::string caption = nutFrameCaption(d0, catalogue.decimalSeparator);
+            const std::string caption = nutFrameCaption(d0, sep);
             require(isDisplayNumber(caption.substr(caption.rfind(' ') + 1)), "caption \"" + caption + "\"");
         }
     }
-    if (separator.find('L') != std::string::npos) runListings(catalogue, CatalogueKind::Shipped);
+    if (separator.find('L') != std::string::npos) runListings(catalogue, sep, CatalogueKind::Shipped);
 
     if (runExistingScrew(calculation, entries, catalogue, CatalogueKind::Shipped) == StepEnd::Refused)
         return 0;

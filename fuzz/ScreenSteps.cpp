@@ -156,10 +156,11 @@ StepEnd settle(const char* step, const DesignRecord& before, const DesignRecord&
 
 // The screw a completed duty cycle leaves in force meets buckling, critical
 // speed, load capacity, its nut's static rating and the yield limit at its own lead.
-void requireSoundScrew(const DesignRecord& r, const DutyCycle& rows, const CatalogueLocation& catalogue) {
-    const MountingCoefficients m = readMountingCoefficients(catalogue, r.tipOslonca);
+void requireSoundScrew(const DesignRecord& r, const DutyCycle& rows, const CatalogueLocation& catalogue,
+                       const std::string& separator) {
+    const MountingCoefficients m = readMountingCoefficients(catalogue, r.tipOslonca, separator);
     require(m.outcome.done(), "computeDutyCycle completed without the mounting coefficients");
-    const Regimes regimes = readRegimes(rows, catalogue.decimalSeparator).regimes;
+    const Regimes regimes = readRegimes(rows, separator).regimes;
     const double djminF = bucklingRootDiameter(r.Lf, r.Qmax, m.lambdaf, r.stepenSig);
     const double djminN = criticalSpeedRootDiameter(r.Ln, screwSpeed(r.Vsbh, r.hzv), m.lambdan);
     const double Cp = requiredCapacity(regimes, r.hzv, r.Lh, r.fw).Cp;
@@ -170,7 +171,7 @@ void requireSoundScrew(const DesignRecord& r, const DutyCycle& rows, const Catal
     require(r.C > Cp, screw + " not above Cp " + formatNumber(Cp) + " at its own lead");
     const double Fmax = maximumAxialLoad(r.Qmax, regimes);
     require(Fmax <= permissibleShaftLoad(r.dj), screw + " yields under Fmax " + formatNumber(Fmax));
-    auto navrtke = openCatalogueTable(catalogue, tables::navrtke::name);
+    auto navrtke = openCatalogueTable(catalogue, tables::navrtke::name, separator);
     const std::optional<double> C0a = nutStaticRating(navrtke, r.d0, r.hzv);
     require(!C0a || *C0a > Fmax,
             screw + " has a nut of C0a " + formatNumber(C0a.value_or(0)) + " below Fmax");
@@ -191,7 +192,8 @@ bool sameDrive(const std::optional<DriveTrace>& a, const std::optional<DriveTrac
 StepEnd requireDimensions(double d0, double hzv, bool done, DimensionsResult reason,
                           const std::string& message, const EndDimensions& ends, const NutDimensions& nut,
                           const std::string& caption, CatalogueKind kind) {
-    const std::string where = "findEndAndNutDimensions(" + formatNumber(d0) + ", " + formatNumber(hzv) + ")";
+    const std::string where =
+        "findEndAndNutDimensions(" + formatNumber(d0) + ", " + formatNumber(hzv) + ", ".")";
     count("findEndAndNutDimensions", done);
     if (!done) {
         require(!message.empty(), where + " refused without a message");
@@ -223,7 +225,7 @@ StepEnd runNewDesign(Calculation& calculation, const NewDesignEntries& e, const 
     const DesignRecord& after = calculation.record();
     requireInTurn("enterNewDesign", outcome);
     const bool entered = requireFieldCheck(before, after, kNewDesignNumbers, e.numbers,
-                                           catalogue.decimalSeparator, outcome.entries, outcome.entry);
+                                           calculation.decimalSeparator(), outcome.entries, outcome.entry);
     if (!entered) {
         requireStage("the field check", calculation, false, stage, Stage::Sized);
         return StepEnd::Refused;
@@ -263,7 +265,7 @@ StepEnd runDutyCycle(Calculation& calculation, const DutyCycle& rows, const Cata
         const std::string* texts[] = {&rows[j].load, &rows[j].speed, &rows[j].share};
         for (std::size_t column = 0; column < 3 && !notANumber; ++column)
             if (texts[column]->find_first_not_of(" \t\n") != std::string::npos &&
-                !readCompleteNumber(*texts[column], catalogue.decimalSeparator))
+                !readCompleteNumber(*texts[column], calculation.decimalSeparator()))
                 notANumber = DutyCell{j, column};
     }
     if (notANumber) {
@@ -277,7 +279,8 @@ StepEnd runDutyCycle(Calculation& calculation, const DutyCycle& rows, const Cata
     if (!outcome.done())
         require(outcome.cell || outcome.reason != DutyCycleResult::SharesNot100,
                 "the share refusal names no cell");
-    if (end == StepEnd::Completed) requireSoundScrew(calculation.record(), rows, catalogue);
+    if (end == StepEnd::Completed)
+        requireSoundScrew(calculation.record(), rows, catalogue, calculation.decimalSeparator());
     return end;
 }
 
@@ -345,7 +348,7 @@ StepEnd runExistingScrew(Calculation& calculation, const ExistingScrewEntries& e
     const ExistingScrewStepOutcome outcome = calculation.enterExistingScrew(e, catalogue);
     const DesignRecord& after = calculation.record();
     requireInTurn("enterExistingScrew", outcome);
-    if (!requireFieldCheck(before, after, kExistingScrewNumbers, e.numbers, catalogue.decimalSeparator,
+    if (!requireFieldCheck(before, after, kExistingScrewNumbers, e.numbers, calculation.decimalSeparator(),
                            outcome.entries, outcome.entry)) {
         requireStage("the field check", calculation, false, stage, Stage::ExistingScrew);
         return StepEnd::Refused;
@@ -358,11 +361,11 @@ StepEnd runExistingScrew(Calculation& calculation, const ExistingScrewEntries& e
     return end;
 }
 
-StepEnd runDrive(Calculation& calculation, const DriveEntryTexts& texts, const CatalogueLocation& catalogue) {
-    const std::string& sep = catalogue.decimalSeparator;
+StepEnd runDrive(Calculation& calculation, const DriveEntryTexts& texts) {
+    const std::string& sep = calculation.decimalSeparator();
     const DesignRecord before = calculation.record();
     const std::optional<DriveTrace> driveBefore = calculation.trace().drive;
-    const DriveStepOutcome outcome = calculation.enterDrive(texts, catalogue);
+    const DriveStepOutcome outcome = calculation.enterDrive(texts);
     requireInTurn("enterDrive", outcome);
     require(sameRecord(before, calculation.record()), "the drive changed the record");
     count("readDriveEntries", outcome.entries == DriveEntriesResult::Done);
@@ -417,13 +420,14 @@ StepEnd runDimensions(Calculation& calculation, const CatalogueLocation& catalog
     const DesignRecord& r = calculation.record();
     return requireDimensions(
         r.d0, r.hzv, found.done(), found.reason, found.message, found.ends, found.nut,
-        found.done() ? found.nutCaption : nutFrameCaption(r.d0, catalogue.decimalSeparator), kind);
+        found.done() ? found.nutCaption : nutFrameCaption(r.d0, calculation.decimalSeparator()), kind);
 }
 
-StepEnd runDimensions(double d0, double hzv, const CatalogueLocation& catalogue, CatalogueKind kind) {
-    const DimensionsLookup found = findEndAndNutDimensions(d0, hzv, catalogue);
+StepEnd runDimensions(double d0, double hzv, const CatalogueLocation& catalogue, const std::string& separator,
+                      CatalogueKind kind) {
+    const DimensionsLookup found = findEndAndNutDimensions(d0, hzv, catalogue, separator);
     return requireDimensions(d0, hzv, found.done(), found.reason, found.message, found.ends, found.nut,
-                             nutFrameCaption(d0, catalogue.decimalSeparator), kind);
+                             nutFrameCaption(d0, separator), kind);
 }
 
 void reportStepTallyAtExit() {
@@ -437,8 +441,8 @@ void reportStepTallyAtExit() {
     });
 }
 
-void runListings(const CatalogueLocation& catalogue, CatalogueKind kind) {
-    const ScrewListing screws = listCatalogueScrews(catalogue);
+void runListings(const CatalogueLocation& catalogue, const std::string& separator, CatalogueKind kind) {
+    const ScrewListing screws = listCatalogueScrews(catalogue, separator);
     count("listCatalogueScrews", screws.done());
     if (screws.done()) {
         const std::size_t n = screws.d0.size();
@@ -454,7 +458,7 @@ void runListings(const CatalogueLocation& catalogue, CatalogueKind kind) {
                 "listCatalogueScrews on the shipped catalogue: " + screws.message);
     }
 
-    const EndListing ends = listEndDimensions(catalogue);
+    const EndListing ends = listEndDimensions(catalogue, separator);
     count("listEndDimensions", ends.done());
     if (ends.done()) {
         const std::size_t n = ends.d0.size();

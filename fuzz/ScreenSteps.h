@@ -37,15 +37,16 @@ StepEnd runExistingScrew(Calculation& calculation, const ExistingScrewEntries& e
 // computed before; a drive computed shows a number in every value, limit and
 // ratio of its screen, report and sheet section, and so does the results
 // screen's status.
-StepEnd runDrive(Calculation& calculation, const DriveEntryTexts& texts, const CatalogueLocation& catalogue);
+StepEnd runDrive(Calculation& calculation, const DriveEntryTexts& texts);
 
 // "Mere" of the results screen: both dimension screens' texts and the nut
 // frame's caption of the screw in force; then the same lookup for the given
 // numbers, as far as they can be typed.
 StepEnd runDimensions(Calculation& calculation, const CatalogueLocation& catalogue, CatalogueKind kind);
-StepEnd runDimensions(double d0, double hzv, const CatalogueLocation& catalogue, CatalogueKind kind);
+StepEnd runDimensions(double d0, double hzv, const CatalogueLocation& catalogue, const std::string& separator,
+                      CatalogueKind kind);
 // The catalogue browser's two lists.
-void runListings(const CatalogueLocation& catalogue, CatalogueKind kind);
+void runListings(const CatalogueLocation& catalogue, const std::string& separator, CatalogueKind kind);
 
 // Prints, at the end of the fuzzing process, how often each step completed
 // and was refused, to show how deep the inputs reached.

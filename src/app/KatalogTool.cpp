@@ -93,7 +93,7 @@ void list(const std::vector<CatalogueProblem>& problems, std::ostream& out) {
 // The file given, or the one the program reads.
 CatalogueLocation catalogueAt(const std::optional<std::string>& file) {
     if (!file) return findCatalogue(CatalogueSearch::fromEnvironment()).location;
-    return CatalogueLocation{fs::path(*file), "."};
+    return CatalogueLocation{fs::path(*file)};
 }
 
 int where() {
@@ -113,7 +113,7 @@ int where() {
                       << "\n";
             continue;
         }
-        std::cout << catalogueDescription({*place.file, ".", place.source}) << ": ";
+        std::cout << catalogueDescription({*place.file, place.source}) << ": ";
         if (found) {
             std::cout << "ne traži se, katalog je već nađen\n";
         } else if (place.chosen) {

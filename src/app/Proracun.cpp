@@ -113,9 +113,9 @@ int run(int& argc, char** argv) {
     const std::string separator = QLocale::system().decimalPoint().toStdString();
     RunCatalogue catalogue;
     if (o.catalogue)
-        catalogue.location = CatalogueLocation{fs::path(*o.catalogue), separator, CatalogueSource::Given};
+        catalogue.location = CatalogueLocation{fs::path(*o.catalogue), CatalogueSource::Given};
     else
-        catalogue.location = findCatalogue(CatalogueSearch::fromEnvironment(), separator).location;
+        catalogue.location = findCatalogue(CatalogueSearch::fromEnvironment()).location;
     catalogue.sha256 = fileSha256(catalogue.location.file);
     // Each file is refused by its first step then; this says why once.
     if (!catalogue.sha256)

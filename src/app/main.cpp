@@ -41,15 +41,14 @@ int main(int argc, char** argv) {
     QTranslator qtTexts;
     korvalis::installQtTranslation(qtTexts);
 
-    korvalis::Calculation calculation;
+    // Numbers are read and written with the decimal separator of the user's locale.
+    korvalis::Calculation calculation(QLocale::system().decimalPoint().toStdString());
     korvalis::QtMessageBoxes messages;
     korvalis::DefaultPrinter printer;
     korvalis::QtReportDialogs dialogs;
     // KORVALIS_KATALOG, the user's, the site's or the shipped catalogue (catalogue/CatalogueLocation.h).
     const korvalis::CatalogueLocation catalogue =
-        korvalis::findCatalogue(korvalis::CatalogueSearch::fromEnvironment(),
-                                QLocale::system().decimalPoint().toStdString())
-            .location;
+        korvalis::findCatalogue(korvalis::CatalogueSearch::fromEnvironment()).location;
 
     korvalis::Navigator navigator(calculation, catalogue, messages, printer, dialogs);
     QObject::connect(&navigator, &korvalis::Navigator::ended, &app, &QApplication::quit,

@@ -15,8 +15,8 @@ DrawingOutcome refused(DrawingResult reason, std::string message) {
     return out;
 }
 
-cad::DrawingSource sourceOf(const CatalogueLocation& catalogue) {
-    return {catalogueDescription(catalogue), programName(), catalogue.decimalSeparator};
+cad::DrawingSource sourceOf(const Calculation& calculation, const CatalogueLocation& catalogue) {
+    return {catalogueDescription(catalogue), programName(), calculation.decimalSeparator()};
 }
 
 std::string notDrawn(const std::string& problem) {
@@ -33,7 +33,7 @@ DrawingOutcome screwEndDrawing(const Calculation& calculation, const CatalogueLo
     std::optional<double> root;
     if (found->nutMeasures.value) root = found->nutMeasures.value->dj;
     DrawingOutcome out;
-    out.dxf = cad::endDrawing(*end.value, root, sourceOf(catalogue));
+    out.dxf = cad::endDrawing(*end.value, root, sourceOf(calculation, catalogue));
     return out;
 }
 
@@ -43,7 +43,7 @@ DrawingOutcome nutDrawing(const Calculation& calculation, const CatalogueLocatio
     const Measured<NutMeasures>& nut = found->nutMeasures;
     if (!nut.value) return refused(DrawingResult::NoMeasures, notDrawn(nut.problem));
     DrawingOutcome out;
-    out.dxf = cad::nutDrawing(*nut.value, found->nut.model, found->nut.tip, sourceOf(catalogue));
+    out.dxf = cad::nutDrawing(*nut.value, found->nut.model, found->nut.tip, sourceOf(calculation, catalogue));
     return out;
 }
 

@@ -79,7 +79,7 @@ void Calculation::keepChoices(const ChoicesInForce& c) {
 NewDesignOutcome Calculation::enterNewDesign(const NewDesignEntries& e, const CatalogueLocation& catalogue) {
     forgetCandidates();
     NewDesignOutcome out;
-    const auto stored = storeNumberEntries(record_, kNewDesignNumbers, e.numbers, catalogue.decimalSeparator);
+    const auto stored = storeNumberEntries(record_, kNewDesignNumbers, e.numbers, decimalSeparator_);
     if (!stored.done()) {
         out.entries = stored.reason;
         out.refuse(stored);
@@ -96,7 +96,7 @@ NewDesignOutcome Calculation::enterNewDesign(const NewDesignEntries& e, const Ca
         out.refuse(choices);
         return out;
     }
-    const SizingOutcome sizing = sizeNewScrew(record_, catalogue);
+    const SizingOutcome sizing = sizeNewScrew(record_, catalogue, decimalSeparator_);
     if (!sizing.done()) {
         out.sizing = sizing.reason;
         out.refuse(sizing);
@@ -120,7 +120,7 @@ DutyCycleStepOutcome Calculation::enterDutyCycle(const DutyCycle& rows, const Ca
         out.refuseOutOfTurn();
         return out;
     }
-    const DutyCycleOutcome duty = computeDutyCycle(record_, rows, catalogue);
+    const DutyCycleOutcome duty = computeDutyCycle(record_, rows, catalogue, decimalSeparator_);
     if (!duty.done()) {
         out.reason = duty.reason;
         out.refuse(duty);
@@ -136,15 +136,14 @@ ExistingScrewStepOutcome Calculation::enterExistingScrew(const ExistingScrewEntr
                                                          const CatalogueLocation& catalogue) {
     forgetCandidates();
     ExistingScrewStepOutcome out;
-    const auto stored =
-        storeNumberEntries(record_, kExistingScrewNumbers, e.numbers, catalogue.decimalSeparator);
+    const auto stored = storeNumberEntries(record_, kExistingScrewNumbers, e.numbers, decimalSeparator_);
     if (!stored.done()) {
         out.entries = stored.reason;
         out.refuse(stored);
         return out;
     }
     chooseAxialFixing(record_, e.fixing);
-    const ExistingScrewOutcome check = checkExistingScrew(record_, catalogue);
+    const ExistingScrewOutcome check = checkExistingScrew(record_, catalogue, decimalSeparator_);
     if (!check.done()) {
         out.check = check.reason;
         out.refuse(check);
@@ -167,7 +166,8 @@ BearingStepOutcome Calculation::enterBearings(std::string_view lubrication, std:
         out.refuseOutOfTurn();
         return out;
     }
-    const BearingOutcome bearing = selectSupportBearing(record_, lubrication, package, catalogue);
+    const BearingOutcome bearing =
+        selectSupportBearing(record_, lubrication, package, catalogue, decimalSeparator_);
     if (!bearing.done()) {
         out.reason = bearing.reason;
         out.refuse(bearing);
@@ -178,8 +178,9 @@ BearingStepOutcome Calculation::enterBearings(std::string_view lubrication, std:
     trace_.typed[InputEntry::BearingPackage] = package;
     // The DN limit belongs to the nut of a new design's screw; the existing
     // screw's check has no checks of its own.
-    const auto dnLimit =
-        trace_.newDesign() ? nutSpeedDiameterLimit(catalogue, record_.d0, record_.hzv) : std::nullopt;
+    const auto dnLimit = trace_.newDesign()
+                             ? nutSpeedDiameterLimit(catalogue, record_.d0, record_.hzv, decimalSeparator_)
+                             : std::nullopt;
     checks_ = designChecks(trace_, record_, dnLimit);
     stage_ = Stage::Finished;
     return out;
@@ -191,7 +192,8 @@ DimensionsStepOutcome Calculation::lookUpDimensions(const CatalogueLocation& cat
         out.refuseOutOfTurn();
         return out;
     }
-    const DimensionsLookup found = findEndAndNutDimensions(record_.d0, record_.hzv, catalogue);
+    const DimensionsLookup found =
+        findEndAndNutDimensions(record_.d0, record_.hzv, catalogue, decimalSeparator_);
     if (!found.done()) {
         out.reason = found.reason;
         out.refuse(found);
@@ -201,18 +203,18 @@ DimensionsStepOutcome Calculation::lookUpDimensions(const CatalogueLocation& cat
     out.nut = found.nut;
     out.endMeasures = found.endMeasures;
     out.nutMeasures = found.nutMeasures;
-    out.nutCaption = nutFrameCaption(record_.d0, catalogue.decimalSeparator);
+    out.nutCaption = nutFrameCaption(record_.d0, decimalSeparator_);
     dimensions_ = static_cast<const ScrewDimensions&>(out);
     return out;
 }
 
-DriveStepOutcome Calculation::enterDrive(const DriveEntryTexts& texts, const CatalogueLocation& catalogue) {
+DriveStepOutcome Calculation::enterDrive(const DriveEntryTexts& texts) {
     DriveStepOutcome out;
     if (stage_ != Stage::Finished || !trace_.newDesign()) {
         out.refuseOutOfTurn();
         return out;
     }
-    const std::string& separator = catalogue.decimalSeparator;
+    const std::string& separator = decimalSeparator_;
     const DriveEntriesOutcome entries = readDriveEntries(texts, separator);
     if (!entries.done()) {
         out.entries = entries.reason;
@@ -236,13 +238,13 @@ CandidatesOutcome Calculation::weighCandidates(const CatalogueLocation& catalogu
         return Outcome<CandidatesResult>::refused(CandidatesResult::NotANewDesign, kStepOutOfTurnMessage);
     const WeighedCandidates* kept = weighed_ ? &*weighed_ : nullptr;
     if (kept && kept->record == record_ && kept->catalogue == catalogue.file &&
-        kept->decimalSeparator == catalogue.decimalSeparator) {
+        kept->decimalSeparator == decimalSeparator_) {
         CandidatesOutcome out;
         out.trace = kept->candidates;
         return out;
     }
-    CandidatesOutcome weighed = korvalis::weighCandidates(record_, trace_, catalogue);
-    if (weighed.done()) weighed_ = {record_, catalogue.file, catalogue.decimalSeparator, weighed.trace};
+    CandidatesOutcome weighed = korvalis::weighCandidates(record_, trace_, catalogue, decimalSeparator_);
+    if (weighed.done()) weighed_ = {record_, catalogue.file, decimalSeparator_, weighed.trace};
     return weighed;
 }
 
@@ -253,7 +255,8 @@ ScrewChoiceStepOutcome Calculation::chooseScrew(const ScrewRow& screw, const Cat
         out.refuseOutOfTurn();
         return out;
     }
-    const ScrewChoiceOutcome chosen = korvalis::chooseScrew(record_, trace_, screw, catalogue);
+    const ScrewChoiceOutcome chosen =
+        korvalis::chooseScrew(record_, trace_, screw, catalogue, decimalSeparator_);
     if (!chosen.done()) {
         out.reason = chosen.reason;
         out.refuse(chosen);
@@ -266,14 +269,13 @@ ScrewChoiceStepOutcome Calculation::chooseScrew(const ScrewRow& screw, const Cat
     return out;
 }
 
-AccuracyStepOutcome Calculation::enterAccuracy(const AccuracyEntryTexts& texts,
-                                               const CatalogueLocation& catalogue) {
+AccuracyStepOutcome Calculation::enterAccuracy(const AccuracyEntryTexts& texts) {
     AccuracyStepOutcome out;
     if (stage_ != Stage::Finished) {
         out.refuseOutOfTurn();
         return out;
     }
-    const AccuracyEntriesOutcome entries = readAccuracyEntries(texts, catalogue.decimalSeparator);
+    const AccuracyEntriesOutcome entries = readAccuracyEntries(texts, decimalSeparator_);
     if (!entries.done()) {
         out.entries = entries.reason;
         out.refuse(entries);

@@ -131,6 +131,12 @@ struct ScrewChoiceStepOutcome : StepOutcome {
 
 class Calculation {
   public:
+    // Numbers typed into the steps are read, and the numbers the steps
+    // write into texts are written, with this decimal separator: the
+    // user's locale's in the program, the file's in a saved design's replay.
+    explicit Calculation(std::string decimalSeparator = ".")
+        : decimalSeparator_(std::move(decimalSeparator)) {}
+
     // frmulaz: the field check of the seven numbers, the three drop-downs,
     // the choices a new design must have made once, then the sizing. Starts a
     // new calculation: the trace and the checks of the last one are dropped.
@@ -152,7 +158,7 @@ class Calculation {
     DimensionsStepOutcome lookUpDimensions(const CatalogueLocation& catalogue);
     // "Izračunaj" of the drive screen on a finished new design: its entries
     // as typed, then the drive. Writes nothing into the record.
-    DriveStepOutcome enterDrive(const DriveEntryTexts& texts, const CatalogueLocation& catalogue);
+    DriveStepOutcome enterDrive(const DriveEntryTexts& texts);
     // "Kandidati" of the results screen on a finished new design: every
     // screw of the catalogue in force in it. Weighed once and kept until a
     // step or the record changes (a catalogue that cannot be read is tried
@@ -161,7 +167,7 @@ class Calculation {
     // "Izračunaj" of the accuracy screen on a finished calculation of either
     // road: its entries as typed, then the accuracy. Writes nothing into the
     // record; the trace keeps it until the screw or the calculation changes.
-    AccuracyStepOutcome enterAccuracy(const AccuracyEntryTexts& texts, const CatalogueLocation& catalogue);
+    AccuracyStepOutcome enterAccuracy(const AccuracyEntryTexts& texts);
     // The accuracy screen's entries to start with, from the finished
     // calculation and its drive when computed; empty texts before.
     AccuracyEntryTexts accuracyDefaults(std::string_view decimalSeparator) const;
@@ -177,6 +183,11 @@ class Calculation {
     // would have left in force (a design opened from a file). A text that is
     // none of its drop-down's items leaves that choice unmade.
     void keepChoices(const ChoicesInForce& choices);
+
+    const std::string& decimalSeparator() const { return decimalSeparator_; }
+    // A calculation taken over with another separator (a saved design
+    // opened under the user's locale).
+    void useDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
 
     const DesignRecord& record() const { return record_; }
     // Every step's intermediate values and the entries as typed, by entry.
@@ -205,6 +216,7 @@ class Calculation {
     // Every step that may write drops the candidates weighed before it.
     void forgetCandidates() { weighed_.reset(); }
 
+    std::string decimalSeparator_;
     DesignRecord record_;
     DesignTrace trace_;
     DesignChecks checks_;

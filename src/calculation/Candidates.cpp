@@ -44,9 +44,10 @@ void putInForce(const ScrewDesign& d, DesignRecord& r, DesignTrace& t) {
 
 } // namespace
 
-ScrewDesignTables ScrewDesignTables::open(const CatalogueLocation& catalogue) {
-    return {openCatalogueTable(catalogue, tables::navrtke::name),
-            openCatalogueTable(catalogue, tables::nippon::name)};
+ScrewDesignTables ScrewDesignTables::open(const CatalogueLocation& catalogue,
+                                          const std::string& decimalSeparator) {
+    return {openCatalogueTable(catalogue, tables::navrtke::name, decimalSeparator),
+            openCatalogueTable(catalogue, tables::nippon::name, decimalSeparator)};
 }
 
 bool ScrewDesign::sound() const {
@@ -81,19 +82,18 @@ ScrewDesign designWithScrew(const DesignRecord& record, const DesignTrace& trace
 }
 
 CandidatesOutcome weighCandidates(const DesignRecord& record, const DesignTrace& trace,
-                                  const CatalogueLocation& catalogue) {
+                                  const CatalogueLocation& catalogue, const std::string& decimalSeparator) {
     using Result = Outcome<CandidatesResult>;
     if (!finished(trace)) return Result::refused(CandidatesResult::NotANewDesign, kNotANewDesign);
     try {
-        auto vretena = openCatalogueTable(catalogue, tables::vretena::name);
-        ScrewDesignTables tables = ScrewDesignTables::open(catalogue);
+        auto vretena = openCatalogueTable(catalogue, tables::vretena::name, decimalSeparator);
+        ScrewDesignTables tables = ScrewDesignTables::open(catalogue, decimalSeparator);
         const ScrewRow program = trace.duty->programsScrew();
         const ScrewRow& inForce = trace.duty->chosen;
         Candidates c;
         c.rows.reserve(vretena.rowCount());
         for (vretena.moveFirst(); !vretena.atEnd(); vretena.moveNext()) {
-            ScrewDesign d =
-                designWithScrew(record, trace, ScrewRow::read(vretena), tables, catalogue.decimalSeparator);
+            ScrewDesign d = designWithScrew(record, trace, ScrewRow::read(vretena), tables, decimalSeparator);
             const std::size_t k = c.rows.size();
             if (!c.proposed && d.screw == program) c.proposed = k;
             if (!c.inForce && d.screw == inForce) c.inForce = k;
@@ -129,18 +129,18 @@ std::string engineersChoiceLine(const DesignTrace& trace, const std::string& dec
 }
 
 ScrewChoiceOutcome chooseScrew(DesignRecord& record, DesignTrace& trace, const ScrewRow& screw,
-                               const CatalogueLocation& catalogue) {
+                               const CatalogueLocation& catalogue, const std::string& decimalSeparator) {
     using Result = Outcome<ScrewChoiceResult>;
     if (!finished(trace)) return Result::refused(ScrewChoiceResult::NotANewDesign, kNotANewDesign);
     try {
-        ScrewDesignTables tables = ScrewDesignTables::open(catalogue);
-        const ScrewDesign d = designWithScrew(record, trace, screw, tables, catalogue.decimalSeparator);
+        ScrewDesignTables tables = ScrewDesignTables::open(catalogue, decimalSeparator);
+        const ScrewDesign d = designWithScrew(record, trace, screw, tables, decimalSeparator);
         if (!d.bearing.done()) return Result::refused(ScrewChoiceResult::NoBearing, d.bearing.message);
         putInForce(d, record, trace);
         if (trace.drive) {
             const DriveOutcome drive =
                 computeDrive(driveAxisOf(record, trace.duty->regimes), trace.drive->entries,
-                             trace.drive->density, catalogue.decimalSeparator);
+                             trace.drive->density, decimalSeparator);
             if (drive.done())
                 trace.drive = drive.trace;
             else

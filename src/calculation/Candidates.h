@@ -38,7 +38,7 @@ struct ScrewDesignTables {
     CatalogueTable nippon;  // its bearing
 
     // Throws CatalogueError.
-    static ScrewDesignTables open(const CatalogueLocation& catalogue);
+    static ScrewDesignTables open(const CatalogueLocation& catalogue, const std::string& decimalSeparator);
 };
 
 // A finished new design with one screw in force.
@@ -79,7 +79,7 @@ using CandidatesOutcome = TracedOutcome<CandidatesResult, Candidates>;
 
 // Reads vretena, Navrtke and NIPPON once each; writes nothing.
 CandidatesOutcome weighCandidates(const DesignRecord& record, const DesignTrace& trace,
-                                  const CatalogueLocation& catalogue);
+                                  const CatalogueLocation& catalogue, const std::string& decimalSeparator);
 
 // The status line's hint where the first sound screw is not the one in
 // force: "manje vreteno 25x20 takođe ispunjava sve provere" (or without
@@ -111,6 +111,6 @@ using ScrewChoiceOutcome = TracedOutcome<ScrewChoiceResult, DesignChecks>;
 // is refused for it). The program's own screw gives back its design exactly.
 // A refusal writes nothing.
 ScrewChoiceOutcome chooseScrew(DesignRecord& record, DesignTrace& trace, const ScrewRow& screw,
-                               const CatalogueLocation& catalogue);
+                               const CatalogueLocation& catalogue, const std::string& decimalSeparator);
 
 } // namespace korvalis

@@ -54,9 +54,10 @@ int DesignChecks::count(Verdict v) const {
     return n;
 }
 
-std::optional<double> nutSpeedDiameterLimit(const CatalogueLocation& catalogue, double d0, double hzv) {
+std::optional<double> nutSpeedDiameterLimit(const CatalogueLocation& catalogue, double d0, double hzv,
+                                            std::string_view decimalSeparator) {
     try {
-        auto navrtke = openCatalogueTable(catalogue, tables::navrtke::name);
+        auto navrtke = openCatalogueTable(catalogue, tables::navrtke::name, decimalSeparator);
         return nutSpeedDiameterLimit(navrtke, d0, hzv);
     } catch (const CatalogueError&) {
         return std::nullopt;

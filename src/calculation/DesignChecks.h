@@ -78,7 +78,8 @@ struct DesignChecks {
 // The DN limit of the nut of the screw (d0, hzv), or none when the catalogue
 // holds no such nut or no limit for it. Never throws. The same on an opened
 // Navrtke: design/ScrewCriteria.h.
-std::optional<double> nutSpeedDiameterLimit(const CatalogueLocation& catalogue, double d0, double hzv);
+std::optional<double> nutSpeedDiameterLimit(const CatalogueLocation& catalogue, double d0, double hzv,
+                                            std::string_view decimalSeparator);
 
 // The checks of the calculation the trace and the record describe.
 DesignChecks designChecks(const DesignTrace& trace, const DesignRecord& record,

@@ -38,9 +38,8 @@ bool present(const fs::path& file, int& error) {
 
 } // namespace
 
-CatalogueLocation CatalogueLocation::besideExecutable(std::string decimalSeparator) {
-    return CatalogueLocation{executableDirectory() / kCatalogueFileName, std::move(decimalSeparator),
-                             CatalogueSource::Shipped};
+CatalogueLocation CatalogueLocation::besideExecutable() {
+    return CatalogueLocation{executableDirectory() / kCatalogueFileName, CatalogueSource::Shipped};
 }
 
 CatalogueSearch CatalogueSearch::fromEnvironment() {
@@ -63,7 +62,7 @@ std::optional<fs::path> userCatalogueFile(const CatalogueSearch& search) {
     return std::nullopt;
 }
 
-CatalogueChoice findCatalogue(const CatalogueSearch& search, std::string decimalSeparator) {
+CatalogueChoice findCatalogue(const CatalogueSearch& search) {
     CatalogueChoice choice;
     std::optional<fs::path> named;
     if (search.variable) named = fs::absolute(fs::path(*search.variable));
@@ -84,7 +83,7 @@ CatalogueChoice findCatalogue(const CatalogueSearch& search, std::string decimal
         if (!chosen && taken) chosen = &place;
     }
     chosen->chosen = true;
-    choice.location = {*chosen->file, std::move(decimalSeparator), chosen->source};
+    choice.location = {*chosen->file, chosen->source};
     return choice;
 }
 

@@ -1,4 +1,4 @@
-// Where the catalogue file lies and how its numbers are turned into text.
+// Where the catalogue file lies.
 //
 // The program and korvalis-katalog look for the catalogue in this order, and
 // the first place that holds a file (or anything else of that name) wins:
@@ -34,12 +34,11 @@ enum class CatalogueSource {
 };
 
 struct CatalogueLocation {
-    std::filesystem::path file;         // full path of the catalogue file
-    std::string decimalSeparator = "."; // used when a stored number is read as text
+    std::filesystem::path file; // full path of the catalogue file
     CatalogueSource source = CatalogueSource::Given;
 
     // The catalogue file in the directory of the running executable.
-    static CatalogueLocation besideExecutable(std::string decimalSeparator = ".");
+    static CatalogueLocation besideExecutable();
 };
 
 // The places of the lookup, as the environment gives them. A test gives its own.
@@ -69,7 +68,7 @@ struct CatalogueChoice {
 
 // The catalogue that the program reads: the first place that is present;
 // the shipped catalogue when no other is (present or not).
-CatalogueChoice findCatalogue(const CatalogueSearch& search, std::string decimalSeparator = ".");
+CatalogueChoice findCatalogue(const CatalogueSearch& search);
 
 // The user's catalogue: where `korvalis-katalog uvezi DIR` writes without -o;
 // none without XDG_DATA_HOME and HOME.

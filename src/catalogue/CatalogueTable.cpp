@@ -357,9 +357,10 @@ CatalogueTable readTable(Reader& reader, std::string_view tableName, const std::
 
 } // namespace
 
-CatalogueTable openCatalogueTable(const CatalogueLocation& location, std::string_view tableName) {
+CatalogueTable openCatalogueTable(const CatalogueLocation& location, std::string_view tableName,
+                                  std::string_view decimalSeparator) {
     Reader reader(location);
-    return readTable(reader, tableName, location.decimalSeparator,
+    return readTable(reader, tableName, std::string(decimalSeparator),
                      namedInMessages(location) ? catalogueDescription(location) : std::string());
 }
 
@@ -369,7 +370,7 @@ std::string unusableCatalogue(const CatalogueLocation& location) {
         const std::string origin = namedInMessages(location) ? catalogueDescription(location) : std::string();
         for (std::string_view table : {tables::tiposlon::name, tables::vretena::name, tables::navrtke::name,
                                        tables::nippon::name, tables::krajv::name})
-            (void)readTable(reader, table, location.decimalSeparator, origin);
+            (void)readTable(reader, table, ".", origin);
     } catch (const CatalogueError& e) {
         // The file itself; a table it lacks is told by the step that reads it.
         switch (e.fault()) {

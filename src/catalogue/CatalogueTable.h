@@ -118,8 +118,10 @@ std::string unfinishedChange(const std::filesystem::path& file);
 inline constexpr std::uint64_t kCatalogueMaxBytes = std::uint64_t(512) * 1024 * 1024;
 
 // Opens the catalogue file read-only and reads the named table (name matched
-// without regard to letter case). Throws CatalogueError.
-CatalogueTable openCatalogueTable(const CatalogueLocation& location, std::string_view tableName);
+// without regard to letter case); its numbers become text with the decimal
+// separator given. Throws CatalogueError.
+CatalogueTable openCatalogueTable(const CatalogueLocation& location, std::string_view tableName,
+                                  std::string_view decimalSeparator);
 
 // The catalogue's five tables read once, as the steps read them: the message
 // a step would give when the file cannot be read as a catalogue at all (a

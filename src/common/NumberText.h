@@ -21,9 +21,9 @@ namespace korvalis {
 // nothing too; 0 and negative numbers are numbers (a rule that wants a
 // magnitude refuses them itself, as readNumberEntry does).
 // Every screen and entry rule reads its typed numbers here, a screen with the
-// separator of its ScreenContext (catalogue.decimalSeparator, set from the
-// user's locale); a text that gives nothing is refused as an empty or zero
-// entry of that screen would be, never read as part of itself.
+// separator of the calculation (set from the user's locale); a text that
+// gives nothing is refused as an empty or zero entry of that screen would
+// be, never read as part of itself.
 std::optional<double> readCompleteNumber(std::string_view text, std::string_view decimalSeparator);
 
 // The field check of a typed number entry (stroke, speeds, forces, lengths,

@@ -120,7 +120,7 @@ bool metBeforeStart(CatalogueTable& vretena, const ScrewCheck& check, double sta
 }
 
 std::string noSoundScrewMessage(std::size_t named, bool wholeCatalogue, const ScrewRow& start, double Fmax,
-                                const std::string& sep) {
+                                std::string_view sep) {
     const std::string F = formatNumber(Fmax, sep);
     const std::string what[] = {
         "zadovoljava kriterijum izvijanja. Smanjiti silu Qmax ili dužinu Lf.",
@@ -179,8 +179,8 @@ CriteriaAtLead ScrewCheck::of(const ScrewRow& s) const {
 }
 
 DutyCycleOutcome computeDutyCycle(DesignRecord& record, const DutyCycle& rows,
-                                  const CatalogueLocation& catalogue) {
-    const RegimesReading reading = readRegimes(rows, catalogue.decimalSeparator);
+                                  const CatalogueLocation& catalogue, std::string_view decimalSeparator) {
+    const RegimesReading reading = readRegimes(rows, decimalSeparator);
     if (reading.notANumber)
         return refusedAt(DutyCycleResult::NotANumber, notANumberMessage(*reading.notANumber),
                          *reading.notANumber);
@@ -196,7 +196,7 @@ DutyCycleOutcome computeDutyCycle(DesignRecord& record, const DutyCycle& rows,
         negative = negative || g.Q < 0 || g.Vs < 0 || g.q < 0;
     if (negative) return Result::refused(DutyCycleResult::NegativeInput, kNegativeInput);
     if (const std::optional<DutyCell> cell = cellOutOfRange(r))
-        return refusedAt(DutyCycleResult::OutOfRange, outOfRangeMessage(*cell, catalogue.decimalSeparator),
+        return refusedAt(DutyCycleResult::OutOfRange, outOfRangeMessage(*cell, decimalSeparator),
                          *cell);
 
     try {
@@ -208,7 +208,7 @@ DutyCycleOutcome computeDutyCycle(DesignRecord& record, const DutyCycle& rows,
         if (!std::isfinite(Cp)) return Result::refused(DutyCycleResult::NotFinite, kNotFinite);
 
         using N = tables::navrtke;
-        auto navrtke = openCatalogueTable(catalogue, N::name);
+        auto navrtke = openCatalogueTable(catalogue, N::name, decimalSeparator);
         if (!navrtke.findAbove(N::Ca, Cp)) return Result::refused(DutyCycleResult::NoNut, kNoNut);
         const double nutCa = navrtke.readNumber(N::Ca);
         const double djC = navrtke.readNumber(N::dj);
@@ -224,7 +224,7 @@ DutyCycleOutcome computeDutyCycle(DesignRecord& record, const DutyCycle& rows,
         ScrewRow screw{record.dj, record.hzv, record.i, record.C, record.ki, record.d0, record.d};
         const bool reselect = djC > governingDj;
         if (reselect) {
-            auto vretena = openCatalogueTable(catalogue, tables::vretena::name);
+            auto vretena = openCatalogueTable(catalogue, tables::vretena::name, decimalSeparator);
             if (!vretena.findAtLeast(tables::vretena::dj, djC))
                 return Result::refused(DutyCycleResult::NoScrewForNut, kNoScrewForNut);
             screw = ScrewRow::read(vretena);
@@ -232,7 +232,8 @@ DutyCycleOutcome computeDutyCycle(DesignRecord& record, const DutyCycle& rows,
 
         // The screw in force must meet every criterion at its own lead;
         // otherwise the first row from the sizing's on that does takes its place.
-        const MountingCoefficients mounting = readMountingCoefficients(catalogue, record.tipOslonca);
+        const MountingCoefficients mounting =
+            readMountingCoefficients(catalogue, record.tipOslonca, decimalSeparator);
         if (mounting.outcome.reason == MountingResult::NoMountingType)
             return Result::refused(DutyCycleResult::NoMountingType, mounting.outcome.message);
         if (mounting.outcome.reason == MountingResult::ZeroCoefficient)
@@ -248,7 +249,7 @@ DutyCycleOutcome computeDutyCycle(DesignRecord& record, const DutyCycle& rows,
             // diameter. The nut lookup may have jumped past it, or past other
             // preferred or sound rows; without a re-selection it is the screw
             // in force itself, which is neither.
-            auto vretena = openCatalogueTable(catalogue, tables::vretena::name);
+            auto vretena = openCatalogueTable(catalogue, tables::vretena::name, decimalSeparator);
             vretena.findAtLeast(tables::vretena::dj, governingDj);
             const ScrewRow start = vretena.atEnd() ? screw : ScrewRow::read(vretena);
             if (!reselect) vretena.moveNext();
@@ -260,9 +261,9 @@ DutyCycleOutcome computeDutyCycle(DesignRecord& record, const DutyCycle& rows,
             } else if (!taken) {
                 if (!scan.sound) {
                     const bool before = metBeforeStart(vretena, check, governingDj, scan.mostMet);
-                    return Result::refused(kNoScrewFor[scan.mostMet],
-                                           noSoundScrewMessage(scan.mostMet, !before, start, check.Fmax(),
-                                                               catalogue.decimalSeparator));
+                    return Result::refused(
+                        kNoScrewFor[scan.mostMet],
+                        noSoundScrewMessage(scan.mostMet, !before, start, check.Fmax(), decimalSeparator));
                 }
                 taken = scan.sound;
                 rule = ScrewRule::FirstSound;

@@ -156,7 +156,7 @@ struct DutyCycleOutcome : TracedOutcome<DutyCycleResult, DutyTrace> {
     std::optional<DutyCell> cell;
 };
 
-// The texts are read first (readRegimes, in catalogue.decimalSeparator, the
+// The texts are read first (readRegimes, in the decimal separator given, the
 // user's locale's): a cell that is neither empty nor one complete number is
 // refused, then shares that do not add up to 100, negative cells and cells
 // beyond their column's range.
@@ -164,6 +164,6 @@ struct DutyCycleOutcome : TracedOutcome<DutyCycleResult, DutyTrace> {
 // kFiks and the screw; writes Cp, djC, Rnt, Rn, Rs and, when the screw changes,
 // dj, hzv, i, C, ki, d0, d. A refusal writes nothing.
 DutyCycleOutcome computeDutyCycle(DesignRecord& record, const DutyCycle& rows,
-                                  const CatalogueLocation& catalogue);
+                                  const CatalogueLocation& catalogue, std::string_view decimalSeparator);
 
 } // namespace korvalis

@@ -21,9 +21,10 @@ constexpr const char* kZeroCoefficient = "Koeficijent izabranog tipa uležišten
 
 } // namespace
 
-MountingCoefficients readMountingCoefficients(const CatalogueLocation& catalogue, std::string_view code) {
+MountingCoefficients readMountingCoefficients(const CatalogueLocation& catalogue, std::string_view code,
+                                              std::string_view decimalSeparator) {
     using T = tables::tiposlon;
-    auto tiposlon = openCatalogueTable(catalogue, T::name);
+    auto tiposlon = openCatalogueTable(catalogue, T::name, decimalSeparator);
     if (!tiposlon.findText(T::oslonci, code))
         return {Result::refused(MountingResult::NoMountingType, kNoMountingType)};
     MountingCoefficients m;

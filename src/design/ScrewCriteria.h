@@ -31,7 +31,8 @@ struct MountingCoefficients {
 
 // The first tiposlon row whose oslonci equals the code exactly, letter case
 // counting. Throws CatalogueError when the table cannot be read.
-MountingCoefficients readMountingCoefficients(const CatalogueLocation& catalogue, std::string_view code);
+MountingCoefficients readMountingCoefficients(const CatalogueLocation& catalogue, std::string_view code,
+                                              std::string_view decimalSeparator);
 
 // Least root diameter against buckling [mm]:
 //   djminF = 0.1306 · (S / 3)^(1/4) · (Lf² · Qmax / lambdaf)^(1/4)

@@ -37,7 +37,8 @@ std::string notPositiveMessage(double Rs, double Rn, double Rl, const std::strin
 } // namespace
 
 BearingOutcome selectSupportBearing(DesignRecord& record, std::string_view lubrication,
-                                    std::string_view package, const CatalogueLocation& catalogue) {
+                                    std::string_view package, const CatalogueLocation& catalogue,
+                                    const std::string& decimalSeparator) {
     // Keywords: the drop-downs are read afresh in every calculation. A text
     // that is no item (empty or typed over) is refused; an earlier design's
     // keyword is never reused, since the results would show the text as typed
@@ -62,9 +63,9 @@ BearingOutcome selectSupportBearing(DesignRecord& record, std::string_view lubri
         return Result::refused(BearingResult::NoPackage, kNoPackage, InputEntry::BearingPackage);
 
     try {
-        auto nippon = openCatalogueTable(catalogue, tables::nippon::name);
-        const SupportBearingOutcome found = findSupportBearing(
-            nippon, record.d, podmazivanje, brojLezaja, record.Rs, record.Rn, catalogue.decimalSeparator);
+        auto nippon = openCatalogueTable(catalogue, tables::nippon::name, decimalSeparator);
+        const SupportBearingOutcome found = findSupportBearing(nippon, record.d, podmazivanje, brojLezaja,
+                                                               record.Rs, record.Rn, decimalSeparator);
         if (!found.done()) return Result::refused(found.reason, found.message);
 
         record.podmazivanje = podmazivanje;

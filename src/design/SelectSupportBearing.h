@@ -72,6 +72,7 @@ SupportBearingOutcome findSupportBearing(CatalogueTable& nippon, double seat, st
 // Writes podmazivanje, brojLezaja, d, De, B, d1, d2, De1, De2, oznaka, ngr, Rl,
 // Rsis. A refusal writes nothing.
 BearingOutcome selectSupportBearing(DesignRecord& record, std::string_view lubrication,
-                                    std::string_view package, const CatalogueLocation& catalogue);
+                                    std::string_view package, const CatalogueLocation& catalogue,
+                                    const std::string& decimalSeparator);
 
 } // namespace korvalis

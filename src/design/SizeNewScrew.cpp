@@ -33,14 +33,16 @@ constexpr const char* kNotFinite = "Proračun vretena nije dao konačan rezultat
 
 } // namespace
 
-SizingOutcome sizeNewScrew(DesignRecord& record, const CatalogueLocation& catalogue) {
+SizingOutcome sizeNewScrew(DesignRecord& record, const CatalogueLocation& catalogue,
+                           std::string_view decimalSeparator) {
     const double S = record.stepenSig;
     if (!(S >= kLeastSafetyFactor))
         return Result::refused(SizingResult::SafetyFactorBelowOne, kSafetyFactorBelowOne,
                                InputEntry::SafetyFactor);
     try {
         // Support coefficients of the mounting type.
-        const MountingCoefficients mounting = readMountingCoefficients(catalogue, record.tipOslonca);
+        const MountingCoefficients mounting =
+            readMountingCoefficients(catalogue, record.tipOslonca, decimalSeparator);
         if (mounting.outcome.reason == MountingResult::NoMountingType)
             return Result::refused(SizingResult::NoMountingType, mounting.outcome.message,
                                    InputEntry::MountingType);
@@ -56,7 +58,7 @@ SizingOutcome sizeNewScrew(DesignRecord& record, const CatalogueLocation& catalo
         if (!std::isfinite(djminF)) return Result::refused(SizingResult::NotFinite, kNotFinite);
 
         // The buckling screw.
-        auto vretena = openCatalogueTable(catalogue, tables::vretena::name);
+        auto vretena = openCatalogueTable(catalogue, tables::vretena::name, decimalSeparator);
         if (!vretena.findAtLeast(tables::vretena::dj, djminF))
             return Result::refused(SizingResult::NoScrewForBuckling, kNoScrewForBuckling);
         const ScrewRow bucklingScrew = ScrewRow::read(vretena);
@@ -71,7 +73,7 @@ SizingOutcome sizeNewScrew(DesignRecord& record, const CatalogueLocation& catalo
         if (!std::isfinite(nbh) || !std::isfinite(djminN))
             return Result::refused(SizingResult::NotFinite, kNotFinite);
 
-        auto vretenaAgain = openCatalogueTable(catalogue, tables::vretena::name);
+        auto vretenaAgain = openCatalogueTable(catalogue, tables::vretena::name, decimalSeparator);
         if (!vretenaAgain.findAtLeast(tables::vretena::dj, djminN))
             return Result::refused(SizingResult::NoScrewForCriticalSpeed, kNoScrewForCriticalSpeed);
         const double djN = vretenaAgain.readNumber(tables::vretena::dj);

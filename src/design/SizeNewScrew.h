@@ -50,6 +50,7 @@ using SizingOutcome = TracedOutcome<SizingResult, SizingTrace>;
 
 // Reads Qmax, Lf, Vsbh, Ln, tipOslonca, stepenSig; writes djF, djN, kriterijum, nbh and
 // the chosen screw's dj, hzv, i, C, ki, d0, d. A refusal writes nothing.
-SizingOutcome sizeNewScrew(DesignRecord& record, const CatalogueLocation& catalogue);
+SizingOutcome sizeNewScrew(DesignRecord& record, const CatalogueLocation& catalogue,
+                           std::string_view decimalSeparator);
 
 } // namespace korvalis

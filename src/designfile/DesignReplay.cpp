@@ -66,7 +66,7 @@ StepOutcome chooseOwnScrew(Calculation& calculation, const ScrewSize& own,
     ScrewRow named;
     named.d0 = own.d0;
     named.hzv = own.hzv;
-    refused.message = "vreteno " + screwName(named, catalogue.decimalSeparator) +
+    refused.message = "vreteno " + screwName(named, calculation.decimalSeparator()) +
                       " nije u katalogu. Izabrati drugo vreteno !";
     return refused;
 }
@@ -105,10 +105,8 @@ DesignFile designFileOf(const Calculation& calculation, std::string program, Cat
     return file;
 }
 
-ReplayOutcome replayDesignFile(const DesignFile& file, const CatalogueLocation& current) {
-    CatalogueLocation catalogue = current;
-    catalogue.decimalSeparator = file.decimalSeparator;
-    Calculation calculation;
+ReplayOutcome replayDesignFile(const DesignFile& file, const CatalogueLocation& catalogue) {
+    Calculation calculation(file.decimalSeparator);
     if (file.choicesInForce) calculation.keepChoices(*file.choicesInForce);
 
     if (file.road == DesignRoad::NewDesign) {
@@ -130,7 +128,7 @@ ReplayOutcome replayDesignFile(const DesignFile& file, const CatalogueLocation& 
         if (!chosen.done()) return refusal(chosen, kCandidatesScreen, keyPhrase("ownScrew"));
     }
     if (file.drive) {
-        const DriveStepOutcome drive = calculation.enterDrive(*file.drive, catalogue);
+        const DriveStepOutcome drive = calculation.enterDrive(*file.drive);
         if (!drive.done()) return refusal(drive, kDriveScreen, sectionKey("drive", drive.entry));
     }
 
@@ -156,14 +154,14 @@ std::vector<std::string> takeOver(Calculation& calculation, const CarriedChoices
         ScrewRow own;
         own.d0 = carried.ownScrew->d0;
         own.hzv = carried.ownScrew->hzv;
-        const std::string name = screwName(own, catalogue.decimalSeparator);
+        const std::string name = screwName(own, calculation.decimalSeparator());
         const StepOutcome chosen = chooseOwnScrew(calculation, *carried.ownScrew, catalogue);
         notes.push_back(chosen.done() ? "Zadržano je vreteno " + name + " koje je izabrao konstruktor."
                                       : "Vreteno " + name +
                                             " koje je izabrao konstruktor je odbačeno: " + chosen.message);
     }
     if (carried.drive) {
-        const DriveStepOutcome drive = calculation.enterDrive(*carried.drive, catalogue);
+        const DriveStepOutcome drive = calculation.enterDrive(*carried.drive);
         if (!drive.done()) notes.push_back("Pogon nije ponovo izračunat: " + drive.message);
     }
     return notes;

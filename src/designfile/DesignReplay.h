@@ -40,9 +40,9 @@ struct ReplayOutcome : Outcome<ReplayResult> {
 
 // The file's road on a calculation of its own, started on the file's choices
 // in force: each screen's entries through its step, the engineer's own screw
-// when the file names one, then the drive when the file holds its entries. The numbers are read with the
-// file's decimal separator. The first step that refuses ends it; its message, or for an entry left empty a
-// message of its own, names the screen and the key.
+// when the file names one, then the drive when the file holds its entries. The calculation reads and writes
+// numbers with the file's decimal separator. The first step that refuses ends it; its message, or for an
+// entry left empty a message of its own, names the screen and the key.
 ReplayOutcome replayDesignFile(const DesignFile& file, const CatalogueLocation& catalogue);
 
 // What a finished calculation hands on when its entries are changed and it is

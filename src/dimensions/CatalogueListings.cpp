@@ -24,10 +24,10 @@ template <typename Listing> Listing refusal(ListingResult reason, std::string me
 
 } // namespace
 
-ScrewListing listCatalogueScrews(const CatalogueLocation& catalogue) {
+ScrewListing listCatalogueScrews(const CatalogueLocation& catalogue, std::string_view decimalSeparator) {
     try {
         using V = tables::vretena;
-        auto vretena = openCatalogueTable(catalogue, V::name);
+        auto vretena = openCatalogueTable(catalogue, V::name, decimalSeparator);
         if (vretena.rowCount() == 0) return refusal<ScrewListing>(ListingResult::EmptyTable, kNoScrews);
         ScrewListing listing;
         vretena.listToLast(V::dj, [&](CatalogueTable& row) {
@@ -42,10 +42,10 @@ ScrewListing listCatalogueScrews(const CatalogueLocation& catalogue) {
     }
 }
 
-EndListing listEndDimensions(const CatalogueLocation& catalogue) {
+EndListing listEndDimensions(const CatalogueLocation& catalogue, std::string_view decimalSeparator) {
     try {
         using K = tables::krajv;
-        auto krajv = openCatalogueTable(catalogue, K::name);
+        auto krajv = openCatalogueTable(catalogue, K::name, decimalSeparator);
         if (krajv.rowCount() == 0) return refusal<EndListing>(ListingResult::EmptyTable, kNoEnds);
         EndListing listing;
         // Upper group: the end at the fixed support.

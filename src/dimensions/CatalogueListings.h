@@ -29,7 +29,7 @@ struct EndListing : Outcome<ListingResult> {
     std::vector<std::string> hzvLower, d0Lower; // List14, List15
 };
 
-ScrewListing listCatalogueScrews(const CatalogueLocation& catalogue);
-EndListing listEndDimensions(const CatalogueLocation& catalogue);
+ScrewListing listCatalogueScrews(const CatalogueLocation& catalogue, std::string_view decimalSeparator);
+EndListing listEndDimensions(const CatalogueLocation& catalogue, std::string_view decimalSeparator);
 
 } // namespace korvalis

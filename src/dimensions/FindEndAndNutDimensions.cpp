@@ -130,10 +130,11 @@ DimensionsLookup noData() {
 
 } // namespace
 
-DimensionsLookup findEndAndNutDimensions(double d0, double hzv, const CatalogueLocation& catalogue) {
+DimensionsLookup findEndAndNutDimensions(double d0, double hzv, const CatalogueLocation& catalogue,
+                                         std::string_view decimalSeparator) {
     try {
         // The end table is opened before the range test, so a faulty catalogue is reported first.
-        auto krajv = openCatalogueTable(catalogue, K::name);
+        auto krajv = openCatalogueTable(catalogue, K::name, decimalSeparator);
         if (d0 > K::d0To || d0 < K::d0From) return noData();
 
         DimensionsLookup result;
@@ -142,7 +143,7 @@ DimensionsLookup findEndAndNutDimensions(double d0, double hzv, const CatalogueL
             result.ends.*f.text = krajv.readText(f.field);
         result.endMeasures = endMeasures(krajv);
 
-        auto navrtke = openCatalogueTable(catalogue, N::name);
+        auto navrtke = openCatalogueTable(catalogue, N::name, decimalSeparator);
         if (!navrtke.findD0Hzv(d0, hzv)) return noData();
         for (const NutField& f : kNutFields)
             result.nut.*f.text = navrtke.readText(f.field);

@@ -36,7 +36,8 @@ struct DimensionsLookup : Outcome<DimensionsResult> {
     Measured<NutMeasures> nutMeasures;
 };
 
-DimensionsLookup findEndAndNutDimensions(double d0, double hzv, const CatalogueLocation& catalogue);
+DimensionsLookup findEndAndNutDimensions(double d0, double hzv, const CatalogueLocation& catalogue,
+                                         std::string_view decimalSeparator);
 
 // "preporucene mere navrtke za vreteno nazivnog precnika d0 " followed by d0.
 std::string nutFrameCaption(double d0, const std::string& decimalSeparator);

@@ -22,24 +22,25 @@ constexpr const char* kNegativeForce = "Maksimalna aksijalna sila ne sme biti ne
 constexpr const char* kNotFinite =
     "Proračun krutosti vretena nije dao konačan rezultat. Proveriti unete podatke !";
 
-std::string notInCatalogueMessage(double d0, double hzv, const std::string& separator) {
+std::string notInCatalogueMessage(double d0, double hzv, std::string_view separator) {
     return "U katalogu nema vretena nazivnog prečnika d0 = " + formatNumber(d0, separator) +
            " mm i koraka hzv = " + formatNumber(hzv, separator) + " mm. Ponoviti upis !";
 }
 
 } // namespace
 
-ExistingScrewOutcome checkExistingScrew(DesignRecord& record, const CatalogueLocation& catalogue) {
+ExistingScrewOutcome checkExistingScrew(DesignRecord& record, const CatalogueLocation& catalogue,
+                                        std::string_view decimalSeparator) {
     if (!axialFixingChosen(record))
         return Result::refused(ExistingScrewResult::NoAxialFixing, kNoAxialFixing, InputEntry::AxialFixing);
     if (record.Qmax < 0)
         return Result::refused(ExistingScrewResult::NegativeForce, kNegativeForce, InputEntry::AxialForce);
 
     try {
-        auto vretena = openCatalogueTable(catalogue, tables::vretena::name);
+        auto vretena = openCatalogueTable(catalogue, tables::vretena::name, decimalSeparator);
         if (!vretena.findD0Hzv(record.d0, record.hzv))
             return Result::refused(ExistingScrewResult::NotInCatalogue,
-                                   notInCatalogueMessage(record.d0, record.hzv, catalogue.decimalSeparator),
+                                   notInCatalogueMessage(record.d0, record.hzv, decimalSeparator),
                                    InputEntry::NominalDiameter);
         const ScrewRow screw = ScrewRow::read(vretena);
 

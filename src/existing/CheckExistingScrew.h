@@ -31,6 +31,7 @@ using ExistingScrewOutcome = TracedOutcome<ExistingScrewResult, ExistingScrewTra
 // Reads d0, hzv, Qmax, Ln, kFiks; looks the screw up with findD0Hzv in vretena
 // and writes its dj, hzv, i, C, ki, d0, d and the stiffnesses Rnt, Rn, Rs.
 // A refusal writes nothing.
-ExistingScrewOutcome checkExistingScrew(DesignRecord& record, const CatalogueLocation& catalogue);
+ExistingScrewOutcome checkExistingScrew(DesignRecord& record, const CatalogueLocation& catalogue,
+                                        std::string_view decimalSeparator);
 
 } // namespace korvalis

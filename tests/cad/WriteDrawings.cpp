@@ -42,13 +42,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string separator = argv[3];
-    const CatalogueLocation catalogue{argv[1], separator};
+    const CatalogueLocation catalogue{argv[1]};
     const std::filesystem::path folder = argv[2];
     bool written = true;
     for (int k = 4; k < argc; ++k) {
         const std::string screw = argv[k];
         const std::size_t x = screw.find('x');
-        Calculation c;
+        Calculation c(separator);
         const auto check = c.enterExistingScrew(
             {{typed(screw.substr(0, x), separator), typed(screw.substr(x + 1), separator), "1500", "1000"},
              "oba"},

@@ -37,8 +37,8 @@ struct Finished {
 Finished run(const Design& d, const CatalogueLocation& catalogue = testing::shippedCatalogue(),
              double stroke = testing::kStroke) {
     Calculation c;
-    NewDesignEntries entries = testing::entriesOf(d, catalogue.decimalSeparator);
-    entries.numbers[0] = formatNumber(stroke, catalogue.decimalSeparator);
+    NewDesignEntries entries = testing::entriesOf(d, c.decimalSeparator());
+    entries.numbers[0] = formatNumber(stroke, c.decimalSeparator());
     const NewDesignOutcome sizing = c.enterNewDesign(entries, catalogue);
     EXPECT_TRUE(sizing.done()) << sizing.message;
     const DutyCycleStepOutcome duty = c.enterDutyCycle(d.duty, catalogue);
@@ -418,11 +418,11 @@ TEST(CalculationSheetTest, ExistingScrewShowsTheStiffnessPartOnly) {
     r.Ln = 1000;
     r.kFiks = 4;
     DesignTrace trace;
-    const ExistingScrewOutcome existing = checkExistingScrew(r, catalogue);
+    const ExistingScrewOutcome existing = checkExistingScrew(r, catalogue, ".");
     ASSERT_TRUE(existing.done());
     trace.beginExistingScrew(existing.trace);
     const BearingOutcome bearing =
-        selectSupportBearing(r, "Podmazivanje uljem", "Dva lezaja u paketu", catalogue);
+        selectSupportBearing(r, "Podmazivanje uljem", "Dva lezaja u paketu", catalogue, ".");
     ASSERT_TRUE(bearing.done());
     trace.bearing = bearing.trace;
     const DesignChecks checks = designChecks(trace, r, std::nullopt);

@@ -58,7 +58,7 @@ const std::vector<Step>& steps() {
         {"enterBearings",
          [](Calculation& c) -> StepOutcome { return c.enterBearings(kOil, kThree, kCatalogue); }},
         {"lookUpDimensions", [](Calculation& c) -> StepOutcome { return c.lookUpDimensions(kCatalogue); }},
-        {"enterDrive", [](Calculation& c) -> StepOutcome { return c.enterDrive(driveTexts(), kCatalogue); }},
+        {"enterDrive", [](Calculation& c) -> StepOutcome { return c.enterDrive(driveTexts()); }},
         // The screw in force put in force again; any screw where there is none.
         {"chooseScrew",
          [](Calculation& c) -> StepOutcome {
@@ -219,7 +219,7 @@ TEST(CalculationTest, ARefusedStepChangesNothing) {
     Calculation driven = after({"enterNewDesign", "enterDutyCycle", "enterBearings", "enterDrive"});
     DriveEntryTexts noMass = driveTexts();
     noMass[0] = "";
-    const DriveStepOutcome drive = driven.enterDrive(noMass, kCatalogue);
+    const DriveStepOutcome drive = driven.enterDrive(noMass);
     EXPECT_EQ(drive.entries, DriveEntriesResult::Missing);
     EXPECT_EQ(drive.entry, InputEntry::MovedMass);
     ASSERT_TRUE(driven.trace().drive);
@@ -240,8 +240,9 @@ TEST(CalculationTest, AnEmptyEntryEndsTheStepSilently) {
 
 TEST(CalculationTest, DimensionsOfTheScrewInForce) {
     Calculation c = after({"enterExistingScrew", "enterBearings"});
+    c.useDecimalSeparator(",");
     EXPECT_FALSE(c.dimensions());
-    const DimensionsStepOutcome found = c.lookUpDimensions(testing::shippedCatalogue(","));
+    const DimensionsStepOutcome found = c.lookUpDimensions(testing::shippedCatalogue());
     ASSERT_TRUE(found.done()) << found.message;
     EXPECT_EQ(found.nutCaption, "preporucene mere navrtke za vreteno nazivnog precnika d0 40");
     EXPECT_FALSE(found.nut.model.empty());

@@ -36,14 +36,14 @@ struct Weighed {
 Weighed weighed(const CatalogueLocation& catalogue = testing::shippedCatalogue()) {
     Weighed w;
     w.record = testing::inputsOf(kRuleEndsOn63x20);
-    const SizingOutcome sizing = sizeNewScrew(w.record, catalogue);
+    const SizingOutcome sizing = sizeNewScrew(w.record, catalogue, ".");
     w.trace.beginNewDesign(sizing.trace);
-    const DutyCycleOutcome duty = computeDutyCycle(w.record, kRuleEndsOn63x20.duty, catalogue);
+    const DutyCycleOutcome duty = computeDutyCycle(w.record, kRuleEndsOn63x20.duty, catalogue, ".");
     w.trace.duty = duty.trace;
     const BearingOutcome bearing =
-        selectSupportBearing(w.record, "Podmazivanje uljem", "Tri lezaja u paketu", catalogue);
+        selectSupportBearing(w.record, "Podmazivanje uljem", "Tri lezaja u paketu", catalogue, ".");
     w.trace.bearing = bearing.trace;
-    const CandidatesOutcome c = weighCandidates(w.record, w.trace, catalogue);
+    const CandidatesOutcome c = weighCandidates(w.record, w.trace, catalogue, ".");
     EXPECT_TRUE(c.done()) << c.message;
     w.candidates = c.trace;
     return w;
@@ -120,8 +120,8 @@ TEST(CandidatesReportTest, OneScrewPerLineAsShownWithTheSummaryAbove) {
     Weighed w = weighed();
     // The engineer's screw in force, the list filtered to the sound screws.
     ASSERT_TRUE(
-        chooseScrew(w.record, w.trace, w.candidates.rows[7].screw, testing::shippedCatalogue()).done());
-    const Candidates c = weighCandidates(w.record, w.trace, testing::shippedCatalogue()).trace;
+        chooseScrew(w.record, w.trace, w.candidates.rows[7].screw, testing::shippedCatalogue(), ".").done());
+    const Candidates c = weighCandidates(w.record, w.trace, testing::shippedCatalogue(), ".").trace;
     std::vector<CandidateLine> shown;
     for (const CandidateLine& l : candidateLines(c, ","))
         if (l.sound) shown.push_back(l);

@@ -34,22 +34,23 @@ struct Finished {
 Finished run(const Design& d, const CatalogueLocation& catalogue) {
     Finished f;
     f.record = testing::inputsOf(d);
-    const SizingOutcome sizing = sizeNewScrew(f.record, catalogue);
+    const SizingOutcome sizing = sizeNewScrew(f.record, catalogue, ".");
     EXPECT_TRUE(sizing.done()) << sizing.message;
     f.trace.beginNewDesign(sizing.trace);
-    const DutyCycleOutcome duty = computeDutyCycle(f.record, d.duty, catalogue);
+    const DutyCycleOutcome duty = computeDutyCycle(f.record, d.duty, catalogue, ".");
     EXPECT_TRUE(duty.done()) << duty.message;
     f.trace.duty = duty.trace;
     const BearingOutcome bearing =
-        selectSupportBearing(f.record, "Podmazivanje uljem", "Tri lezaja u paketu", catalogue);
+        selectSupportBearing(f.record, "Podmazivanje uljem", "Tri lezaja u paketu", catalogue, ".");
     EXPECT_TRUE(bearing.done()) << bearing.message;
     f.trace.bearing = bearing.trace;
-    f.checks = designChecks(f.trace, f.record, nutSpeedDiameterLimit(catalogue, f.record.d0, f.record.hzv));
+    f.checks =
+        designChecks(f.trace, f.record, nutSpeedDiameterLimit(catalogue, f.record.d0, f.record.hzv, "."));
     return f;
 }
 
 Candidates weigh(const Finished& f, const CatalogueLocation& catalogue) {
-    const CandidatesOutcome c = weighCandidates(f.record, f.trace, catalogue);
+    const CandidatesOutcome c = weighCandidates(f.record, f.trace, catalogue, ".");
     EXPECT_TRUE(c.done()) << c.message;
     return c.trace;
 }
@@ -144,7 +145,7 @@ TEST(CandidatesTest, TheProgramsRowIsItsDesignToTheDigit) {
     // Choosing it leaves the design as the program made it.
     DesignRecord record = f.record;
     DesignTrace trace = f.trace;
-    const ScrewChoiceOutcome chosen = chooseScrew(record, trace, own.screw, catalogue);
+    const ScrewChoiceOutcome chosen = chooseScrew(record, trace, own.screw, catalogue, ".");
     ASSERT_TRUE(chosen.done()) << chosen.message;
     EXPECT_EQ(record, f.record);
     EXPECT_FALSE(trace.duty->proposed);
@@ -237,12 +238,12 @@ TEST(CandidatesTest, TheEngineersChoiceIsTheStepsForThatScrewAndTheProgramsRowRe
 
     // The record's Cp is the chosen screw's at its own lead.
     const ScrewDesign& finer = before.rows[rowOf(before, "32x10")];
-    ASSERT_TRUE(chooseScrew(record, trace, finer.screw, catalogue).done());
+    ASSERT_TRUE(chooseScrew(record, trace, finer.screw, catalogue, ".").done());
     EXPECT_EQ(record.Cp, finer.criteria.Cp);
     EXPECT_NE(record.Cp, f.record.Cp);
 
     // Choices do not add up: each starts from the program's screw.
-    const ScrewChoiceOutcome chosen = chooseScrew(record, trace, smaller.screw, catalogue);
+    const ScrewChoiceOutcome chosen = chooseScrew(record, trace, smaller.screw, catalogue, ".");
     ASSERT_TRUE(chosen.done()) << chosen.message;
     EXPECT_EQ(record.d0, 25);
     EXPECT_EQ(record.hzv, 20);
@@ -263,8 +264,9 @@ TEST(CandidatesTest, TheEngineersChoiceIsTheStepsForThatScrewAndTheProgramsRowRe
     EXPECT_EQ(engineersChoiceLine(trace, ","), "Vreteno izabrao konstruktor; program je predložio 63x20");
     expectSameChecks(chosen.trace, smaller.checks);
     // The results screen's own checks of the record agree with the candidate's.
-    expectSameChecks(designChecks(trace, record, nutSpeedDiameterLimit(catalogue, record.d0, record.hzv)),
-                     smaller.checks);
+    expectSameChecks(
+        designChecks(trace, record, nutSpeedDiameterLimit(catalogue, record.d0, record.hzv, ".")),
+        smaller.checks);
 
     // Weighed again, the program's row stays marked; the chosen screw is in force.
     const Candidates after = weigh(Finished{record, trace, chosen.trace}, catalogue);
@@ -274,7 +276,7 @@ TEST(CandidatesTest, TheEngineersChoiceIsTheStepsForThatScrewAndTheProgramsRowRe
 
     // The program's row gives its design back exactly.
     const ScrewChoiceOutcome back =
-        chooseScrew(record, trace, before.rows[*before.proposed].screw, catalogue);
+        chooseScrew(record, trace, before.rows[*before.proposed].screw, catalogue, ".");
     ASSERT_TRUE(back.done()) << back.message;
     EXPECT_EQ(record, f.record);
     EXPECT_FALSE(trace.duty->proposed);
@@ -302,13 +304,13 @@ TEST(CandidatesTest, ADriveOfTheDesignIsComputedAgainForTheChosenScrew) {
     const Candidates c = weigh(f, catalogue);
     DesignRecord record = f.record;
     DesignTrace trace = f.trace;
-    ASSERT_TRUE(chooseScrew(record, trace, c.rows[rowOf(c, "25x20")].screw, catalogue).done());
+    ASSERT_TRUE(chooseScrew(record, trace, c.rows[rowOf(c, "25x20")].screw, catalogue, ".").done());
     ASSERT_TRUE(trace.drive);
     EXPECT_EQ(trace.drive->axis.d0, 25);
     EXPECT_EQ(trace.drive->axis.hzv, 20);
     EXPECT_LT(trace.drive->JS, f.trace.drive->JS); // a thinner screw
 
-    ASSERT_TRUE(chooseScrew(record, trace, c.rows[*c.proposed].screw, catalogue).done());
+    ASSERT_TRUE(chooseScrew(record, trace, c.rows[*c.proposed].screw, catalogue, ".").done());
     ASSERT_TRUE(trace.drive);
     EXPECT_EQ(trace.drive->JS, f.trace.drive->JS);
     EXPECT_EQ(trace.drive->peakTorque, f.trace.drive->peakTorque);
@@ -356,12 +358,12 @@ TEST(CandidatesTest, RowsWithoutTheirNutOrBearingSaySo) {
     // A screw without a bearing cannot be put in force; one without a nut can.
     DesignRecord record = f.record;
     DesignTrace trace = f.trace;
-    const ScrewChoiceOutcome refused = chooseScrew(record, trace, noBearing.screw, catalogue);
+    const ScrewChoiceOutcome refused = chooseScrew(record, trace, noBearing.screw, catalogue, ".");
     EXPECT_EQ(refused.reason, ScrewChoiceResult::NoBearing);
     EXPECT_EQ(refused.message, noBearing.bearing.message);
     EXPECT_EQ(record, f.record);
     EXPECT_FALSE(trace.duty->proposed);
-    EXPECT_TRUE(chooseScrew(record, trace, noNut.screw, catalogue).done());
+    EXPECT_TRUE(chooseScrew(record, trace, noNut.screw, catalogue, ".").done());
     EXPECT_EQ(record.d0, 90);
 }
 
@@ -415,10 +417,10 @@ TEST(CandidatesTest, NothingToWeighBeforeADesignIsFinished) {
     const CatalogueLocation catalogue = testing::shippedCatalogue();
     Finished f = run(testing::kHandCheckedDesign, catalogue);
     f.trace.bearing.reset();
-    const CandidatesOutcome c = weighCandidates(f.record, f.trace, catalogue);
+    const CandidatesOutcome c = weighCandidates(f.record, f.trace, catalogue, ".");
     EXPECT_EQ(c.reason, CandidatesResult::NotANewDesign);
     const DesignRecord before = f.record;
-    EXPECT_EQ(chooseScrew(f.record, f.trace, f.trace.duty->chosen, catalogue).reason,
+    EXPECT_EQ(chooseScrew(f.record, f.trace, f.trace.duty->chosen, catalogue, ".").reason,
               ScrewChoiceResult::NotANewDesign);
     EXPECT_EQ(f.record, before);
 }

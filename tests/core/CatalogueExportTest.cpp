@@ -179,7 +179,7 @@ TEST_F(ExportTest, ADiskThatFillsUpLeavesTheEditedFiles) {
 // Permissions stop no superuser: run as root, the export is made as nobody.
 TEST_F(ExportTest, AFolderTheUserMayNotWrite) {
     // A copy of the catalogue, which nobody may read wherever the build tree lies.
-    const CatalogueLocation catalogue{root_ / kCatalogueFileName, "."};
+    const CatalogueLocation catalogue{root_ / kCatalogueFileName};
     fs::copy_file(shippedCatalogue().file, catalogue.file);
     AsUnprivilegedUser::handOver(root_);
     fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);

@@ -107,8 +107,8 @@ class ImportFaultsTest : public ::testing::Test {
 
     void expectShippedRowForRow() {
         for (const tables::TableSpec& tableSpec : tables::all) {
-            const CatalogueTable shipped = openCatalogueTable(shippedCatalogue(), tableSpec.name);
-            const CatalogueTable imported = openCatalogueTable({target_, "."}, tableSpec.name);
+            const CatalogueTable shipped = openCatalogueTable(shippedCatalogue(), tableSpec.name, ".");
+            const CatalogueTable imported = openCatalogueTable({target_}, tableSpec.name, ".");
             EXPECT_EQ(imported.rows(), shipped.rows()) << tableSpec.name;
         }
     }
@@ -430,7 +430,8 @@ TEST_F(ImportFaultsTest, TheOldCataloguesSideFilesGoWithIt) {
     ASSERT_TRUE(result.written) << ::testing::PrintToString(described(result.problems));
     EXPECT_EQ(namesIn(target_.parent_path()), std::vector<std::string>{kCatalogueFileName});
     for (const char* table : {"vretena", "Navrtke", "krajv", "NIPPON"})
-        EXPECT_EQ(countRows(target_, table), int(openCatalogueTable(shippedCatalogue(), table).rowCount()))
+        EXPECT_EQ(countRows(target_, table),
+                  int(openCatalogueTable(shippedCatalogue(), table, ".").rowCount()))
             << table;
     EXPECT_EQ(namesIn(target_.parent_path()), std::vector<std::string>{kCatalogueFileName});
     expectShippedRowForRow();

@@ -66,10 +66,10 @@ TEST_F(CatalogueImportTest, ExportThenImportGivesTheShippedCatalogueCellForCell)
     exportShipped(csv_);
     const ImportResult result = importCatalogue(csv_, target_);
     ASSERT_TRUE(result.written) << listed(result.problems);
-    const CatalogueLocation imported{target_, "."};
+    const CatalogueLocation imported{target_};
     for (const tables::TableSpec& tableSpec : tables::all) {
-        const CatalogueTable before = openCatalogueTable(shippedCatalogue(), tableSpec.name);
-        const CatalogueTable after = openCatalogueTable(imported, tableSpec.name);
+        const CatalogueTable before = openCatalogueTable(shippedCatalogue(), tableSpec.name, ".");
+        const CatalogueTable after = openCatalogueTable(imported, tableSpec.name, ".");
         EXPECT_EQ(after.name(), before.name());
         EXPECT_EQ(after.fields(), before.fields()) << tableSpec.name;
         ASSERT_EQ(after.rowCount(), before.rowCount()) << tableSpec.name;
@@ -113,21 +113,21 @@ TEST_F(CatalogueImportTest, ReadsTheDialectOfMdbExport) {
 
     const ImportResult result = importCatalogue(csv_, target_);
     ASSERT_TRUE(result.written) << listed(result.problems);
-    const CatalogueLocation imported{target_, "."};
+    const CatalogueLocation imported{target_};
     EXPECT_TRUE(checkCatalogueFile(imported).empty());
 
-    CatalogueTable screws = openCatalogueTable(imported, "vretena");
+    CatalogueTable screws = openCatalogueTable(imported, "vretena", ".");
     EXPECT_EQ(screws.fields(), (std::vector<std::string>{"ID", "d0", "hzv", "dj", "C", "i", "ki", "d"}));
     ASSERT_TRUE(screws.findAtLeast("dj", 0));
     EXPECT_EQ(screws.readNumber("ID"), 3); // sorted by dj, the column of its own along
     EXPECT_EQ(screws.readNumber("dj"), 13.32);
-    CatalogueTable nuts = openCatalogueTable(imported, "Navrtke");
+    CatalogueTable nuts = openCatalogueTable(imported, "Navrtke", ".");
     ASSERT_TRUE(nuts.findD0Hzv(25, 5));
     EXPECT_EQ(nuts.readText("model"), "FDN \"25x5\"-4");
     EXPECT_EQ(nuts.readText("tip"), "1");
     ASSERT_TRUE(nuts.findD0Hzv(16, 5));
     EXPECT_EQ(nuts.readText("model"), "FDN 16x5, kratka");
-    EXPECT_EQ(openCatalogueTable(imported, "tiposlon").fields(),
+    EXPECT_EQ(openCatalogueTable(imported, "tiposlon", ".").fields(),
               (std::vector<std::string>{"lambdan", "oslonci", "lambdaf"}));
     EXPECT_EQ(declaredColumns(target_, "Navrtke").back(),
               (std::pair<std::string, std::string>{"tip", "TEXT"}));
@@ -144,15 +144,15 @@ TEST_F(CatalogueImportTest, PutsAnAppendedScrewAndItsNutWhereTheLookupsNeedThem)
     const ImportResult result = importCatalogue(csv_, target_);
     ASSERT_TRUE(result.written) << listed(result.problems);
 
-    const CatalogueLocation imported{target_, "."};
-    CatalogueTable screws = openCatalogueTable(imported, "vretena");
+    const CatalogueLocation imported{target_};
+    CatalogueTable screws = openCatalogueTable(imported, "vretena", ".");
     ASSERT_EQ(screws.rowCount(), 23u);
     std::vector<std::string> firstScrews;
     for (screws.moveFirst(); firstScrews.size() < 4; screws.moveNext())
         firstScrews.push_back(screws.readText("d0") + "x" + screws.readText("hzv"));
     // Equal dj keep the order given: the new screw follows the 16x5.
     EXPECT_EQ(firstScrews, (std::vector<std::string>{"16x16", "16x5", "16x10", "20x5"}));
-    CatalogueTable nuts = openCatalogueTable(imported, "Navrtke");
+    CatalogueTable nuts = openCatalogueTable(imported, "Navrtke", ".");
     nuts.moveFirst();
     EXPECT_EQ(nuts.readText("model"), "FDN 16x10-2");
     EXPECT_TRUE(checkCatalogueFile(imported).empty());
@@ -175,8 +175,8 @@ TEST_F(CatalogueImportTest, ANutTableWithoutStaticRatingsImports) {
     writeFile(csv_ / "Navrtke.csv", without);
     const ImportResult result = importCatalogue(csv_, target_);
     ASSERT_TRUE(result.written) << listed(result.problems);
-    const CatalogueLocation imported{target_, "."};
-    EXPECT_FALSE(openCatalogueTable(imported, "Navrtke").column("C0a"));
+    const CatalogueLocation imported{target_};
+    EXPECT_FALSE(openCatalogueTable(imported, "Navrtke", ".").column("C0a"));
     EXPECT_TRUE(checkCatalogueFile(imported).empty());
 }
 
@@ -198,8 +198,8 @@ TEST_F(CatalogueImportTest, ABearingTableWithoutLoadRatingsImports) {
     writeFile(csv_ / "NIPPON.csv", without);
     const ImportResult result = importCatalogue(csv_, target_);
     ASSERT_TRUE(result.written) << listed(result.problems);
-    const CatalogueLocation imported{target_, "."};
-    const CatalogueTable nippon = openCatalogueTable(imported, "NIPPON");
+    const CatalogueLocation imported{target_};
+    const CatalogueTable nippon = openCatalogueTable(imported, "NIPPON", ".");
     EXPECT_FALSE(nippon.column("Ca"));
     EXPECT_FALSE(nippon.column("C0a"));
     EXPECT_TRUE(checkCatalogueFile(imported).empty());
@@ -425,7 +425,7 @@ TEST_F(CatalogueImportTest, ReplacesTheTargetInPlaceKeepingItsPermissions) {
     ASSERT_TRUE(importCatalogue(csv_, target_).written);
     EXPECT_EQ(fs::status(target_).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_TRUE(checkCatalogueFile({target_, "."}).empty());
+    EXPECT_TRUE(checkCatalogueFile({target_}).empty());
     std::vector<fs::path> beside;
     for (const auto& entry : fs::directory_iterator(target_.parent_path()))
         beside.push_back(entry.path());

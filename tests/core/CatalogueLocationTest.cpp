@@ -89,9 +89,8 @@ TEST_P(CatalogueLookupTest, TakesTheFirstPlaceThatIsThere) {
     make(search.programDirectory / kCatalogueFileName, c.shipped);
     fs::create_directories(search.programDirectory);
 
-    const CatalogueChoice choice = findCatalogue(search, ",");
+    const CatalogueChoice choice = findCatalogue(search);
     EXPECT_EQ(choice.location.source, c.expected);
-    EXPECT_EQ(choice.location.decimalSeparator, ",");
     const fs::path expectedFile = c.expected == CatalogueSource::Environment ? dir_ / "named.sqlite"
                                   : c.expected == CatalogueSource::User      ? user
                                   : c.expected == CatalogueSource::Site
@@ -112,7 +111,7 @@ TEST_P(CatalogueLookupTest, TakesTheFirstPlaceThatIsThere) {
                                                                  : c.shipped;
     const bool readable = kind == Kind::Catalogue || (kind == Kind::Unreadable && ::geteuid() == 0);
     try {
-        EXPECT_GT(openCatalogueTable(choice.location, "vretena").rowCount(), 0u);
+        EXPECT_GT(openCatalogueTable(choice.location, "vretena", ".").rowCount(), 0u);
         EXPECT_TRUE(readable);
     } catch (const CatalogueError& e) {
         EXPECT_FALSE(readable) << e.what();
@@ -227,7 +226,7 @@ TEST(CatalogueLocationTest, AFolderThatMayNotBeSearchedIsToldAsSuch) {
         EXPECT_EQ(choice.location.source, CatalogueSource::User);
         EXPECT_EQ(choice.places[1].error, EACCES);
         try {
-            (void)openCatalogueTable(choice.location, "vretena");
+            (void)openCatalogueTable(choice.location, "vretena", ".");
             ADD_FAILURE() << "read";
         } catch (const CatalogueError& e) {
             EXPECT_EQ(e.fault(), CatalogueFault::FileUnreadable);
@@ -244,16 +243,15 @@ TEST(CatalogueLocationTest, AFolderThatMayNotBeSearchedIsToldAsSuch) {
 }
 
 TEST(CatalogueLocationTest, NamesTheCatalogueAndWhereItCameFrom) {
-    EXPECT_EQ(catalogueDescription({"/usr/lib/korvalis/vretena.sqlite", ".", CatalogueSource::Shipped}),
+    EXPECT_EQ(catalogueDescription({"/usr/lib/korvalis/vretena.sqlite", CatalogueSource::Shipped}),
               "/usr/lib/korvalis/vretena.sqlite (isporučeni katalog)");
-    EXPECT_EQ(
-        catalogueDescription({"/home/a/.local/share/korvalis/vretena.sqlite", ".", CatalogueSource::User}),
-        "/home/a/.local/share/korvalis/vretena.sqlite (katalog korisnika)");
-    EXPECT_EQ(catalogueDescription({"/etc/korvalis/vretena.sqlite", ".", CatalogueSource::Site}),
+    EXPECT_EQ(catalogueDescription({"/home/a/.local/share/korvalis/vretena.sqlite", CatalogueSource::User}),
+              "/home/a/.local/share/korvalis/vretena.sqlite (katalog korisnika)");
+    EXPECT_EQ(catalogueDescription({"/etc/korvalis/vretena.sqlite", CatalogueSource::Site}),
               "/etc/korvalis/vretena.sqlite (katalog sistema)");
-    EXPECT_EQ(catalogueDescription({"/tmp/k.sqlite", ".", CatalogueSource::Environment}),
+    EXPECT_EQ(catalogueDescription({"/tmp/k.sqlite", CatalogueSource::Environment}),
               "/tmp/k.sqlite (katalog iz promenljive KORVALIS_KATALOG)");
-    EXPECT_EQ(catalogueDescription({"/tmp/k.sqlite", "."}), "/tmp/k.sqlite");
+    EXPECT_EQ(catalogueDescription({"/tmp/k.sqlite"}), "/tmp/k.sqlite");
     CatalogueSearch nowhere;
     EXPECT_FALSE(userCatalogueFile(nowhere));
 }
@@ -265,20 +263,20 @@ TEST(CatalogueLocationTest, WarningsNameTheUsersCatalogue) {
     user.source = CatalogueSource::User;
     const std::string named = cat.location().file.string() + " (katalog korisnika)";
     try {
-        (void)openCatalogueTable(user, "NIPPON").readNumber("CB2");
+        (void)openCatalogueTable(user, "NIPPON", ".").readNumber("CB2");
         FAIL() << "read";
     } catch (const CatalogueError& e) {
         EXPECT_EQ(std::string(e.what()), "U tabeli NIPPON kataloga " + named + " polje CB2 je prazno.");
     }
     try {
-        (void)openCatalogueTable(user, "vretena");
+        (void)openCatalogueTable(user, "vretena", ".");
         FAIL() << "read";
     } catch (const CatalogueError& e) {
         EXPECT_EQ(std::string(e.what()), "U katalogu " + named + " nema tabele vretena.");
     }
     user.file = cat.directory() / "nema.sqlite";
     try {
-        (void)openCatalogueTable(user, "vretena");
+        (void)openCatalogueTable(user, "vretena", ".");
         FAIL() << "read";
     } catch (const CatalogueError& e) {
         EXPECT_EQ(std::string(e.what()),

@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CatalogueRulesTest, AFileThatIsNoCatalogueGivesItsOneProblem) {
     const auto dir = testing::makeTempDirectory();
-    const CatalogueLocation missing{dir / kCatalogueFileName, "."};
+    const CatalogueLocation missing{dir / kCatalogueFileName};
     EXPECT_EQ(described(checkCatalogueFile(missing)),
               std::vector<std::string>{missing.file.string() + ": datoteka ne postoji"});
     testing::writeFile(missing.file, "this is not a database, just some text that is long enough");

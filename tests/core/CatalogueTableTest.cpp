@@ -34,7 +34,7 @@ std::vector<double> visitedDj(CatalogueTable& t, const char* key = "dj") {
 
 TEST(CatalogueTableTest, FindAtLeastTakesEqualFirstAndNothingAbove) {
     FixtureCatalogue cat(kScrews);
-    auto t = openCatalogueTable(cat.location(), "vretena");
+    auto t = openCatalogueTable(cat.location(), "vretena", ".");
     ASSERT_TRUE(t.findAtLeast("dj", 17.32));
     EXPECT_EQ(t.readNumber("hzv"), 5); // the first of the two rows with dj 17.32
     ASSERT_TRUE(t.findAtLeast("dj", 1));
@@ -45,7 +45,7 @@ TEST(CatalogueTableTest, FindAtLeastTakesEqualFirstAndNothingAbove) {
 
 TEST(CatalogueTableTest, FindAbovePassesOverAnEqualRow) {
     FixtureCatalogue cat(kScrews);
-    auto t = openCatalogueTable(cat.location(), "vretena");
+    auto t = openCatalogueTable(cat.location(), "vretena", ".");
     ASSERT_TRUE(t.findAbove("dj", 13.32));
     EXPECT_EQ(t.readNumber("dj"), 17.32);
     ASSERT_TRUE(t.findAbove("dj", 17.32));
@@ -55,7 +55,7 @@ TEST(CatalogueTableTest, FindAbovePassesOverAnEqualRow) {
 
 TEST(CatalogueTableTest, FindD0HzvTakesTheEarlierOfTwoEqualPairs) {
     FixtureCatalogue cat(kScrews);
-    auto t = openCatalogueTable(cat.location(), "vretena");
+    auto t = openCatalogueTable(cat.location(), "vretena", ".");
     ASSERT_TRUE(t.findD0Hzv(20, 10));
     EXPECT_EQ(t.readNumber("C"), 11300);
     EXPECT_FALSE(t.findD0Hzv(20, 10.0000001));
@@ -65,7 +65,7 @@ TEST(CatalogueTableTest, FindTextCountsLetterCase) {
     FixtureCatalogue cat(R"sql(
         CREATE TABLE tiposlon (oslonci TEXT, lambdaf REAL, lambdan REAL);
         INSERT INTO tiposlon VALUES ('uu', 4, 4.73), ('uo', 2, 3.927);)sql");
-    auto t = openCatalogueTable(cat.location(), "tiposlon");
+    auto t = openCatalogueTable(cat.location(), "tiposlon", ".");
     EXPECT_FALSE(t.findText("oslonci", "UU"));
     ASSERT_TRUE(t.findText("oslonci", "uo"));
     EXPECT_EQ(t.readNumber("lambdaf"), 2);
@@ -73,7 +73,7 @@ TEST(CatalogueTableTest, FindTextCountsLetterCase) {
 
 TEST(CatalogueTableTest, TableAndFieldNamesIgnoreLetterCase) {
     FixtureCatalogue cat("CREATE TABLE Navrtke (Ca REAL, dj REAL); INSERT INTO Navrtke VALUES (5, 6);");
-    auto t = openCatalogueTable(cat.location(), "navrtke");
+    auto t = openCatalogueTable(cat.location(), "navrtke", ".");
     EXPECT_EQ(t.name(), "Navrtke");
     EXPECT_EQ(t.readNumber("CA"), 5);
     EXPECT_EQ(t.readNumber("DJ"), 6);
@@ -81,9 +81,8 @@ TEST(CatalogueTableTest, TableAndFieldNamesIgnoreLetterCase) {
 
 TEST(CatalogueTableTest, ReadTextGivesNumbersInTheGeneralFormat) {
     FixtureCatalogue cat("CREATE TABLE krajv (d0 REAL, L TEXT, n INTEGER);"
-                         "INSERT INTO krajv VALUES (40.0, '  12 ', 7), (25.5, 'x', 0);",
-                         ",");
-    auto t = openCatalogueTable(cat.location(), "krajv");
+                         "INSERT INTO krajv VALUES (40.0, '  12 ', 7), (25.5, 'x', 0);");
+    auto t = openCatalogueTable(cat.location(), "krajv", ",");
     EXPECT_EQ(t.readText("d0"), "40");
     EXPECT_EQ(t.readText("L"), "  12 ");
     EXPECT_EQ(t.readText("n"), "7");
@@ -98,7 +97,7 @@ TEST(CatalogueTableTest, AnOptionalNumberIsNoneWhereTheCatalogueLacksIt) {
     FixtureCatalogue cat(
         "CREATE TABLE NIPPON (d REAL, Ca REAL);"
         "INSERT INTO NIPPON VALUES (15, 21900), (17, NULL), (20, '  '), (25, 0), (30, 'visok');");
-    auto t = openCatalogueTable(cat.location(), "NIPPON");
+    auto t = openCatalogueTable(cat.location(), "NIPPON", ".");
     const std::optional<double> expected[] = {21900, std::nullopt, std::nullopt, std::nullopt};
     for (const std::optional<double>& e : expected) {
         EXPECT_EQ(t.readOptionalNumber("ca"), e) << t.readNumber("d");
@@ -125,14 +124,14 @@ TEST(CatalogueTableTest, ListToLastVisitsEveryRowOnceInStoredOrder) {
         for (double v : c.dj)
             sql += "INSERT INTO vretena VALUES (" + std::to_string(v) + ");";
         FixtureCatalogue cat(sql);
-        auto t = openCatalogueTable(cat.location(), "vretena");
+        auto t = openCatalogueTable(cat.location(), "vretena", ".");
         EXPECT_EQ(visitedDj(t), c.dj) << c.name;
     }
 }
 
 TEST(CatalogueTableTest, ListToLastRefusesAnEmptyTable) {
     FixtureCatalogue cat("CREATE TABLE vretena (dj REAL);");
-    auto t = openCatalogueTable(cat.location(), "vretena");
+    auto t = openCatalogueTable(cat.location(), "vretena", ".");
     try {
         visitedDj(t);
         FAIL() << "an empty table was listed";
@@ -156,7 +155,7 @@ class CatalogueFailureTest : public ::testing::TestWithParam<FailureCase> {};
 TEST_P(CatalogueFailureTest, ReportsATypedErrorWithItsMessage) {
     const FailureCase& c = GetParam();
     auto dir = testing::makeTempDirectory();
-    CatalogueLocation location{dir / kCatalogueFileName, "."};
+    CatalogueLocation location{dir / kCatalogueFileName};
     std::unique_ptr<FixtureCatalogue> fixture;
     if (c.sql && std::string(c.sql) == "!") {
         std::ofstream(location.file) << "this is not a database, just some text that is long enough";
@@ -165,7 +164,7 @@ TEST_P(CatalogueFailureTest, ReportsATypedErrorWithItsMessage) {
         location = fixture->location();
     }
     try {
-        auto t = openCatalogueTable(location, c.table);
+        auto t = openCatalogueTable(location, c.table, ".");
         if (c.field) (void)t.readNumber(c.field);
         FAIL() << "no error";
     } catch (const CatalogueError& e) {
@@ -217,11 +216,11 @@ TEST_P(CatalogueUntouchedTest, ReadingWritesNothing) {
     const auto root = testing::makeTempDirectory();
     const auto directory = root / c.directory;
     std::filesystem::create_directories(directory);
-    const CatalogueLocation location{directory / kCatalogueFileName, "."};
+    const CatalogueLocation location{directory / kCatalogueFileName};
     std::filesystem::copy_file(made.location().file, location.file);
     const std::string before = fileBytes(location.file);
 
-    EXPECT_EQ(openCatalogueTable(location, "vretena").rowCount(), 1u);
+    EXPECT_EQ(openCatalogueTable(location, "vretena", ".").rowCount(), 1u);
 
     EXPECT_EQ(fileBytes(location.file), before);
     std::vector<std::string> names;
@@ -247,11 +246,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CatalogueTableTest, EveryOpeningReadsTheFileAfresh) {
     FixtureCatalogue cat("CREATE TABLE vretena (dj REAL); INSERT INTO vretena VALUES (1);");
-    EXPECT_EQ(openCatalogueTable(cat.location(), "vretena").rowCount(), 1u);
+    EXPECT_EQ(openCatalogueTable(cat.location(), "vretena", ".").rowCount(), 1u);
     FixtureCatalogue other("CREATE TABLE vretena (dj REAL); INSERT INTO vretena VALUES (1), (2);");
     std::filesystem::copy_file(other.location().file, cat.location().file,
                                std::filesystem::copy_options::overwrite_existing);
-    EXPECT_EQ(openCatalogueTable(cat.location(), "vretena").rowCount(), 2u);
+    EXPECT_EQ(openCatalogueTable(cat.location(), "vretena", ".").rowCount(), 2u);
 }
 
 // A -journal or a -wal beside the file holds a change that is not in the
@@ -274,11 +273,11 @@ TEST_P(CatalogueSideFileTest, RefusesAChangeThatIsNotInTheFile) {
     const std::string file = cat.location().file.string();
     testing::writeFile(file + c.suffix, c.bytes);
     if (!c.refusal) {
-        EXPECT_EQ(openCatalogueTable(cat.location(), "vretena").rowCount(), 1u);
+        EXPECT_EQ(openCatalogueTable(cat.location(), "vretena", ".").rowCount(), 1u);
         return;
     }
     try {
-        (void)openCatalogueTable(cat.location(), "vretena");
+        (void)openCatalogueTable(cat.location(), "vretena", ".");
         FAIL() << "read";
     } catch (const CatalogueError& e) {
         EXPECT_EQ(e.fault(), CatalogueFault::Unfinished);

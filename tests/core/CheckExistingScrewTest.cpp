@@ -53,7 +53,7 @@ TEST_P(ExistingWorkedExample, FindsTheFirstMatchingRowAndComputesTheStiffness) {
     FixtureCatalogue cat(kCatalogue);
     const DesignRecord before = entered(c.kFiks);
     DesignRecord r = before;
-    auto outcome = checkExistingScrew(r, cat.location());
+    auto outcome = checkExistingScrew(r, cat.location(), ".");
     ASSERT_TRUE(outcome.done()) << outcome.message;
     // ki*i = 30: Rnt = 2 * (900 * 15000)^(1/3); A = 74^2 * 0.785 / 4 = 1074.665 mm^2;
     // Rs = kFiks * A * 21e4 / 1e6 with the modulus of steel.
@@ -86,7 +86,7 @@ TEST(CheckExistingScrewTest, BothRoadsGiveTheSameStiffnessForTheSameScrew) {
     FixtureCatalogue cat(kCatalogue);
     for (std::int16_t kFiks : {1, 4}) {
         DesignRecord existing = entered(kFiks);
-        ASSERT_TRUE(checkExistingScrew(existing, cat.location()).done());
+        ASSERT_TRUE(checkExistingScrew(existing, cat.location(), ".").done());
 
         DesignRecord design = entered(kFiks);
         design.dj = 34;
@@ -99,7 +99,7 @@ TEST(CheckExistingScrewTest, BothRoadsGiveTheSameStiffnessForTheSameScrew) {
         design.Lh = 20000;
         DutyCycle rows;
         rows[0] = {"400", "5000", "100"};
-        ASSERT_TRUE(computeDutyCycle(design, rows, cat.location()).done());
+        ASSERT_TRUE(computeDutyCycle(design, rows, cat.location(), ".").done());
 
         EXPECT_DOUBLE_EQ(existing.Rs, design.Rs) << "kFiks " << kFiks;
         EXPECT_DOUBLE_EQ(existing.Rnt, design.Rnt) << "kFiks " << kFiks;
@@ -121,11 +121,11 @@ class ExistingRefusal : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(ExistingRefusal, LeavesTheRecordUnchanged) {
     const RefusalCase& c = GetParam();
-    FixtureCatalogue cat(c.sql ? c.sql : kCatalogue, ",");
+    FixtureCatalogue cat(c.sql ? c.sql : kCatalogue);
     DesignRecord r = entered();
     c.prepare(r);
     const DesignRecord before = r;
-    auto outcome = checkExistingScrew(r, cat.location());
+    auto outcome = checkExistingScrew(r, cat.location(), ",");
     EXPECT_EQ(outcome.reason, c.reason);
     if (c.partial)
         EXPECT_NE(outcome.message.find(c.message), std::string::npos) << outcome.message;

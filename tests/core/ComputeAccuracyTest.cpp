@@ -183,7 +183,8 @@ TEST(AccuracyStepTest, HandCheckedDesignToItsPrintedDigits) {
     EXPECT_EQ(texts, (AccuracyEntryTexts{"5 (pozicioniranje)", "1000", "3", "1400",
                                          "dvostruka (prednapregnuti par)", "5301", "", "ne", ""}));
     texts.mass = "1200";
-    const AccuracyStepOutcome out = c.enterAccuracy(texts, {kCatalogue.file, ","});
+    c.useDecimalSeparator(",");
+    const AccuracyStepOutcome out = c.enterAccuracy(texts);
     ASSERT_TRUE(out.done()) << out.message;
     ASSERT_TRUE(c.trace().accuracy);
     const AccuracyTrace& t = *c.trace().accuracy;
@@ -212,10 +213,10 @@ TEST(AccuracyStepTest, HandCheckedDesignToItsPrintedDigits) {
 
 TEST(AccuracyStepTest, OutOfTurnBeforeTheBearingsAndDroppedWithAnotherScrew) {
     Calculation c;
-    EXPECT_TRUE(c.enterAccuracy({}, kCatalogue).outOfTurn);
+    EXPECT_TRUE(c.enterAccuracy({}).outOfTurn);
     EXPECT_EQ(c.accuracyDefaults("."), AccuracyEntryTexts{});
     c = handCheckedFinished();
-    ASSERT_TRUE(c.enterAccuracy(c.accuracyDefaults("."), kCatalogue).done());
+    ASSERT_TRUE(c.enterAccuracy(c.accuracyDefaults(".")).done());
     ASSERT_TRUE(c.chooseScrew(c.trace().duty->chosen, kCatalogue).done());
     EXPECT_FALSE(c.trace().accuracy);
 }
@@ -228,7 +229,7 @@ TEST(AccuracyStepTest, ExistingScrewHasNoDutyDeflectionsNorStroke) {
     EXPECT_EQ(texts.travel, "");
     EXPECT_EQ(texts.screwLength, "1000");
     texts.travel = "800";
-    const AccuracyStepOutcome out = c.enterAccuracy(texts, kCatalogue);
+    const AccuracyStepOutcome out = c.enterAccuracy(texts);
     ASSERT_TRUE(out.done()) << out.message;
     const AccuracyTrace& t = *c.trace().accuracy;
     EXPECT_TRUE(t.dutyDeflections.empty());
@@ -251,11 +252,11 @@ TEST_P(AccuracyRefusalTest, NamesTheEntryAndKeepsWhatWasComputed) {
     Calculation c = handCheckedFinished();
     AccuracyEntryTexts good = c.accuracyDefaults(".");
     good.mass = "1200";
-    ASSERT_TRUE(c.enterAccuracy(good, kCatalogue).done());
+    ASSERT_TRUE(c.enterAccuracy(good).done());
     const AccuracyTrace before = *c.trace().accuracy;
     AccuracyEntryTexts texts = good;
     r.change(texts);
-    const AccuracyStepOutcome out = c.enterAccuracy(texts, kCatalogue);
+    const AccuracyStepOutcome out = c.enterAccuracy(texts);
     EXPECT_FALSE(out.done());
     EXPECT_EQ(out.entries, r.reason);
     EXPECT_EQ(out.entry, r.entry);

@@ -71,7 +71,7 @@ TEST(ComputeDutyCycleTest, WorkedExample) {
     FixtureCatalogue cat(kCatalogue);
     DesignRecord before = sizedRecord();
     DesignRecord r = before;
-    auto outcome = computeDutyCycle(r, workedRows(), cat.location());
+    auto outcome = computeDutyCycle(r, workedRows(), cat.location(), ".");
     ASSERT_TRUE(outcome.done()) << outcome.message;
 
     // Speeds 500, 100, 20 o/min; nm = (100*50 + 500*20 + 20*30) / 100 = 156;
@@ -101,7 +101,7 @@ TEST(ComputeDutyCycleTest, SingleRegime) {
     r.Lh = 1000;
     DutyCycle rows;
     rows[0] = {"500", "1000", "100"};
-    ASSERT_TRUE(computeDutyCycle(r, rows, cat.location()).done());
+    ASSERT_TRUE(computeDutyCycle(r, rows, cat.location(), ".").done());
     // nm = 1000/10 = 100, Qm = 500 daN, L = 100*60*1000/1e6 = 6.
     EXPECT_NEAR(r.Cp, std::cbrt(6.0) * 500 * 1.2 * 10, 1e-8);
 }
@@ -113,7 +113,7 @@ TEST(ComputeDutyCycleTest, ARegimeWithoutSpeedCountsOnlyInTheShares) {
     DutyCycle rows;
     rows[0] = {"500", "2000", "50"};
     rows[1] = {"900", "", "50"};
-    ASSERT_TRUE(computeDutyCycle(r, rows, cat.location()).done());
+    ASSERT_TRUE(computeDutyCycle(r, rows, cat.location(), ".").done());
     // nm = 200*50/100 = 100 and Qm = (500^3 * 200 * 50 / (100*100))^(1/3) = 500.
     EXPECT_NEAR(r.Cp, std::cbrt(6.0) * 500 * 1.2 * 10, 1e-8);
 }
@@ -137,7 +137,7 @@ TEST_P(DutyShares, MustAddUpToExactly100WithRowTwoFirst) {
     rows[0].share = c.q1;
     rows[1].share = c.q2;
     rows[2].share = c.q3;
-    auto outcome = computeDutyCycle(r, rows, cat.location());
+    auto outcome = computeDutyCycle(r, rows, cat.location(), ".");
     EXPECT_EQ(outcome.reason, c.reason);
     if (c.reason == DutyCycleResult::SharesNot100) {
         EXPECT_EQ(outcome.message,
@@ -180,14 +180,14 @@ class DutyCells : public ::testing::TestWithParam<CellCase> {};
 
 TEST_P(DutyCells, AreRefusedByRowAndColumn) {
     const CellCase& c = GetParam();
-    FixtureCatalogue cat(kCatalogue, c.separator);
+    FixtureCatalogue cat(kCatalogue);
     DesignRecord r = sizedRecord();
     const DesignRecord before = r;
     DutyCycle rows = workedRows();
     std::string* cells[] = {&rows[c.row].load, &rows[c.row].speed, &rows[c.row].share};
     *cells[c.column] = c.text;
     rows[4].load = "x"; // a later row: only the first cell is named
-    const auto outcome = computeDutyCycle(r, rows, cat.location());
+    const auto outcome = computeDutyCycle(r, rows, cat.location(), c.separator);
     EXPECT_EQ(outcome.reason, DutyCycleResult::NotANumber);
     EXPECT_EQ(outcome.cell, c.refused);
     EXPECT_EQ(outcome.message, std::string("Nepravilno unet podatak u ") + c.place +
@@ -244,27 +244,26 @@ TEST(ComputeDutyCycleTest, CellsBeyondTheirRangeAreRefusedByRowAndColumn) {
 }
 
 TEST(ComputeDutyCycleTest, TheLocalesCommaReadsToTheDigit) {
-    FixtureCatalogue point(kCatalogue);
-    FixtureCatalogue comma(kCatalogue, ",");
+    FixtureCatalogue cat(kCatalogue);
     DesignRecord withPoint = sizedRecord();
     DesignRecord withComma = sizedRecord();
     DutyCycle rows = workedRows();
     rows[0] = {"400.5", "5000", "20.5"};
     rows[1] = {"  800 ", "1E3", "49.5"};
-    ASSERT_TRUE(computeDutyCycle(withPoint, rows, point.location()).done());
+    ASSERT_TRUE(computeDutyCycle(withPoint, rows, cat.location(), ".").done());
     rows[0] = {"400,5", "5000", "20,5"};
     rows[1] = {"  800 ", "1E3", "49,5"};
-    ASSERT_TRUE(computeDutyCycle(withComma, rows, comma.location()).done());
+    ASSERT_TRUE(computeDutyCycle(withComma, rows, cat.location(), ",").done());
     EXPECT_EQ(withComma, withPoint);
 }
 
 TEST(ComputeDutyCycleTest, SharesAreCheckedBeforeAnythingElse) {
     // Negative loads, no motion and a missing catalogue: still the share warning.
-    CatalogueLocation nowhere{"/nonexistent/vretena.sqlite", "."};
+    CatalogueLocation nowhere{"/nonexistent/vretena.sqlite"};
     DesignRecord r = sizedRecord();
     DutyCycle rows;
     rows[0] = {"-5", "", "60"};
-    auto outcome = computeDutyCycle(r, rows, nowhere);
+    auto outcome = computeDutyCycle(r, rows, nowhere, ".");
     EXPECT_EQ(outcome.reason, DutyCycleResult::SharesNot100);
 }
 
@@ -272,7 +271,7 @@ TEST(ComputeDutyCycleTest, ANutWhoseRatingEqualsCpIsPassedOver) {
     // Cp as this step computes it, then a catalogue whose first nut carries exactly Cp.
     FixtureCatalogue first(kCatalogue);
     DesignRecord probe = sizedRecord();
-    ASSERT_TRUE(computeDutyCycle(probe, workedRows(), first.location()).done());
+    ASSERT_TRUE(computeDutyCycle(probe, workedRows(), first.location(), ".").done());
     const double Cp = probe.Cp;
 
     FixtureCatalogue cat(kTiposlon + R"sql(
@@ -283,7 +282,7 @@ TEST(ComputeDutyCycleTest, ANutWhoseRatingEqualsCpIsPassedOver) {
     testing::insertExact(cat.location(), "INSERT INTO Navrtke VALUES (?, 34)", {std::nextafter(Cp, 1e9)});
 
     DesignRecord r = sizedRecord();
-    ASSERT_TRUE(computeDutyCycle(r, workedRows(), cat.location()).done());
+    ASSERT_TRUE(computeDutyCycle(r, workedRows(), cat.location(), ".").done());
     EXPECT_EQ(r.Cp, Cp);
     EXPECT_EQ(r.djC, 34);
     EXPECT_EQ(r.d0, 40); // no re-selection
@@ -307,7 +306,7 @@ TEST_P(DutyGoverning, OnlyAStrictlyLargerNutDiameterChoosesAgain) {
     r.kriterijum = c.kriterijum;
     r.djF = c.djF;
     r.djN = c.djN;
-    ASSERT_TRUE(computeDutyCycle(r, workedRows(), cat.location()).done());
+    ASSERT_TRUE(computeDutyCycle(r, workedRows(), cat.location(), ".").done());
     EXPECT_EQ(r.djC, 34);
     EXPECT_EQ(r.d0, c.d0);
     EXPECT_EQ(r.hzv, c.hzv);
@@ -333,7 +332,7 @@ TEST(ComputeDutyCycleTest, AfterReselectionCpStaysAndStiffnessUsesTheNewScrew) {
         INSERT INTO vretena VALUES (41, 5, 34, 61000, 4, 9, 31);
         INSERT INTO vretena VALUES (50, 5, 44, 70000, 5, 10, 40);)sql");
     DesignRecord r = sizedRecord();
-    ASSERT_TRUE(computeDutyCycle(r, workedRows(), cat.location()).done());
+    ASSERT_TRUE(computeDutyCycle(r, workedRows(), cat.location(), ".").done());
 
     // Cp with the old lead 10, as in the worked example.
     EXPECT_NEAR(r.Cp, 47672.77430554053, 1e-8);
@@ -356,8 +355,8 @@ TEST(ComputeDutyCycleTest, OneFixedBearingGivesAQuarterOfTheShaftStiffness) {
     DesignRecord both = sizedRecord();
     DesignRecord one = sizedRecord();
     one.kFiks = 1;
-    ASSERT_TRUE(computeDutyCycle(both, workedRows(), cat.location()).done());
-    ASSERT_TRUE(computeDutyCycle(one, workedRows(), cat.location()).done());
+    ASSERT_TRUE(computeDutyCycle(both, workedRows(), cat.location(), ".").done());
+    ASSERT_TRUE(computeDutyCycle(one, workedRows(), cat.location(), ".").done());
     EXPECT_DOUBLE_EQ(one.Rs * 4, both.Rs);
 }
 
@@ -392,7 +391,7 @@ TEST_P(DutyScrewCheck, TakesTheFirstLaterRowThatMeetsAllThreeAtItsOwnLead) {
     DesignRecord r = sizedRecord();
     c.prepare(r);
     const DesignRecord before = r;
-    auto outcome = computeDutyCycle(r, workedRows(), cat.location());
+    auto outcome = computeDutyCycle(r, workedRows(), cat.location(), ".");
     ASSERT_TRUE(outcome.done()) << outcome.message;
     EXPECT_EQ(r.d0, c.d0);
     EXPECT_EQ(r.hzv, c.hzv);
@@ -455,7 +454,7 @@ TEST_P(DutyScanStart, AReselectedScrewThatFailsAtItsOwnLeadGivesWayToTheFirstSou
     testing::insertExact(cat.location(), "INSERT INTO vretena VALUES (50, 10, 44, 48000, 5, 10, 40)", {});
     DesignRecord r = sizedRecord();
     r.djF = 28;
-    const auto outcome = computeDutyCycle(r, workedRows(), cat.location());
+    const auto outcome = computeDutyCycle(r, workedRows(), cat.location(), ".");
     ASSERT_TRUE(outcome.done()) << outcome.message;
     EXPECT_TRUE(outcome.trace.reselected);
     EXPECT_EQ(outcome.trace.inForce.d0, 41);
@@ -509,7 +508,7 @@ TEST_P(DutyStaticRatingAndYield, TheLargestAxialLoadMovesOrRefuses) {
     r.Lf = 100;
     r.Qmax = c.Qmax;
     const DesignRecord before = r;
-    const auto outcome = computeDutyCycle(r, workedRows(), cat.location());
+    const auto outcome = computeDutyCycle(r, workedRows(), cat.location(), ".");
     EXPECT_EQ(outcome.reason, c.reason) << outcome.message;
     if (outcome.done()) {
         EXPECT_EQ(r.d0, c.d0);
@@ -558,7 +557,7 @@ TEST_P(DutyNoSoundScrew, RefusesNamingTheCriterionAndWritesNothing) {
     DesignRecord r = sizedRecord();
     c.prepare(r);
     const DesignRecord before = r;
-    auto outcome = computeDutyCycle(r, workedRows(), cat.location());
+    auto outcome = computeDutyCycle(r, workedRows(), cat.location(), ".");
     EXPECT_EQ(outcome.reason, c.reason);
     EXPECT_NE(outcome.message.find(c.messageHas), std::string::npos) << outcome.message;
     EXPECT_EQ(r, before);
@@ -598,7 +597,7 @@ TEST_P(DutyRefusal, LeavesTheRecordUnchanged) {
     DutyCycle rows = workedRows();
     c.prepare(r, rows);
     const DesignRecord before = r;
-    auto outcome = computeDutyCycle(r, rows, cat.location());
+    auto outcome = computeDutyCycle(r, rows, cat.location(), ".");
     EXPECT_EQ(outcome.reason, c.reason);
     EXPECT_FALSE(outcome.message.empty());
     EXPECT_EQ(r, before);
@@ -651,7 +650,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ComputeDutyCycleTest, CatalogueFaultCarriesTheReadersMessage) {
     FixtureCatalogue cat("CREATE TABLE vretena (dj REAL); INSERT INTO vretena VALUES (1);");
     DesignRecord r = sizedRecord();
-    auto outcome = computeDutyCycle(r, workedRows(), cat.location());
+    auto outcome = computeDutyCycle(r, workedRows(), cat.location(), ".");
     EXPECT_EQ(outcome.reason, DutyCycleResult::CatalogueFault);
     EXPECT_EQ(outcome.message, "U katalogu vretena.sqlite nema tabele Navrtke.");
 }

@@ -33,8 +33,8 @@ void expectDone(const StepOutcome& outcome) {
 
 // The hand-checked design through its three screens.
 void handChecked(Calculation& c, const CatalogueLocation& catalogue) {
-    expectDone(c.enterNewDesign(testing::entriesOf(testing::kHandCheckedDesign, catalogue.decimalSeparator),
-                                catalogue));
+    expectDone(
+        c.enterNewDesign(testing::entriesOf(testing::kHandCheckedDesign, c.decimalSeparator()), catalogue));
     expectDone(c.enterDutyCycle(testing::kHandCheckedDesign.duty, catalogue));
     expectDone(c.enterBearings(kOil, kThree, catalogue));
 }
@@ -78,9 +78,8 @@ class RoundTripTest : public ::testing::TestWithParam<RoundTrip> {};
 
 TEST_P(RoundTripTest, SavedAndOpenedGivesTheSameRecordReportAndFile) {
     const RoundTrip& c = GetParam();
-    CatalogueLocation catalogue = kCatalogue;
-    catalogue.decimalSeparator = c.separator;
-    Calculation typed;
+    const CatalogueLocation& catalogue = kCatalogue;
+    Calculation typed(c.separator);
     c.road(typed, catalogue);
     ASSERT_EQ(typed.stage(), Stage::Finished);
 
@@ -108,14 +107,14 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTrip{"WithTheDrive",
                   [](Calculation& c, const CatalogueLocation& catalogue) {
                       handChecked(c, catalogue);
-                      expectDone(c.enterDrive(driveTexts(catalogue.decimalSeparator), catalogue));
+                      expectDone(c.enterDrive(driveTexts(c.decimalSeparator())));
                   },
                   ","},
         // The engineer's own screw, chosen before the drive and after it.
         RoundTrip{"WithTheEngineersScrewAndTheDrive",
                   [](Calculation& c, const CatalogueLocation& catalogue) {
                       handChecked(c, catalogue);
-                      expectDone(c.enterDrive(driveTexts(catalogue.decimalSeparator), catalogue));
+                      expectDone(c.enterDrive(driveTexts(c.decimalSeparator())));
                       expectDone(c.chooseScrew(screwOf(c, catalogue, 25, 20), catalogue));
                   },
                   ","},
@@ -152,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
 DesignFile handCheckedFile() {
     Calculation typed;
     handChecked(typed, kCatalogue);
-    expectDone(typed.enterDrive(driveTexts("."), kCatalogue));
+    expectDone(typed.enterDrive(driveTexts(".")));
     return designFileOf(typed, programName(), kIdentity, ".");
 }
 

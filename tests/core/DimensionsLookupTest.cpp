@@ -47,8 +47,8 @@ std::string catalogueSql() {
 }
 
 TEST(FindEndAndNutDimensionsTest, ReadsEveryFieldOfTheFirstMatchingRows) {
-    FixtureCatalogue cat(catalogueSql(), ",");
-    auto found = findEndAndNutDimensions(40, 10, cat.location());
+    FixtureCatalogue cat(catalogueSql());
+    auto found = findEndAndNutDimensions(40, 10, cat.location(), ",");
     ASSERT_TRUE(found.done()) << found.message;
     EXPECT_TRUE(found.message.empty());
 
@@ -71,7 +71,7 @@ class DimensionsRange : public ::testing::TestWithParam<LookupCase> {};
 TEST_P(DimensionsRange, LooksUpOnlyScrewsFrom25To63) {
     const LookupCase& c = GetParam();
     FixtureCatalogue cat(catalogueSql());
-    auto found = findEndAndNutDimensions(c.d0, c.hzv, cat.location());
+    auto found = findEndAndNutDimensions(c.d0, c.hzv, cat.location(), ".");
     EXPECT_EQ(found.reason, c.reason);
     if (c.reason == DimensionsResult::NoData) {
         EXPECT_EQ(found.message, "U bazi ne postoje podaci za proracunato vreteno");
@@ -95,7 +95,7 @@ TEST(FindEndAndNutDimensionsTest, UpperBoundIsLookedUp) {
                       "INSERT INTO Navrtke VALUES (90000, 56, 63, 10, 'FDM 63x10', 1, 1, 1, 1, 1, 1, 1, 1, "
                       "1, 1, 1, 1, 1, 1, 1, '2');";
     FixtureCatalogue cat(sql);
-    auto found = findEndAndNutDimensions(63, 10, cat.location());
+    auto found = findEndAndNutDimensions(63, 10, cat.location(), ".");
     ASSERT_TRUE(found.done()) << found.message;
     EXPECT_EQ(found.ends.dm, "45");
     EXPECT_EQ(found.nut.model, "FDM 63x10");
@@ -103,7 +103,7 @@ TEST(FindEndAndNutDimensionsTest, UpperBoundIsLookedUp) {
 
 TEST(FindEndAndNutDimensionsTest, TheEndTableIsOpenedBeforeTheRangeTest) {
     FixtureCatalogue cat("CREATE TABLE vretena (d0 REAL);");
-    auto found = findEndAndNutDimensions(100, 10, cat.location());
+    auto found = findEndAndNutDimensions(100, 10, cat.location(), ".");
     EXPECT_EQ(found.reason, DimensionsResult::CatalogueFault);
     EXPECT_EQ(found.message, "U katalogu vretena.sqlite nema tabele krajv.");
 }
@@ -112,14 +112,14 @@ TEST(FindEndAndNutDimensionsTest, AnEmptyCellIsACatalogueFault) {
     std::string sql = std::string("CREATE TABLE krajv (") + kEndColumns + ");" +
                       "INSERT INTO krajv (d0, hzv) VALUES (40, 10);";
     FixtureCatalogue cat(sql);
-    auto found = findEndAndNutDimensions(40, 10, cat.location());
+    auto found = findEndAndNutDimensions(40, 10, cat.location(), ".");
     EXPECT_EQ(found.reason, DimensionsResult::CatalogueFault);
     EXPECT_EQ(found.message, "U tabeli krajv kataloga polje dm je prazno.");
 }
 
 TEST(FindEndAndNutDimensionsTest, ReadsTheSizesAsNumbersForTheDrawings) {
-    FixtureCatalogue cat(catalogueSql(), ",");
-    auto found = findEndAndNutDimensions(40, 10, cat.location());
+    FixtureCatalogue cat(catalogueSql());
+    auto found = findEndAndNutDimensions(40, 10, cat.location(), ",");
     ASSERT_TRUE(found.done()) << found.message;
     // The thread stored as a text is shown as it is, but draws nothing.
     EXPECT_EQ(found.ends.d11, "M30x1.5");
@@ -142,9 +142,8 @@ TEST(ListCatalogueScrewsTest, ListsEveryScrewInStoredOrder) {
         CREATE TABLE vretena (d0 REAL, hzv REAL, dj REAL, C REAL, i REAL, ki REAL, d REAL);
         INSERT INTO vretena VALUES (16, 5, 13.32, 7310, 3, 10, 12);
         INSERT INTO vretena VALUES (20, 5, 17.32, 14900, 4, 11, 15);
-        INSERT INTO vretena VALUES (25, 10, 21.74, 22100, 4, 13, 17);)sql",
-                         ",");
-    auto list = listCatalogueScrews(cat.location());
+        INSERT INTO vretena VALUES (25, 10, 21.74, 22100, 4, 13, 17);)sql");
+    auto list = listCatalogueScrews(cat.location(), ",");
     ASSERT_TRUE(list.done()) << list.message;
     EXPECT_EQ(list.d0, (Texts{"16", "20", "25"}));          // List1
     EXPECT_EQ(list.dj, (Texts{"13,32", "17,32", "21,74"})); // List2
@@ -154,7 +153,7 @@ TEST(ListCatalogueScrewsTest, ListsEveryScrewInStoredOrder) {
 
 TEST(ListEndDimensionsTest, FillsBothGroupsFromTheSameRows) {
     FixtureCatalogue cat(catalogueSql());
-    auto list = listEndDimensions(cat.location());
+    auto list = listEndDimensions(cat.location(), ".");
     ASSERT_TRUE(list.done()) << list.message;
     const Texts d0{"25", "40", "40", "40", "63"};
     EXPECT_EQ(list.d0, d0);      // List1
@@ -178,7 +177,7 @@ TEST(ListEndDimensionsTest, OneRowIsListedOnceInEveryList) {
                       "INSERT INTO krajv VALUES (32, 5, 20, 19, 20, 16, 22, 18, 10, 12, 6, 2, 60, 4, 20, 17, "
                       "22, 40, 5);";
     FixtureCatalogue cat(sql);
-    auto list = listEndDimensions(cat.location());
+    auto list = listEndDimensions(cat.location(), ".");
     ASSERT_TRUE(list.done());
     for (const Texts* column :
          {&list.d0, &list.hzv, &list.L, &list.L1, &list.dm, &list.d11, &list.d12, &list.L12, &list.L4,
@@ -200,12 +199,12 @@ TEST_P(ListingRefusal, ReportsWithoutLists) {
     const ListingFailure& c = GetParam();
     FixtureCatalogue cat(c.sql);
     if (c.ends) {
-        auto list = listEndDimensions(cat.location());
+        auto list = listEndDimensions(cat.location(), ".");
         EXPECT_EQ(list.reason, c.reason);
         EXPECT_EQ(list.message, c.message);
         EXPECT_TRUE(list.d0.empty() && list.L4.empty());
     } else {
-        auto list = listCatalogueScrews(cat.location());
+        auto list = listCatalogueScrews(cat.location(), ".");
         EXPECT_EQ(list.reason, c.reason);
         EXPECT_EQ(list.message, c.message);
         EXPECT_TRUE(list.d0.empty() && list.C.empty());

@@ -87,14 +87,14 @@ TEST(QuantitiesTest, TheSheetShowsWhatTheStepsRecorded) {
     const testing::NewDesign& d = testing::kHandCheckedDesign;
     DesignRecord r = testing::inputsOf(d);
     DesignTrace trace;
-    const SizingOutcome sizing = sizeNewScrew(r, catalogue);
+    const SizingOutcome sizing = sizeNewScrew(r, catalogue, ".");
     ASSERT_TRUE(sizing.done());
     trace.beginNewDesign(sizing.trace);
-    const DutyCycleOutcome duty = computeDutyCycle(r, d.duty, catalogue);
+    const DutyCycleOutcome duty = computeDutyCycle(r, d.duty, catalogue, ".");
     ASSERT_TRUE(duty.done());
     trace.duty = duty.trace;
     const BearingOutcome bearing =
-        selectSupportBearing(r, "Podmazivanje mascu", "Dva lezaja u paketu", catalogue);
+        selectSupportBearing(r, "Podmazivanje mascu", "Dva lezaja u paketu", catalogue, ".");
     ASSERT_TRUE(bearing.done());
     trace.bearing = bearing.trace;
     EXPECT_EQ(trace.bearing->speedColumn, "ngm");

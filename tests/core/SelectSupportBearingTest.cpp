@@ -38,7 +38,7 @@ TEST(SelectSupportBearingTest, WorkedExampleCutsTheSeriesStiffnessToTwoDecimals)
     FixtureCatalogue cat(kCatalogue);
     DesignRecord before = readyRecord();
     DesignRecord r = before;
-    auto outcome = selectSupportBearing(r, "Podmazivanje uljem", "Dva lezaja u paketu", cat.location());
+    auto outcome = selectSupportBearing(r, "Podmazivanje uljem", "Dva lezaja u paketu", cat.location(), ".");
     ASSERT_TRUE(outcome.done()) << outcome.message;
     // Rs ~ 903, Rn ~ 286, Rl = CB2 = 1000: 100/c = 17833.11...
     EXPECT_EQ(r.Rsis, 178.33);
@@ -70,7 +70,7 @@ TEST(SelectSupportBearingTest, SeriesStiffnessIsCutNotRounded) {
     r.Rs = 535.017;
     r.Rn = 535.017;
     ASSERT_TRUE(
-        selectSupportBearing(r, "Podmazivanje mascu", "Cetiri lezaja u paketu", cat.location()).done());
+        selectSupportBearing(r, "Podmazivanje mascu", "Cetiri lezaja u paketu", cat.location(), ".").done());
     EXPECT_EQ(r.Rsis, 178.33);
 }
 
@@ -78,7 +78,8 @@ TEST(SelectSupportBearingTest, ASmallerBoreIsPassedOver) {
     FixtureCatalogue cat(kCatalogue);
     DesignRecord r = readyRecord();
     r.d = 25.5;
-    ASSERT_TRUE(selectSupportBearing(r, "Podmazivanje mascu", "Tri lezaja u paketu", cat.location()).done());
+    ASSERT_TRUE(
+        selectSupportBearing(r, "Podmazivanje mascu", "Tri lezaja u paketu", cat.location(), ".").done());
     EXPECT_EQ(r.d, 30);
     EXPECT_EQ(r.oznaka, "AKL 30-62-15");
 }
@@ -103,7 +104,7 @@ TEST_P(BearingKeywords, ChooseSpeedAndPackageStiffness) {
     DesignRecord r = readyRecord();
     r.podmazivanje = c.priorLubrication;
     r.brojLezaja = c.priorPackage;
-    ASSERT_TRUE(selectSupportBearing(r, c.lubrication, c.package, cat.location()).done());
+    ASSERT_TRUE(selectSupportBearing(r, c.lubrication, c.package, cat.location(), ".").done());
     EXPECT_EQ(r.podmazivanje, c.podmazivanje);
     EXPECT_EQ(r.brojLezaja, c.brojLezaja);
     EXPECT_EQ(r.ngr, c.ngr);
@@ -140,7 +141,7 @@ TEST_P(BearingRefusal, LeavesTheRecordAndItsKeywordsUnchanged) {
     r.brojLezaja = "tri";
     c.prepare(r);
     const DesignRecord before = r;
-    auto outcome = selectSupportBearing(r, "Podmazivanje uljem", "Dva lezaja u paketu", cat.location());
+    auto outcome = selectSupportBearing(r, "Podmazivanje uljem", "Dva lezaja u paketu", cat.location(), ".");
     EXPECT_EQ(outcome.reason, c.reason);
     EXPECT_NE(outcome.message.find(c.messagePart), std::string::npos) << outcome.message;
     EXPECT_EQ(r, before);
@@ -197,7 +198,7 @@ TEST_P(BearingUnchosen, IsRefusedNamingTheDropDown) {
     r.podmazivanje = c.priorLubrication;
     r.brojLezaja = c.priorPackage;
     const DesignRecord before = r;
-    auto outcome = selectSupportBearing(r, c.lubrication, c.package, cat.location());
+    auto outcome = selectSupportBearing(r, c.lubrication, c.package, cat.location(), ".");
     EXPECT_EQ(outcome.reason, c.reason);
     EXPECT_EQ(outcome.message, c.message);
     EXPECT_EQ(outcome.entry, c.entry);
@@ -231,10 +232,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SelectSupportBearingTest, DecimalSeparatorOfTheLocaleInTheMessage) {
     // Numbers in the message follow the locale's decimal separator.
-    FixtureCatalogue cat(kCatalogue, ",");
+    FixtureCatalogue cat(kCatalogue);
     DesignRecord r = readyRecord();
     r.d = 35.5;
-    auto outcome = selectSupportBearing(r, "Podmazivanje uljem", "Dva lezaja u paketu", cat.location());
+    auto outcome = selectSupportBearing(r, "Podmazivanje uljem", "Dva lezaja u paketu", cat.location(), ",");
     EXPECT_EQ(outcome.reason, BearingResult::NoBearing);
     EXPECT_NE(outcome.message.find("d = 35,5 mm"), std::string::npos) << outcome.message;
 }

@@ -29,14 +29,14 @@ DesignRecord enteredInputs() {
 } // the first design of a run
 
 TEST(ShippedCatalogueDesignTest, CompleteNewDesign) {
-    const CatalogueLocation catalogue = testing::shippedCatalogue(",");
+    const CatalogueLocation catalogue = testing::shippedCatalogue();
     DesignRecord r = enteredInputs();
 
     // Sizing. djminF = 0.1306 * (1200^2 * 1500 / 2)^0.25 = 0.1306 * 181.28 = 23.68:
     // the 25 mm screws (dj 21.74, 22.32) are too thin, 32x10 (dj 26.91) is first.
     // nbh = 10000 / 10 = 1000 o/min; djminN = 1.96 * 195 / 3.927^2 = 24.78: again
     // dj 26.91, not larger, so buckling governs.
-    auto sized = sizeNewScrew(r, catalogue);
+    auto sized = sizeNewScrew(r, catalogue, ",");
     ASSERT_TRUE(sized.done()) << sized.message;
     EXPECT_EQ(r.djF, 26.91);
     EXPECT_EQ(r.djN, 26.91);
@@ -58,7 +58,7 @@ TEST(ShippedCatalogueDesignTest, CompleteNewDesign) {
     rows[0] = {"400", "5000", "20"};
     rows[1] = {"800", "1000", "50"};
     rows[2] = {"1500", "200", "30"};
-    auto duty = computeDutyCycle(r, rows, catalogue);
+    auto duty = computeDutyCycle(r, rows, catalogue, ",");
     ASSERT_TRUE(duty.done()) << duty.message;
     EXPECT_NEAR(r.Cp, 59590.967881925666, 1e-8);
     EXPECT_EQ(r.djC, 34.91);
@@ -78,7 +78,7 @@ TEST(ShippedCatalogueDesignTest, CompleteNewDesign) {
     // Bearing: the first bore reaching d = 30 is AKL 30-62-15; oil 5600 o/min;
     // three bearings CB3 = 1520 N/um. 1/Rsis = 1/660.76 + 1/587.50 + 1/1520
     // = 0.0038734, Rsis = 258.169 cut to 258.16.
-    auto bearing = selectSupportBearing(r, "Podmazivanje uljem", "Tri lezaja u paketu", catalogue);
+    auto bearing = selectSupportBearing(r, "Podmazivanje uljem", "Tri lezaja u paketu", catalogue, ",");
     ASSERT_TRUE(bearing.done()) << bearing.message;
     EXPECT_EQ(r.podmazivanje, "ulje");
     EXPECT_EQ(r.brojLezaja, "tri");
@@ -95,7 +95,7 @@ TEST(ShippedCatalogueDesignTest, CompleteNewDesign) {
     EXPECT_EQ(r.Rsis, 258.16);
 
     // The screw's ends and nut, numbers with the locale's comma.
-    auto dims = findEndAndNutDimensions(r.d0, r.hzv, catalogue);
+    auto dims = findEndAndNutDimensions(r.d0, r.hzv, catalogue, ",");
     ASSERT_TRUE(dims.done()) << dims.message;
     EXPECT_EQ(dims.ends, (EndDimensions{"30", "27,7", "30", "25", "30", "16", "4", "7", "5", "50", "110",
                                         "60", "30", "28,6", "21", "24,75", "3,75"}));
@@ -122,11 +122,11 @@ TEST(ShippedCatalogueDesignTest, CompleteNewDesign) {
 
 TEST(ShippedCatalogueDesignTest, ExistingScrewCheckAgreesWithTheDesign) {
     // The same screw 40x10, force, Ln and fixing on the existing-screw road.
-    const CatalogueLocation catalogue = testing::shippedCatalogue(",");
+    const CatalogueLocation catalogue = testing::shippedCatalogue();
     DesignRecord r = enteredInputs();
     r.d0 = 40;
     r.hzv = 10;
-    ASSERT_TRUE(checkExistingScrew(r, catalogue).done());
+    ASSERT_TRUE(checkExistingScrew(r, catalogue, ",").done());
     EXPECT_EQ(r.dj, 34.91);
     EXPECT_DOUBLE_EQ(r.Rs, 660.7550787749999);
     EXPECT_DOUBLE_EQ(r.Rnt, 979.1719716829422);
@@ -134,13 +134,13 @@ TEST(ShippedCatalogueDesignTest, ExistingScrewCheckAgreesWithTheDesign) {
 
 TEST(ShippedCatalogueDesignTest, BrowserListsEveryRowOnce) {
     const CatalogueLocation catalogue = testing::shippedCatalogue();
-    auto screws = listCatalogueScrews(catalogue);
+    auto screws = listCatalogueScrews(catalogue, ".");
     ASSERT_TRUE(screws.done()) << screws.message;
     ASSERT_EQ(screws.d0.size(), 22u);
     EXPECT_EQ(screws.d0.front() + "x" + screws.hzv.front(), "16x16");
     EXPECT_EQ(screws.dj.back(), "74.91");
 
-    auto ends = listEndDimensions(catalogue);
+    auto ends = listEndDimensions(catalogue, ".");
     ASSERT_TRUE(ends.done()) << ends.message;
     ASSERT_EQ(ends.d0.size(), 15u); // both 63 rows, 63x10 and 63x20
     EXPECT_EQ(ends.hzv[13], "10");

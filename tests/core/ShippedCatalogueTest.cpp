@@ -22,7 +22,7 @@ namespace korvalis {
 namespace {
 
 CatalogueTable openShipped(std::string_view table) {
-    return openCatalogueTable(testing::shippedCatalogue(), table);
+    return openCatalogueTable(testing::shippedCatalogue(), table, ".");
 }
 
 // One catalogue row, read whole: its numbers and its texts by field name.

@@ -44,7 +44,7 @@ DesignRecord workedExample() {
 TEST(SizeNewScrewTest, WorkedExampleCriticalSpeedGoverns) {
     FixtureCatalogue cat(kCatalogue);
     DesignRecord r = workedExample();
-    auto outcome = sizeNewScrew(r, cat.location());
+    auto outcome = sizeNewScrew(r, cat.location(), ".");
     ASSERT_TRUE(outcome.done()) << outcome.message;
     EXPECT_TRUE(outcome.message.empty());
     // djminF = 0.1306 * (5e8)^0.25 ~ 19.53: the screw with dj 21, lead 10.
@@ -69,7 +69,7 @@ TEST(SizeNewScrewTest, WritesOnlyItsOwnFields) {
     FixtureCatalogue cat(kCatalogue);
     DesignRecord before = workedExample();
     DesignRecord r = before;
-    ASSERT_TRUE(sizeNewScrew(r, cat.location()).done());
+    ASSERT_TRUE(sizeNewScrew(r, cat.location(), ".").done());
     DesignRecord expected = before;
     expected.djF = 21;
     expected.djN = 34;
@@ -100,7 +100,7 @@ TEST_P(SizingSelection, BucklingScrewStaysUnlessCriticalSpeedNeedsALargerOne) {
     FixtureCatalogue cat(kCatalogue);
     DesignRecord r = workedExample();
     r.Vsbh = c.Vsbh;
-    ASSERT_TRUE(sizeNewScrew(r, cat.location()).done());
+    ASSERT_TRUE(sizeNewScrew(r, cat.location(), ".").done());
     EXPECT_EQ(r.djF, 21);
     EXPECT_EQ(r.djN, c.djN);
     EXPECT_EQ(r.kriterijum, c.kriterijum);
@@ -140,7 +140,7 @@ TEST(SizeNewScrewTest, ScrewsWhoseDjEqualsTheLimitsAreChosen) {
     testing::insertExact(cat.location(), insert, {5, 5, djminN + 1});
 
     DesignRecord r = workedExample();
-    ASSERT_TRUE(sizeNewScrew(r, cat.location()).done());
+    ASSERT_TRUE(sizeNewScrew(r, cat.location(), ".").done());
     EXPECT_EQ(r.djF, djminF);
     EXPECT_EQ(r.nbh, nbh);
     EXPECT_EQ(r.djN, djminN);
@@ -166,7 +166,7 @@ TEST_P(SizingRefusal, LeavesTheRecordUnchanged) {
     DesignRecord r = workedExample();
     c.prepare(r);
     const DesignRecord before = r;
-    auto outcome = sizeNewScrew(r, cat.location());
+    auto outcome = sizeNewScrew(r, cat.location(), ".");
     EXPECT_EQ(outcome.reason, c.reason);
     EXPECT_NE(outcome.message.find(c.messagePart), std::string::npos) << outcome.message;
     EXPECT_EQ(r, before);
@@ -214,7 +214,7 @@ TEST(SizeNewScrewTest, ASafetyFactorBelowOneNamesItsEntry) {
     FixtureCatalogue cat(kCatalogue);
     DesignRecord r = workedExample();
     r.stepenSig = 0.5;
-    EXPECT_EQ(sizeNewScrew(r, cat.location()).entry, InputEntry::SafetyFactor);
+    EXPECT_EQ(sizeNewScrew(r, cat.location(), ".").entry, InputEntry::SafetyFactor);
 }
 
 // The buckling limit grows with the fourth root of S / 3: 14.84 mm at S = 1
@@ -225,7 +225,7 @@ TEST(SizeNewScrewTest, TheEnteredSafetyFactorScalesTheBucklingLimit) {
     for (const auto& [S, djF] : cases) {
         DesignRecord r = workedExample();
         r.stepenSig = S;
-        const auto outcome = sizeNewScrew(r, cat.location());
+        const auto outcome = sizeNewScrew(r, cat.location(), ".");
         ASSERT_TRUE(outcome.done()) << S;
         // djminF = 0.1306 * (S / 3)^0.25 * (5e8)^0.25 = 19.53 * (S / 3)^0.25.
         EXPECT_DOUBLE_EQ(outcome.trace.djminF, std::pow(5e8, 0.25) * 0.1306 * std::pow(S / 3, 0.25)) << S;
@@ -235,13 +235,13 @@ TEST(SizeNewScrewTest, TheEnteredSafetyFactorScalesTheBucklingLimit) {
 }
 
 TEST(SizeNewScrewTest, MissingCatalogueFileIsRefusedWithTheReadersMessage) {
-    CatalogueLocation nowhere{testing::makeTempDirectory() / kCatalogueFileName, "."};
+    CatalogueLocation nowhere{testing::makeTempDirectory() / kCatalogueFileName};
     DesignRecord r = workedExample();
     const DesignRecord before = r;
-    auto outcome = sizeNewScrew(r, nowhere);
+    auto outcome = sizeNewScrew(r, nowhere, ".");
     EXPECT_EQ(outcome.reason, SizingResult::CatalogueFault);
     try {
-        openCatalogueTable(nowhere, "tiposlon");
+        openCatalogueTable(nowhere, "tiposlon", ".");
         FAIL() << "the catalogue should be missing";
     } catch (const CatalogueError& e) {
         EXPECT_EQ(outcome.message, e.what());

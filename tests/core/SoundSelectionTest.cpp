@@ -52,16 +52,16 @@ const Shipped& shipped() {
     static const Shipped s = [] {
         const CatalogueLocation catalogue = testing::shippedCatalogue();
         Shipped out;
-        auto v = openCatalogueTable(catalogue, tables::vretena::name);
+        auto v = openCatalogueTable(catalogue, tables::vretena::name, ".");
         for (v.moveFirst(); !v.atEnd(); v.moveNext())
             out.screws.push_back(
                 {v.readNumber("d0"), v.readNumber("hzv"), v.readNumber("dj"), v.readNumber("C")});
-        auto n = openCatalogueTable(catalogue, tables::navrtke::name);
+        auto n = openCatalogueTable(catalogue, tables::navrtke::name, ".");
         for (n.moveFirst(); !n.atEnd(); n.moveNext()) {
             out.C0a.emplace(std::pair{n.readNumber("d0"), n.readNumber("hzv")}, n.readNumber("C0a"));
             out.DNmax.emplace(std::pair{n.readNumber("d0"), n.readNumber("hzv")}, n.readNumber("DNmax"));
         }
-        auto t = openCatalogueTable(catalogue, tables::tiposlon::name);
+        auto t = openCatalogueTable(catalogue, tables::tiposlon::name, ".");
         for (t.moveFirst(); !t.atEnd(); t.moveNext())
             out.mountings[t.readText("oslonci")] = {t.readNumber("lambdaf"), t.readNumber("lambdan")};
         return out;
@@ -164,9 +164,9 @@ TEST_P(SoundSelectionTest, EndsOnTheExpectedScrew) {
     const ScrewCase& c = GetParam();
     const CatalogueLocation catalogue = testing::shippedCatalogue();
     DesignRecord r = inputsOf(c.design);
-    ASSERT_TRUE(sizeNewScrew(r, catalogue).done());
+    ASSERT_TRUE(sizeNewScrew(r, catalogue, ".").done());
     const DesignRecord sized = r;
-    auto outcome = computeDutyCycle(r, c.design.duty, catalogue);
+    auto outcome = computeDutyCycle(r, c.design.duty, catalogue, ".");
     ASSERT_TRUE(outcome.done()) << outcome.message;
 
     EXPECT_EQ(r.d0, c.d0);
@@ -253,12 +253,12 @@ TEST(SoundSelectionTest, NutJumpsPastTheSound63x20EveryFigure) {
     const CatalogueLocation catalogue = testing::shippedCatalogue();
     const Design design{"uu", 1200, 1500, 10000, 2500, oneRegime("1000", "5000"), 10000, 1.5};
     DesignRecord r = inputsOf(design);
-    ASSERT_TRUE(sizeNewScrew(r, catalogue).done());
+    ASSERT_TRUE(sizeNewScrew(r, catalogue, ".").done());
     // djminF = 0.1306 * (1200^2 * 1500 / 4)^0.25 = 19.9: 25x10 (dj 21.74), nbh 1000;
     // djminN = 2.5^2 * 1000 * 0.195 / 4.73^2 = 54.47: 63x20 (dj 55.47).
     EXPECT_EQ(r.djF, 21.74);
     EXPECT_EQ(r.djN, 55.47);
-    const auto duty = computeDutyCycle(r, design.duty, catalogue);
+    const auto duty = computeDutyCycle(r, design.duty, catalogue, ".");
     ASSERT_TRUE(duty.done()) << duty.message;
     EXPECT_TRUE(duty.trace.reselected);
     EXPECT_EQ(duty.trace.inForce.d0, 80);
@@ -285,7 +285,7 @@ TEST(SoundSelectionTest, NutJumpsPastTheSound63x20EveryFigure) {
     EXPECT_DOUBLE_EQ(own.shaftLimit, 116 * 55.47 * 55.47);
 
     // The journal of 50 mm takes AKL 50-100-20; oil, three bearings.
-    ASSERT_TRUE(selectSupportBearing(r, "Podmazivanje uljem", "Tri lezaja u paketu", catalogue).done());
+    ASSERT_TRUE(selectSupportBearing(r, "Podmazivanje uljem", "Tri lezaja u paketu", catalogue, ".").done());
     EXPECT_EQ(r.d, 50);
     EXPECT_EQ(r.De, 100);
     EXPECT_EQ(r.B, 20);
@@ -413,9 +413,9 @@ TEST_P(SoundSelectionRefusalTest, NoScrewSufficesTheMessageIsTrueAndTheRecordSta
     const RefusalCase& c = GetParam();
     const CatalogueLocation catalogue = testing::shippedCatalogue();
     DesignRecord r = inputsOf(c.design);
-    ASSERT_TRUE(sizeNewScrew(r, catalogue).done());
+    ASSERT_TRUE(sizeNewScrew(r, catalogue, ".").done());
     const DesignRecord before = r;
-    auto outcome = computeDutyCycle(r, c.design.duty, catalogue);
+    auto outcome = computeDutyCycle(r, c.design.duty, catalogue, ".");
     EXPECT_EQ(outcome.reason, c.reason);
     EXPECT_EQ(outcome.message.rfind(c.messageStart, 0), 0u) << outcome.message;
     EXPECT_EQ(r, before);
@@ -522,10 +522,10 @@ SweepCounts checkSweep(const std::vector<Design>& designs) {
     SweepCounts n;
     for (const Design& d : designs) {
         DesignRecord r = inputsOf(d);
-        if (!sizeNewScrew(r, catalogue).done()) continue;
+        if (!sizeNewScrew(r, catalogue, ".").done()) continue;
         const DesignRecord sized = r;
         const std::size_t start = scanStart(sized);
-        const auto duty = computeDutyCycle(r, d.duty, catalogue);
+        const auto duty = computeDutyCycle(r, d.duty, catalogue, ".");
         if (!duty.done()) {
             ++n.refused;
             const bool noSound = duty.reason >= DutyCycleResult::NoScrewBuckling &&

@@ -50,13 +50,13 @@ DutyCycle dutyRows() {
 
 DesignRecord sized() {
     DesignRecord r = entered();
-    EXPECT_TRUE(sizeNewScrew(r, testing::shippedCatalogue()).done());
+    EXPECT_TRUE(sizeNewScrew(r, testing::shippedCatalogue(), ".").done());
     return r;
 }
 
 DesignRecord dutyDone() {
     DesignRecord r = sized();
-    EXPECT_TRUE(computeDutyCycle(r, dutyRows(), testing::shippedCatalogue()).done());
+    EXPECT_TRUE(computeDutyCycle(r, dutyRows(), testing::shippedCatalogue(), ".").done());
     return r;
 }
 
@@ -77,7 +77,7 @@ class OutOfOrderRefusal : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(OutOfOrderRefusal, StepRefusesNamingTableAndRowAndWritesNothing) {
     const RefusalCase& c = GetParam();
-    FixtureCatalogue cat(shippedWith(c.appended), ",");
+    FixtureCatalogue cat(shippedWith(c.appended));
     DesignRecord r = c.start();
     const DesignRecord before = r;
     EXPECT_EQ(c.step(r, cat.location()), c.message);
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{
             "Sizing", kAppendedScrew, entered,
             [](DesignRecord& r, const CatalogueLocation& c) {
-                auto o = sizeNewScrew(r, c);
+                auto o = sizeNewScrew(r, c, ",");
                 return o.reason == SizingResult::CatalogueFault ? o.message : "";
             },
             "Tabela vretena u katalogu nije uređena po rastućim vrednostima polja dj: red 23 (d0 16, hzv 10) "
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{
             "DutyCycle", kAppendedNut, sized,
             [](DesignRecord& r, const CatalogueLocation& c) {
-                auto o = computeDutyCycle(r, dutyRows(), c);
+                auto o = computeDutyCycle(r, dutyRows(), c, ",");
                 return o.reason == DutyCycleResult::CatalogueFault ? o.message : "";
             },
             "Tabela Navrtke u katalogu nije uređena po rastućim vrednostima polja Ca: red 23 (d0 16, hzv 10) "
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{
             "DutyCycleScrews", kAppendedScrew, sized,
             [](DesignRecord& r, const CatalogueLocation& c) {
-                auto o = computeDutyCycle(r, dutyRows(), c);
+                auto o = computeDutyCycle(r, dutyRows(), c, ",");
                 return o.reason == DutyCycleResult::CatalogueFault ? o.message : "";
             },
             "Tabela vretena u katalogu nije uređena po rastućim vrednostima polja dj: red 23 (d0 16, hzv 10) "
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
             "pogrešan. Urediti katalog alatom korvalis-katalog (uvezi)."},
         RefusalCase{"Bearing", kAppendedBearing, dutyDone,
                     [](DesignRecord& r, const CatalogueLocation& c) {
-                        auto o = selectSupportBearing(r, "Podmazivanje uljem", "Tri lezaja u paketu", c);
+                        auto o = selectSupportBearing(r, "Podmazivanje uljem", "Tri lezaja u paketu", c, ",");
                         return o.reason == BearingResult::CatalogueFault ? o.message : "";
                     },
                     "Tabela NIPPON u katalogu nije uređena po rastućim vrednostima polja d: red 15 sa d 12 "
@@ -139,16 +139,16 @@ TEST(StoredOrderTest, ExactLookupsAndListingsDoNotDependOnTheOrder) {
     existing.Ln = 800;
     existing.kFiks = 4;
     existing.fiksniTekst = "oba";
-    const auto checked = checkExistingScrew(existing, cat.location());
+    const auto checked = checkExistingScrew(existing, cat.location(), ".");
     ASSERT_TRUE(checked.done()) << checked.message;
     EXPECT_EQ(existing.C, 5800);
 
-    const ScrewListing listing = listCatalogueScrews(cat.location());
+    const ScrewListing listing = listCatalogueScrews(cat.location(), ".");
     ASSERT_TRUE(listing.done()) << listing.message;
     ASSERT_EQ(listing.d0.size(), 23u);
     EXPECT_EQ(listing.hzv.back(), "10");
 
-    const DimensionsLookup dimensions = findEndAndNutDimensions(40, 10, cat.location());
+    const DimensionsLookup dimensions = findEndAndNutDimensions(40, 10, cat.location(), ".");
     EXPECT_TRUE(dimensions.done()) << dimensions.message;
 }
 
@@ -157,7 +157,7 @@ TEST(StoredOrderTest, ScansCompareOnlyTheRowsThatHoldANumber) {
     FixtureCatalogue cat(
         "CREATE TABLE NIPPON (d REAL, oznaka TEXT);"
         "INSERT INTO NIPPON VALUES (15, 'a'), (NULL, 'b'), (17, 'c'), ('x', 'd'), (16, 'e');");
-    CatalogueTable t = openCatalogueTable(cat.location(), "NIPPON");
+    CatalogueTable t = openCatalogueTable(cat.location(), "NIPPON", ".");
     const auto found = descents(t, "d");
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].row, 4u);
@@ -169,7 +169,7 @@ TEST(StoredOrderTest, ScansCompareOnlyTheRowsThatHoldANumber) {
         EXPECT_EQ(e.fault(), CatalogueFault::OutOfOrder);
     }
     FixtureCatalogue inOrder("CREATE TABLE NIPPON (d REAL); INSERT INTO NIPPON VALUES (15), (NULL), (17);");
-    CatalogueTable sound = openCatalogueTable(inOrder.location(), "NIPPON");
+    CatalogueTable sound = openCatalogueTable(inOrder.location(), "NIPPON", ".");
     EXPECT_TRUE(sound.findAtLeast("d", 10));
     EXPECT_EQ(sound.readNumber("d"), 15);
     EXPECT_THROW(sound.findAbove("d", 15), CatalogueError); // the empty cell, as before

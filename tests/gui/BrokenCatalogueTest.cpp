@@ -224,7 +224,7 @@ class BrokenCatalogueTest : public GuiTest, public ::testing::WithParamInterface
     // table out of order opens, and the scan of its key refuses it.
     QString catalogueMessage(std::string_view table) const {
         try {
-            CatalogueTable t = openCatalogueTable(location_, table);
+            CatalogueTable t = openCatalogueTable(location_, table, ".");
             if (const StoredOrder* order = storedOrderOf(table)) (void)t.findAtLeast(order->key, 0);
         } catch (const CatalogueError& e) {
             return QString::fromStdString(e.what());

@@ -26,7 +26,7 @@ void PrintTo(const ProbeTable& c, std::ostream* os) {
 // What the core itself reads: "rows: N" or the error's message.
 std::string readInProcess(const std::string& file, const std::string& table) {
     try {
-        return "rows: " + std::to_string(openCatalogueTable(CatalogueLocation{file, "."}, table).rowCount());
+        return "rows: " + std::to_string(openCatalogueTable(CatalogueLocation{file}, table, ".").rowCount());
     } catch (const CatalogueError& e) {
         return std::string("error: ") + e.what();
     }

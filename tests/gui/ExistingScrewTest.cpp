@@ -28,9 +28,9 @@ class ExistingScrewTest : public ExistingScrewRoad {
         expected.kFiks = kFiks;
         expected.fiksniTekst = fiksniTekst;
         const CatalogueLocation& catalogue = nav().context().catalogue;
-        EXPECT_TRUE(checkExistingScrew(expected, catalogue).done());
+        EXPECT_TRUE(checkExistingScrew(expected, catalogue, ".").done());
         EXPECT_TRUE(
-            selectSupportBearing(expected, kLubrication.toStdString(), kPackage.toStdString(), catalogue)
+            selectSupportBearing(expected, kLubrication.toStdString(), kPackage.toStdString(), catalogue, ".")
                 .done());
         return expected;
     }

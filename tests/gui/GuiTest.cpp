@@ -14,7 +14,7 @@
 namespace korvalis::testing {
 
 void GuiTest::SetUp() {
-    catalogue_ = CatalogueLocation::besideExecutable(".");
+    catalogue_ = CatalogueLocation::besideExecutable();
     watchdog_.setInterval(50);
     QObject::connect(&watchdog_, &QTimer::timeout, [this] { checkForModalDialog(); });
     watchdog_.start();

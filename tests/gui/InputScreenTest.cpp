@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A user whose locale writes decimals with a comma: the comma is the decimal
 // separator, the point refused.
 TEST_F(InputScreenTest, TheLocalesCommaIsTheDecimalSeparator) {
-    useCatalogue(CatalogueLocation::besideExecutable(","));
+    calculation.useDecimalSeparator(",");
     openInput();
     Entries entries = defaultEntries();
     entries["Text1"] = "1,5E3";
@@ -262,7 +262,7 @@ TEST_F(InputScreenTest, DropDownsSetTheirRecordFieldsByTheExactItem) {
     probe.Ln = 1200;
     probe.stepenSig = 3;
     probe.tipOslonca = "us";
-    const bool sizes = sizeNewScrew(probe, nav().context().catalogue).done();
+    const bool sizes = sizeNewScrew(probe, nav().context().catalogue, ".").done();
 
     click("cmdok");
     EXPECT_EQ(record.fw, 2.0);
@@ -346,7 +346,7 @@ TEST_F(InputScreenTest, SizingRefusalIsWarnedAndTheEntriesStay) {
     probe.Qmax = 1e6;
     probe.Lf = 1000;
     probe.tipOslonca = "uo";
-    const auto refusal = sizeNewScrew(probe, nav().context().catalogue);
+    const auto refusal = sizeNewScrew(probe, nav().context().catalogue, ".");
     ASSERT_FALSE(refusal.done());
 
     click("cmdok");

@@ -23,7 +23,7 @@ namespace {
 class NewDesignRoadTest : public NewDesignRoad {
   protected:
     QString number(double value) {
-        return QString::fromStdString(formatNumber(value, nav().context().catalogue.decimalSeparator));
+        return QString::fromStdString(formatNumber(value, nav().context().calculation.decimalSeparator()));
     }
 
     // The texts the results screen must show after the default road.
@@ -323,7 +323,7 @@ TEST_P(DutyRefusalTest, IsWarnedAndKeepsTheEntries) {
     const DesignRecord before = record;
     QPointer<Screen> screen = current();
     DesignRecord probe = record;
-    const auto refusal = computeDutyCycle(probe, c.rows, nav().context().catalogue);
+    const auto refusal = computeDutyCycle(probe, c.rows, nav().context().catalogue, ".");
     ASSERT_FALSE(refusal.done());
 
     enterDutyCycle(c.rows);
@@ -364,7 +364,7 @@ TEST_F(NewDesignRoadTest, BearingStepRefusalKeepsTheBearingScreen) {
     record.d = 1e6; // no bearing has such a bore
     DesignRecord probe = record;
     const auto refusal = selectSupportBearing(probe, kLubrication.toStdString(), kPackage.toStdString(),
-                                              nav().context().catalogue);
+                                              nav().context().catalogue, ".");
     ASSERT_FALSE(refusal.done());
 
     setField("Combo1", kLubrication);
@@ -519,9 +519,10 @@ TEST_F(NewDesignRoadTest, FailingPrinterIsReportedOnceAndTheScreenStays) {
 
 TEST_F(NewDesignRoadTest, DimensionsFillBothScreensAndOpenTheEndScreen) {
     toResults();
-    const DimensionsLookup found = findEndAndNutDimensions(record.d0, record.hzv, nav().context().catalogue);
+    const DimensionsLookup found = findEndAndNutDimensions(record.d0, record.hzv, nav().context().catalogue,
+                                                           nav().context().calculation.decimalSeparator());
     ASSERT_TRUE(found.done()) << found.message;
-    const std::string caption = nutFrameCaption(record.d0, nav().context().catalogue.decimalSeparator);
+    const std::string caption = nutFrameCaption(record.d0, nav().context().calculation.decimalSeparator());
 
     click("cmdmere");
 

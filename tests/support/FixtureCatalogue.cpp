@@ -20,10 +20,8 @@ std::filesystem::path makeTempDirectory() {
     return dir;
 }
 
-FixtureCatalogue::FixtureCatalogue(const std::string& sql, std::string decimalSeparator)
-    : directory_(makeTempDirectory()) {
+FixtureCatalogue::FixtureCatalogue(const std::string& sql) : directory_(makeTempDirectory()) {
     location_.file = directory_ / kCatalogueFileName;
-    location_.decimalSeparator = std::move(decimalSeparator);
     sqlite3* db = nullptr;
     if (sqlite3_open(location_.file.string().c_str(), &db) != SQLITE_OK)
         throw std::runtime_error("cannot create fixture catalogue");
@@ -40,8 +38,8 @@ FixtureCatalogue::~FixtureCatalogue() {
     std::filesystem::remove_all(directory_, ec);
 }
 
-CatalogueLocation shippedCatalogue(std::string decimalSeparator) {
-    return CatalogueLocation{KORVALIS_SHIPPED_CATALOGUE, std::move(decimalSeparator)};
+CatalogueLocation shippedCatalogue() {
+    return CatalogueLocation{KORVALIS_SHIPPED_CATALOGUE};
 }
 
 } // namespace korvalis::testing

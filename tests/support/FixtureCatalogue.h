@@ -11,7 +11,7 @@ namespace korvalis::testing {
 
 class FixtureCatalogue {
   public:
-    explicit FixtureCatalogue(const std::string& sql, std::string decimalSeparator = ".");
+    explicit FixtureCatalogue(const std::string& sql);
     ~FixtureCatalogue();
     FixtureCatalogue(const FixtureCatalogue&) = delete;
     FixtureCatalogue& operator=(const FixtureCatalogue&) = delete;
@@ -25,7 +25,7 @@ class FixtureCatalogue {
 };
 
 // The catalogue that ships with the program, as built from data/vretena.sql.
-CatalogueLocation shippedCatalogue(std::string decimalSeparator = ".");
+CatalogueLocation shippedCatalogue();
 
 // A unique, empty temporary directory.
 std::filesystem::path makeTempDirectory();

@@ -376,7 +376,7 @@ std::vector<CatalogueTable> readCatalogueTables(const CatalogueLocation& locatio
     std::vector<CatalogueTable> read;
     for (const tables::TableSpec& tableSpec : tables::all) {
         try {
-            read.push_back(openCatalogueTable(location, tableSpec.name));
+            read.push_back(openCatalogueTable(location, tableSpec.name, "."));
         } catch (const CatalogueError& e) {
             if (e.fault() == CatalogueFault::TableMissing) continue; // the rules name it
             // A file that cannot be read says why: missing, not permitted, no regular file.

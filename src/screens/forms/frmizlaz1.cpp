@@ -290,7 +290,7 @@ void frmizlaz1::refresh(const std::any& carried) {
     // What the calculation computed again took over from the one it changed.
     if (const auto* notes = std::any_cast<QString>(&carried); notes && !notes->isEmpty()) tell(*notes);
     const Calculation& calculation = context().calculation;
-    const ResultsTexts shown = resultsTextsOf(calculation, context().catalogue.decimalSeparator);
+    const ResultsTexts shown = resultsTextsOf(calculation, context().calculation.decimalSeparator());
     for (const Binding& b : kBindings)
         labels_.at(b.label)->setText(QString::fromStdString(shown.*b.text));
     for (std::size_t row = 0; row < 6; ++row) {
@@ -314,7 +314,7 @@ void frmizlaz1::showCandidatesHint() {
     std::string hint;
     if (calculation.stage() == Stage::Finished && calculation.trace().newDesign()) {
         const CandidatesOutcome weighed = calculation.weighCandidates(context().catalogue);
-        if (weighed.done()) hint = candidatesHint(weighed.trace, context().catalogue.decimalSeparator);
+        if (weighed.done()) hint = candidatesHint(weighed.trace, context().calculation.decimalSeparator());
     }
     hint_->setText(QString::fromStdString(hint));
     hint_->setVisible(!hint.empty());
@@ -340,7 +340,7 @@ void frmizlaz1::showChecks(const DesignChecks& checks) {
     const DesignTrace& trace = calculation.trace();
     const ChecksStatus status =
         checksStatus(checks, calculation.motorChecks(), trace.drive ? trace.drive->forceCheck : std::nullopt,
-                     context().catalogue.decimalSeparator);
+                     context().calculation.decimalSeparator());
     status_->setText(QString::fromStdString(status.text));
     status_->setPalette(palette());
     if (status.verdict) paintVerdict(status_, *status.verdict);
@@ -351,7 +351,8 @@ QString frmizlaz1::checksStatusText() const {
 }
 
 Report frmizlaz1::report() const {
-    return buildResultsReport(resultsTextsOf(context().calculation, context().catalogue.decimalSeparator));
+    return buildResultsReport(
+        resultsTextsOf(context().calculation, context().calculation.decimalSeparator()));
 }
 
 ResultsTexts frmizlaz1::texts() const {

@@ -139,7 +139,7 @@ void frmkandidati::refresh(const std::any&) {
 
 void frmkandidati::setCandidates(Candidates candidates) {
     candidates_ = std::move(candidates);
-    const std::string& sep = context().catalogue.decimalSeparator;
+    const std::string& sep = context().calculation.decimalSeparator();
     lines_ = candidateLines(candidates_, sep);
     summary_->setText(summaryText(candidatesSummary(candidates_, false, sep)));
 
@@ -218,7 +218,7 @@ void frmkandidati::choose() {
     const std::optional<std::size_t> row = selectedRow();
     if (!row) return;
     const ScrewDesign& design = candidates_.rows[*row];
-    const std::string question = choiceQuestion(design, context().catalogue.decimalSeparator);
+    const std::string question = choiceQuestion(design, context().calculation.decimalSeparator());
     if (!question.empty() && !context().messages.ask(questionMessage(QString::fromStdString(question))))
         return;
     const ScrewChoiceStepOutcome chosen =
@@ -250,7 +250,8 @@ Report frmkandidati::report() const {
     for (std::size_t k : shownRows())
         shown.push_back(lines_[k]);
     return buildCandidatesReport(
-        candidatesSummary(candidates_, onlySound_->isChecked(), context().catalogue.decimalSeparator), shown);
+        candidatesSummary(candidates_, onlySound_->isChecked(), context().calculation.decimalSeparator()),
+        shown);
 }
 
 } // namespace korvalis

@@ -127,7 +127,7 @@ QWidget* frmkrit::buildFrame() {
 
 void frmkrit::refresh(const std::any& carried) {
     if (!std::any_cast<EntriesOfCalculation>(&carried)) return;
-    const DesignFile file = designFileOf(context().calculation, {}, {}, context().catalogue.decimalSeparator);
+    const DesignFile file = designFileOf(context().calculation, {}, {}, context().calculation.decimalSeparator());
     for (int row = 0; row < kRows; ++row) {
         const DutyRow& typed = file.dutyCycle[std::size_t(row)];
         texts_[cell(row, 0)]->setText(QString::fromStdString(typed.load));
@@ -153,7 +153,7 @@ void frmkrit::confirm() {
     Calculation& calculation = context().calculation;
     if (calculation.stage() == Stage::DutyCycle)
         (void)calculation.enterNewDesign(
-            designFileOf(calculation, {}, {}, context().catalogue.decimalSeparator).newDesign,
+            designFileOf(calculation, {}, {}, context().calculation.decimalSeparator()).newDesign,
             context().catalogue);
     // A refusal keeps every cell as typed, with the focus on the cell to correct if it names one.
     const DutyCycleStepOutcome outcome = calculation.enterDutyCycle(rows, context().catalogue);

@@ -78,7 +78,7 @@ frmlezaj::frmlezaj(ScreenContext& context)
 
 void frmlezaj::refresh(const std::any& carried) {
     if (!std::any_cast<EntriesOfCalculation>(&carried)) return;
-    const DesignFile file = designFileOf(context().calculation, {}, {}, context().catalogue.decimalSeparator);
+    const DesignFile file = designFileOf(context().calculation, {}, {}, context().calculation.decimalSeparator());
     lubrication_->setEditText(QString::fromStdString(file.bearings.lubrication));
     package_->setEditText(QString::fromStdString(file.bearings.package));
 }

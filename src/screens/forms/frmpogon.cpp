@@ -119,7 +119,7 @@ void frmpogon::showCalculation() {
                         .arg(c.number(r.d0), c.number(r.hzv), c.number(r.Hmax), c.number(r.Vsbh)));
     const DesignTrace& trace = calculation.trace();
     const DriveEntryTexts typed =
-        trace.drive ? trace.driveTexts : defaultDriveEntryTexts(r.Ln, c.catalogue.decimalSeparator);
+        trace.drive ? trace.driveTexts : defaultDriveEntryTexts(r.Ln, c.calculation.decimalSeparator());
     for (std::size_t k = 0; k < texts_.size(); ++k)
         texts_[k]->setText(QString::fromStdString(typed[k]));
     if (trace.drive)
@@ -135,7 +135,7 @@ QWidget* frmpogon::buildEntries() {
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    const std::string& sep = context().catalogue.decimalSeparator;
+    const std::string& sep = context().calculation.decimalSeparator();
     for (const EntryFrame& f : kFrames) {
         auto* frame = new QGroupBox(QString::fromUtf8(f.title), column);
         frame->setObjectName(QString::fromLatin1(f.name));
@@ -174,7 +174,7 @@ void frmpogon::compute() {
     for (std::size_t k = 0; k < texts_.size(); ++k)
         typed[k] = texts_[k]->text().toStdString();
     Calculation& calculation = context().calculation;
-    const DriveStepOutcome outcome = calculation.enterDrive(typed, context().catalogue);
+    const DriveStepOutcome outcome = calculation.enterDrive(typed);
     if (!accepted(outcome, entryOf(outcome.entry))) return;
     showResults(*calculation.trace().drive);
     shownDrive_ = true;
@@ -188,13 +188,13 @@ QWidget* frmpogon::entryOf(InputEntry entry) const {
 
 void frmpogon::showResults(const DriveTrace& trace) {
     // The answer first: the requirements and the motor's checks, then how they came about.
-    std::vector<SheetSection> sections = driveSections(trace, context().catalogue.decimalSeparator);
+    std::vector<SheetSection> sections = driveSections(trace, context().calculation.decimalSeparator());
     std::rotate(sections.begin(),
                 std::find_if(sections.begin(), sections.end(),
                              [](const SheetSection& s) { return s.title == kMotorRequirementsTitle; }),
                 sections.end());
     table_->setSections(sections);
-    const ChecksStatus status = driveStatus(trace, context().catalogue.decimalSeparator);
+    const ChecksStatus status = driveStatus(trace, context().calculation.decimalSeparator());
     status_->setText(QString::fromStdString(status.text));
     status_->setPalette(palette());
     if (status.verdict) paintVerdict(status_, *status.verdict);
@@ -215,7 +215,7 @@ void frmpogon::forgetResults() {
 Report frmpogon::report() const {
     const DesignTrace& trace = context().calculation.trace();
     if (!showing_ || !trace.drive) return {};
-    const std::string& sep = context().catalogue.decimalSeparator;
+    const std::string& sep = context().calculation.decimalSeparator();
     return buildDriveReport(driveSections(*trace.drive, sep), driveScrewText(*trace.drive, sep));
 }
 

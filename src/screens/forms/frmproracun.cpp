@@ -47,7 +47,7 @@ frmproracun::frmproracun(ScreenContext& context)
 }
 
 void frmproracun::refresh(const std::any&) {
-    sheet_ = buildCalculationSheet(context().calculation, context().catalogue.decimalSeparator,
+    sheet_ = buildCalculationSheet(context().calculation, context().calculation.decimalSeparator(),
                                    catalogueDescription(context().catalogue));
     table_->setSections(sheet_.sections);
 }

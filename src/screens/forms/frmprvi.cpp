@@ -69,7 +69,8 @@ void frmprvi::confirm() {
         return;
     }
     if (text == kScrewList) {
-        const ScrewListing listing = listCatalogueScrews(context().catalogue);
+        const ScrewListing listing =
+            listCatalogueScrews(context().catalogue, context().calculation.decimalSeparator());
         if (!listing.done()) {
             context().messages.show(warningMessage(QString::fromStdString(listing.message)));
             return;

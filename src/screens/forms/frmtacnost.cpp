@@ -114,7 +114,7 @@ QWidget* frmtacnost::buildEntries() {
     auto* grid = new QGridLayout(frame);
     grid->setVerticalSpacing(4);
     grid->setColumnStretch(0, 1);
-    const std::string& sep = context().catalogue.decimalSeparator;
+    const std::string& sep = context().calculation.decimalSeparator();
     int row = 0;
     auto add = [&](InputEntry entry, QWidget* field, const QString& name) {
         field->setObjectName(name);
@@ -160,7 +160,7 @@ void frmtacnost::refresh(const std::any&) {
                              context().number(r.Rsis)));
     const DesignTrace& trace = calculation.trace();
     const AccuracyEntryTexts t =
-        trace.accuracy ? trace.accuracyTexts : calculation.accuracyDefaults(context().catalogue.decimalSeparator);
+        trace.accuracy ? trace.accuracyTexts : calculation.accuracyDefaults(context().calculation.decimalSeparator());
     {
         std::array<QSignalBlocker, 3> quiet{QSignalBlocker(accuracyClass_), QSignalBlocker(nut_),
                                             QSignalBlocker(pretension_)};
@@ -200,7 +200,7 @@ AccuracyEntryTexts frmtacnost::typed() const {
 
 void frmtacnost::compute() {
     Calculation& calculation = context().calculation;
-    const AccuracyStepOutcome outcome = calculation.enterAccuracy(typed(), context().catalogue);
+    const AccuracyStepOutcome outcome = calculation.enterAccuracy(typed());
     if (!accepted(outcome, entryOf(outcome.entry))) return;
     showResults(*calculation.trace().accuracy);
 }
@@ -222,7 +222,7 @@ QWidget* frmtacnost::entryOf(InputEntry entry) const {
 }
 
 void frmtacnost::showResults(const AccuracyTrace& trace) {
-    const std::string& sep = context().catalogue.decimalSeparator;
+    const std::string& sep = context().calculation.decimalSeparator();
     table_->setSections(accuracySections(trace, sep));
     const Status status = statusOf(trace, sep);
     status_->setText(status.text);
@@ -246,7 +246,7 @@ Report frmtacnost::report() const {
     const Calculation& calculation = context().calculation;
     const DesignTrace& trace = calculation.trace();
     if (!showing_ || !trace.accuracy) return {};
-    const std::string& sep = context().catalogue.decimalSeparator;
+    const std::string& sep = context().calculation.decimalSeparator();
     const AccuracyAxis& a = trace.accuracy->axis;
     return buildAccuracyReport(accuracySections(*trace.accuracy, sep),
                                formatNumber(a.d0, sep) + "x" + formatNumber(a.Ph, sep));

@@ -86,7 +86,8 @@ void frmvret::setListing(const ScrewListing& listing) {
 }
 
 void frmvret::showEndDimensions() {
-    const EndListing listing = listEndDimensions(context().catalogue);
+    const EndListing listing =
+        listEndDimensions(context().catalogue, context().calculation.decimalSeparator());
     if (!listing.done()) {
         context().messages.show(warningMessage(QString::fromStdString(listing.message)));
         return;

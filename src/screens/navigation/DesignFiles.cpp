@@ -33,7 +33,7 @@ void warn(ScreenContext& context, const std::string& text) {
 // The calculation's entries and results as a design file holds them, apart
 // from the program and the catalogue's name and hash.
 std::string entriesOf(const ScreenContext& context) {
-    return designFileJson(designFileOf(context.calculation, {}, {}, context.catalogue.decimalSeparator));
+    return designFileJson(designFileOf(context.calculation, {}, {}, context.calculation.decimalSeparator()));
 }
 
 } // namespace
@@ -60,7 +60,7 @@ QString saveDesign(QWidget* parent, ScreenContext& context) {
     }
     const CatalogueIdentity identity{catalogue.filename().string(), *sha256};
     const DesignFile file =
-        designFileOf(calculation, programName(), identity, context.catalogue.decimalSeparator);
+        designFileOf(calculation, programName(), identity, context.calculation.decimalSeparator());
     const QString path = withSuffix(chosen);
     const auto saved = saveDesignFile(pathOf(path), file);
     if (!saved.message.empty()) warn(context, saved.message);
@@ -86,12 +86,14 @@ bool openDesign(ScreenContext& context, const QString& path, QString& warning) {
         warn(context, replay.message);
         return false;
     }
+    // The design read goes on in the user's separator, as a typed one does.
+    replay.calculation.useDecimalSeparator(context.calculation.decimalSeparator());
     context.calculation = std::move(replay.calculation);
     context.designFile = path;
     context.savedEntries = entriesOf(context);
     context.carriedOver.reset();
 
-    const std::string& sep = context.catalogue.decimalSeparator;
+    const std::string& sep = context.calculation.decimalSeparator();
     std::string note = savedSummaryWarning(read.file, summaryOf(context.calculation),
                                            fileSha256(context.catalogue.file), sep);
     warning = QString::fromStdString(note);

@@ -7,7 +7,7 @@
 namespace korvalis {
 
 QString ScreenContext::number(double value) const {
-    return QString::fromStdString(formatNumber(value, catalogue.decimalSeparator));
+    return QString::fromStdString(formatNumber(value, calculation.decimalSeparator()));
 }
 
 const char* screenName(ScreenId id) {

@@ -20,8 +20,9 @@ class ReportDialogs;
 class ReportPrinter;
 
 struct ScreenContext {
-    Calculation& calculation;    // screens read it and call its steps; nothing else writes it
-    CatalogueLocation catalogue; // decimalSeparator is the user's locale's
+    Calculation& calculation; // screens read it and call its steps; nothing else writes it;
+                              // its decimal separator is the user's locale's
+    CatalogueLocation catalogue;
     MessageBoxes& messages;
     ReportPrinter& printer;
     ReportDialogs& dialogs; // saving a report as PDF, its print preview

@@ -45,7 +45,7 @@ int catalogue(const char* file, const char* table) {
     std::printf("sqlite before opening: %s\n", sqliteLoaded() ? "loaded" : "not loaded");
     try {
         const auto rows =
-            korvalis::openCatalogueTable(korvalis::CatalogueLocation{file, "."}, table).rowCount();
+            korvalis::openCatalogueTable(korvalis::CatalogueLocation{file}, table, ".").rowCount();
         std::printf("rows: %zu\n", rows);
     } catch (const korvalis::CatalogueError& e) {
         std::printf("error: %s\n", e.what());
