@@ -3,6 +3,7 @@
 
 #include "design/ScrewCriteria.h"
 
+#include <cmath>
 #include <span>
 
 namespace korvalis {
@@ -302,6 +303,15 @@ AccuracyEntryTexts Calculation::accuracyDefaults(std::string_view separator) con
     if (trace_.drive) from.mass = trace_.drive->entries.mass;
     from.preload = defaultPreload(axis.Fmax, axis.Ca);
     return defaultAccuracyEntryTexts(from, separator);
+}
+
+std::optional<double> Calculation::accuracyPreloadTorque() const {
+    if (!trace_.accuracy) return std::nullopt;
+    return std::round(trace_.accuracy->preloadTorque * 1000) / 1000;
+}
+
+DriveEntryTexts Calculation::driveDefaults() const {
+    return defaultDriveEntryTexts(record_.Ln, decimalSeparator_, accuracyPreloadTorque().value_or(0));
 }
 
 const std::vector<MotorCheck>& Calculation::motorChecks() const {

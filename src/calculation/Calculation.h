@@ -171,6 +171,11 @@ class Calculation {
     // The accuracy screen's entries to start with, from the finished
     // calculation and its drive when computed; empty texts before.
     AccuracyEntryTexts accuracyDefaults(std::string_view decimalSeparator) const;
+    // The drive screen's first texts: its defaults, with Tp the nut's preload
+    // drag torque when the accuracy was computed (rounded to 0.001 N·m).
+    DriveEntryTexts driveDefaults() const;
+    // That drag torque [N·m] when the accuracy was computed.
+    std::optional<double> accuracyPreloadTorque() const;
     // "Izaberi" of the candidates screen: the engineer's screw in force in
     // the finished new design, its steps and checks computed again for it,
     // and the drive when one was computed; the dimensions found before are

@@ -4,6 +4,7 @@
 // main results it was saved with.
 #pragma once
 
+#include "accuracy/AccuracyEntries.h"
 #include "calculation/Calculation.h"
 #include "common/InputEntry.h"
 #include "design/DutyLoad.h"
@@ -17,9 +18,12 @@
 
 namespace korvalis {
 
-// The "format" and "version" of the files this program writes and reads.
+// The "format" of the files this program writes and reads, and the newest
+// "version" it reads. A file is written as version 1 unless it holds what
+// version 1 has not (the accuracy screen's entries: version 2), so that an
+// older program still opens every file it can compute.
 inline constexpr const char* kDesignFileFormat = "korvalis-proracun";
-inline constexpr int kDesignFileVersion = 1;
+inline constexpr int kDesignFileVersion = 2;
 // The file name extension, without its point, and the largest file read.
 inline constexpr const char* kDesignFileSuffix = "korvalis";
 inline constexpr std::size_t kDesignFileMaxBytes = 1024 * 1024;
@@ -73,6 +77,7 @@ struct DesignFile {
     std::optional<ChoicesInForce> choicesInForce; // Calculation::choicesInForce when saved
     std::optional<DriveEntryTexts> drive;         // new design, when the drive was computed
     std::optional<ScrewSize> ownScrew;            // new design, when the engineer chose the screw
+    std::optional<AccuracyEntryTexts> accuracy;   // both roads, when the accuracy was computed (version 2)
     DesignSummary summary;
 
     bool operator==(const DesignFile&) const = default;

@@ -37,6 +37,7 @@ constexpr const char* bearings = "bearings";
 constexpr const char* choicesInForce = "choicesInForce";
 constexpr const char* drive = "drive";
 constexpr const char* ownScrew = "ownScrew";
+constexpr const char* accuracy = "accuracy";
 constexpr const char* summary = "summary";
 constexpr const char* d0 = "d0";
 constexpr const char* hzv = "hzv";
@@ -104,6 +105,30 @@ QJsonObject driveObject(const DriveEntryTexts& texts) {
     QJsonObject o;
     for (std::size_t k = 0; k < kDriveEntryCount; ++k)
         o.insert(designFileKey(kDriveEntryRules[k].entry), q(texts[k]));
+    return o;
+}
+
+// The accuracy screen's entries by their keys, in the screen's order.
+struct AccuracyField {
+    InputEntry entry;
+    std::string AccuracyEntryTexts::*text;
+};
+constexpr AccuracyField kAccuracyFields[] = {
+    {InputEntry::AccuracyClass, &AccuracyEntryTexts::accuracyClass},
+    {InputEntry::UsefulTravel, &AccuracyEntryTexts::travel},
+    {InputEntry::TemperatureRise, &AccuracyEntryTexts::temperatureRise},
+    {InputEntry::TotalScrewLength, &AccuracyEntryTexts::screwLength},
+    {InputEntry::NutKind, &AccuracyEntryTexts::nut},
+    {InputEntry::PreloadForce, &AccuracyEntryTexts::preload},
+    {InputEntry::AxisMass, &AccuracyEntryTexts::mass},
+    {InputEntry::Pretension, &AccuracyEntryTexts::pretension},
+    {InputEntry::RequiredAccuracy, &AccuracyEntryTexts::requiredAccuracy},
+};
+
+QJsonObject accuracyObject(const AccuracyEntryTexts& texts) {
+    QJsonObject o;
+    for (const AccuracyField& f : kAccuracyFields)
+        o.insert(designFileKey(f.entry), q(texts.*f.text));
     return o;
 }
 
@@ -363,6 +388,13 @@ ChoicesInForce readChoices(const Fields& f) {
             readItem(f, InputEntry::BearingPackage, kBearingPackages)};
 }
 
+AccuracyEntryTexts readAccuracy(const Fields& f) {
+    AccuracyEntryTexts texts;
+    for (const AccuracyField& field : kAccuracyFields)
+        texts.*field.text = f.text(designFileKey(field.entry));
+    return texts;
+}
+
 DriveEntryTexts readDrive(const Fields& f) {
     DriveEntryTexts texts;
     for (std::size_t k = 0; k < kDriveEntryCount; ++k)
@@ -414,6 +446,7 @@ DesignFile readFile(const Fields& top) {
         if (top.has(key::drive)) file.drive = readDrive(top.object(key::drive));
         if (top.has(key::ownScrew)) file.ownScrew = readScrew(top.object(key::ownScrew));
     }
+    if (top.has(key::accuracy)) file.accuracy = readAccuracy(top.object(key::accuracy));
     file.summary = readSummary(top.object(key::summary));
     return file;
 }
@@ -520,7 +553,7 @@ std::string rowKeyPhrase(std::string_view array, std::size_t row, std::string_vi
 std::string designFileJson(const DesignFile& file) {
     QJsonObject top{
         {key::format, q(kDesignFileFormat)},
-        {key::version, kDesignFileVersion},
+        {key::version, file.accuracy ? 2 : 1},
         {key::program, q(file.program)},
         {key::catalogue, QJsonObject{{key::catalogueFile, q(file.catalogue.fileName)},
                                      {key::sha256, q(file.catalogue.sha256)}}},
@@ -541,6 +574,7 @@ std::string designFileJson(const DesignFile& file) {
         top.insert(key::existingScrew, existingObject(file.existingScrew));
     }
     if (file.choicesInForce) top.insert(key::choicesInForce, choicesObject(*file.choicesInForce));
+    if (file.accuracy) top.insert(key::accuracy, accuracyObject(*file.accuracy));
     return QJsonDocument(top).toJson(QJsonDocument::Indented).toStdString();
 }
 

@@ -28,6 +28,7 @@ constexpr const char* kBearingScreen = "izbor uležištenja";
 constexpr const char* kExistingScreen = "parametri postojećeg vretena";
 constexpr const char* kDriveScreen = "pogon i motor";
 constexpr const char* kCandidatesScreen = "izbor vretena";
+constexpr const char* kAccuracyScreen = "tačnost i toplota ose";
 
 // The message of a step that refused an entry of the file: the screen, the
 // key in the file when the refusal names one, and what the step says.
@@ -101,6 +102,7 @@ DesignFile designFileOf(const Calculation& calculation, std::string program, Cat
     }
     file.bearings = {typedText(trace, InputEntry::Lubrication), typedText(trace, InputEntry::BearingPackage)};
     file.choicesInForce = calculation.choicesInForce();
+    if (trace.accuracy) file.accuracy = trace.accuracyTexts;
     file.summary = summaryOf(calculation);
     return file;
 }
@@ -131,6 +133,11 @@ ReplayOutcome replayDesignFile(const DesignFile& file, const CatalogueLocation& 
         const DriveStepOutcome drive = calculation.enterDrive(*file.drive);
         if (!drive.done()) return refusal(drive, kDriveScreen, sectionKey("drive", drive.entry));
     }
+    if (file.accuracy) {
+        const AccuracyStepOutcome accuracy = calculation.enterAccuracy(*file.accuracy);
+        if (!accuracy.done())
+            return refusal(accuracy, kAccuracyScreen, sectionKey("accuracy", accuracy.entry));
+    }
 
     ReplayOutcome out;
     out.calculation = std::move(calculation);
@@ -143,14 +150,15 @@ CarriedChoices carriedChoicesOf(const Calculation& calculation) {
     if (trace.newDesign() && trace.duty->proposed)
         carried.ownScrew = ScrewSize{trace.duty->chosen.d0, trace.duty->chosen.hzv};
     if (trace.drive) carried.drive = trace.driveTexts;
+    if (trace.accuracy) carried.accuracy = trace.accuracyTexts;
     return carried;
 }
 
 std::vector<std::string> takeOver(Calculation& calculation, const CarriedChoices& carried,
                                   const CatalogueLocation& catalogue) {
     std::vector<std::string> notes;
-    if (!calculation.trace().newDesign()) return notes;
-    if (carried.ownScrew) {
+    const bool newDesign = calculation.trace().newDesign();
+    if (newDesign && carried.ownScrew) {
         ScrewRow own;
         own.d0 = carried.ownScrew->d0;
         own.hzv = carried.ownScrew->hzv;
@@ -160,9 +168,13 @@ std::vector<std::string> takeOver(Calculation& calculation, const CarriedChoices
                                       : "Vreteno " + name +
                                             " koje je izabrao konstruktor je odbačeno: " + chosen.message);
     }
-    if (carried.drive) {
+    if (newDesign && carried.drive) {
         const DriveStepOutcome drive = calculation.enterDrive(*carried.drive);
         if (!drive.done()) notes.push_back("Pogon nije ponovo izračunat: " + drive.message);
+    }
+    if (carried.accuracy) {
+        const AccuracyStepOutcome accuracy = calculation.enterAccuracy(*carried.accuracy);
+        if (!accuracy.done()) notes.push_back("Tačnost i toplota nisu ponovo izračunate: " + accuracy.message);
     }
     return notes;
 }

@@ -50,12 +50,14 @@ ReplayOutcome replayDesignFile(const DesignFile& file, const CatalogueLocation& 
 struct CarriedChoices {
     std::optional<ScrewSize> ownScrew;
     std::optional<DriveEntryTexts> drive;
+    std::optional<AccuracyEntryTexts> accuracy; // both roads
 };
 
 CarriedChoices carriedChoicesOf(const Calculation& calculation);
 
 // Puts them in force on the calculation computed again, finished: the own
-// screw where the catalogue still has it for the new entries, then the drive.
+// screw where the catalogue still has it for the new entries, then the drive,
+// then the accuracy screen's entries.
 // A line for each, saying whether it was kept or why it was dropped.
 std::vector<std::string> takeOver(Calculation& calculation, const CarriedChoices& carried,
                                   const CatalogueLocation& catalogue);

@@ -37,24 +37,28 @@ std::string driveEntryCaption(const DriveEntryRule& rule) {
     return entryCaption(rule.range());
 }
 
-namespace {
-
-constexpr const char* kAgain = ". Ponoviti upis !";
-
-std::size_t indexOf(InputEntry entry) {
+std::size_t driveEntryIndex(InputEntry entry) {
     for (std::size_t k = 0; k < kDriveEntryRules.size(); ++k)
         if (kDriveEntryRules[k].entry == entry) return k;
     return 0;
 }
 
+namespace {
+
+constexpr const char* kAgain = ". Ponoviti upis !";
+
+std::size_t indexOf(InputEntry entry) {
+    return driveEntryIndex(entry);
+}
+
 } // namespace
 
-DriveEntryTexts defaultDriveEntryTexts(double Ln, std::string_view sep) {
+DriveEntryTexts defaultDriveEntryTexts(double Ln, std::string_view sep, double preloadTorque) {
     DriveEntryTexts texts;
     auto set = [&](InputEntry entry, double value) { texts[indexOf(entry)] = formatNumber(value, sep); };
     set(E::FurtherResistance, 0);
     set(E::ScrewEfficiency, kDefaultScrewEfficiency);
-    set(E::PreloadTorque, 0);
+    set(E::PreloadTorque, preloadTorque);
     set(E::BearingFrictionTorque, 0);
     if (Ln > 0) set(E::ScrewLength, Ln);
     set(E::CouplingInertia, 0);

@@ -61,10 +61,14 @@ using DriveEntryTexts = std::array<std::string, kDriveEntryCount>;
 // symbol and its unit ("Masa pokretnih delova m [kg]").
 std::string driveEntryCaption(const DriveEntryRule& rule);
 
+// The place of an entry in kDriveEntryRules and in DriveEntryTexts.
+std::size_t driveEntryIndex(InputEntry entry);
+
 // The texts a new drive screen starts with: the defaults of the entries that
-// have one (f, Tp, Tf, Jc 0; η 0.9; i 1; the inertia ratio 3; Lv the distance
-// between supports Ln), the others empty.
-DriveEntryTexts defaultDriveEntryTexts(double Ln, std::string_view decimalSeparator);
+// have one (f, Tf, Jc 0; Tp the nut's preload drag torque given, else 0;
+// η 0.9; i 1; the inertia ratio 3; Lv the distance between supports Ln), the
+// others empty.
+DriveEntryTexts defaultDriveEntryTexts(double Ln, std::string_view decimalSeparator, double preloadTorque = 0);
 
 // The tool tip of an entry, its numbers with the decimal separator given.
 std::string driveEntryHint(InputEntry entry, std::string_view decimalSeparator);

@@ -158,4 +158,13 @@ Report buildAccuracyReport(const std::vector<SheetSection>& sections, const std:
     return report;
 }
 
+SheetSection accuracySheetSection(const AccuracyTrace& trace, const std::string& sep) {
+    SheetSection all{"Tačnost i toplota ose", {}, {}};
+    for (SheetSection& s : accuracySections(trace, sep)) {
+        all.rows.insert(all.rows.end(), s.rows.begin(), s.rows.end());
+        all.checks.insert(all.checks.end(), s.checks.begin(), s.checks.end());
+    }
+    return all;
+}
+
 } // namespace korvalis

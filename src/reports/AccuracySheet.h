@@ -22,6 +22,9 @@ std::string pretensionDiameterNote(const std::string& decimalSeparator);
 
 std::vector<SheetSection> accuracySections(const AccuracyTrace& trace, const std::string& decimalSeparator);
 
+// All of it as the one section of the calculation sheet, in the same order.
+SheetSection accuracySheetSection(const AccuracyTrace& trace, const std::string& decimalSeparator);
+
 // The printed report: the header, the screw, then each section.
 Report buildAccuracyReport(const std::vector<SheetSection>& sections, const std::string& screw);
 

@@ -5,6 +5,7 @@
 #include "common/Plural.h"
 #include "common/Utf8.h"
 #include "design/Constants.h"
+#include "reports/AccuracySheet.h"
 #include "reports/DriveSheet.h"
 #include "reports/Quantities.h"
 #include "reports/ReportHeader.h"
@@ -213,6 +214,7 @@ CalculationSheet buildCalculationSheet(const DesignTrace& trace, const DesignRec
     }
     checks(section("Provere"), c, sep);
     if (trace.drive) sheet.sections.push_back(driveSheetSection(*trace.drive, sep));
+    if (trace.accuracy) sheet.sections.push_back(accuracySheetSection(*trace.accuracy, sep));
     return sheet;
 }
 

@@ -54,6 +54,15 @@ DriveEntryTexts driveTexts(const std::string& separator) {
     return texts;
 }
 
+// The accuracy screen's entries: its defaults with a moved mass and a
+// required accuracy.
+AccuracyEntryTexts accuracyTexts(const Calculation& c) {
+    AccuracyEntryTexts texts = c.accuracyDefaults(c.decimalSeparator());
+    texts.mass = "1200";
+    texts.requiredAccuracy = "150";
+    return texts;
+}
+
 // The catalogue's row of that screw among the candidates of a finished design.
 ScrewRow screwOf(const Calculation& c, const CatalogueLocation& catalogue, double d0, double hzv) {
     const CandidatesOutcome candidates = c.weighCandidates(catalogue);
@@ -96,6 +105,11 @@ TEST_P(RoundTripTest, SavedAndOpenedGivesTheSameRecordReportAndFile) {
     EXPECT_EQ(opened.calculation.trace().drive.has_value(), typed.trace().drive.has_value());
     EXPECT_EQ(opened.calculation.trace().driveTexts, typed.trace().driveTexts);
     EXPECT_EQ(opened.calculation.motorChecks().size(), typed.motorChecks().size());
+    EXPECT_EQ(opened.calculation.trace().accuracy.has_value(), typed.trace().accuracy.has_value());
+    EXPECT_EQ(opened.calculation.trace().accuracyTexts, typed.trace().accuracyTexts);
+    // Only a file with what version 1 lacks is written as version 2.
+    const bool second = text.find("\"version\": 2") != std::string::npos;
+    EXPECT_EQ(second, typed.trace().accuracy.has_value()) << text;
     EXPECT_EQ(designFileJson(designFileOf(opened.calculation, programName(), kIdentity, c.separator)), text)
         << "saved again, the same file";
 }
@@ -122,6 +136,20 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Calculation& c, const CatalogueLocation& catalogue) {
                       handChecked(c, catalogue);
                       expectDone(c.chooseScrew(screwOf(c, catalogue, 50, 10), catalogue));
+                  },
+                  "."},
+        RoundTrip{"WithTheDriveAndTheAccuracy",
+                  [](Calculation& c, const CatalogueLocation& catalogue) {
+                      handChecked(c, catalogue);
+                      expectDone(c.enterDrive(driveTexts(c.decimalSeparator())));
+                      expectDone(c.enterAccuracy(accuracyTexts(c)));
+                  },
+                  ","},
+        RoundTrip{"ExistingScrewWithTheAccuracy",
+                  [](Calculation& c, const CatalogueLocation& catalogue) {
+                      expectDone(c.enterExistingScrew({{"40", "10", "1500", "1000"}, "oba"}, catalogue));
+                      expectDone(c.enterBearings("Podmazivanje mascu", "Dva lezaja u paketu", catalogue));
+                      expectDone(c.enterAccuracy(accuracyTexts(c)));
                   },
                   "."},
         RoundTrip{"ExistingScrew",
@@ -210,6 +238,12 @@ INSTANTIATE_TEST_SUITE_P(
             "Drive", [](DesignFile& f) { (*f.drive)[0] = "-400"; },
             "ekran \"pogon i motor\", ključ \"drive.movedMass\": Masa pokretnih delova m [kg]: vrednost ne "
             "sme biti negativna. Ponoviti upis !"},
+        Refused{"Accuracy",
+                 [](DesignFile& f) {
+                     f.accuracy = AccuracyEntryTexts{"5 (pozicioniranje)", "1000", "-3", "1400",
+                                                     "dvostruka (prednapregnuti par)", "5301", "", "ne", ""};
+                 },
+                 "ekran \"tačnost i toplota ose\", ključ \"accuracy.temperatureRise\": ?"},
         Refused{"ExistingScrew",
                 [](DesignFile& f) {
                     f.road = DesignRoad::ExistingScrew;
@@ -260,6 +294,46 @@ TEST(DesignReplayTest, AFileSavedAgainstAnotherCatalogueIsWarnedOf) {
     EXPECT_EQ(warning.rfind("Katalog se promenio od kada je proračun sačuvan", 0), 0u) << warning;
     EXPECT_NE(warning.find("statička krutost sistema"), std::string::npos) << warning;
     EXPECT_NE(warning.find("(sačuvana 258.16)"), std::string::npos) << warning;
+}
+
+// "Izmeni podatke": the accuracy screen's entries are carried to the design
+// computed again, and a carried entry the new design refuses is said so.
+TEST(DesignReplayTest, TheAccuracyIsCarriedToTheDesignComputedAgain) {
+    Calculation first;
+    handChecked(first, kCatalogue);
+    expectDone(first.enterAccuracy(accuracyTexts(first)));
+    const CarriedChoices carried = carriedChoicesOf(first);
+    ASSERT_TRUE(carried.accuracy);
+
+    Calculation again;
+    handChecked(again, kCatalogue);
+    EXPECT_TRUE(takeOver(again, carried, kCatalogue).empty());
+    ASSERT_TRUE(again.trace().accuracy);
+    EXPECT_EQ(again.trace().accuracyTexts, first.trace().accuracyTexts);
+
+    CarriedChoices wrong = carried;
+    wrong.accuracy->temperatureRise = "x";
+    Calculation refused;
+    handChecked(refused, kCatalogue);
+    const std::vector<std::string> notes = takeOver(refused, wrong, kCatalogue);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].rfind("Tačnost i toplota nisu ponovo izračunate: ", 0), 0u) << notes[0];
+    EXPECT_FALSE(refused.trace().accuracy);
+}
+
+// The drive screen's Tp starts as the nut's preload drag torque of the
+// accuracy screen once that was computed.
+TEST(DesignReplayTest, TheDrivesPreloadTorqueDefaultsToTheAccuracysDragTorque) {
+    Calculation c(",");
+    handChecked(c, kCatalogue);
+    const std::size_t tp = driveEntryIndex(InputEntry::PreloadTorque);
+    EXPECT_EQ(c.driveDefaults()[tp], "0");
+    expectDone(c.enterAccuracy(accuracyTexts(c)));
+    EXPECT_EQ(c.driveDefaults()[tp], "1,495");
+    DriveEntryTexts texts = driveTexts(",");
+    texts[tp] = c.driveDefaults()[tp];
+    expectDone(c.enterDrive(texts));
+    EXPECT_DOUBLE_EQ(c.trace().drive->entries.preloadTorque, 1.495);
 }
 
 } // namespace

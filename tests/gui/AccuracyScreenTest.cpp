@@ -1,12 +1,16 @@
 // The accuracy screen: offered on the results screen, its defaults, its
 // results with the answer first, a refused entry with the focus on it and
 // what was typed kept, the return to the results as they were, its report.
+#include "ExistingScrewRoad.h"
 #include "NewDesignRoad.h"
+
+#include "drive/DriveEntries.h"
 
 #include "screens/forms/frmizlaz1.h"
 #include "screens/forms/frmtacnost.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -105,6 +109,49 @@ TEST_F(AccuracyScreenTest, RefusesAnEntryKeepingWhatWasTyped) {
         EXPECT_FALSE(calculation.trace().accuracy);
         setField(field, kept);
     }
+}
+
+// The drive screen opened after the accuracy: Tp starts as the nut's preload
+// drag torque and says so; typed over, the note goes.
+TEST_F(AccuracyScreenTest, TheDriveTakesTheDragTorqueAsItsDefault) {
+    toAccuracy();
+    setField("Text5", "1200");
+    click(QStringLiteral("cmdizracunaj"));
+    ASSERT_TRUE(calculation.trace().accuracy);
+    click(QStringLiteral("cmdzatvori"));
+    click(QStringLiteral("cmdpogon"));
+    ASSERT_EQ(currentName(), "frmpogon");
+    const QString tp = QStringLiteral("Text%1").arg(driveEntryIndex(InputEntry::PreloadTorque) + 1);
+    EXPECT_EQ(fieldText(tp), "1.495");
+    auto* source = child<QLabel>(QStringLiteral("lblTpIzvor"));
+    ASSERT_NE(source, nullptr);
+    EXPECT_FALSE(source->isHidden());
+    EXPECT_TRUE(source->text().contains(QStringLiteral("Tačnost i toplota"))) << source->text().toStdString();
+    setField(tp, "0.5");
+    click(QStringLiteral("cmdzatvori"));
+    click(QStringLiteral("cmdpogon"));
+    EXPECT_EQ(fieldText(tp), "0.5") << "what was typed stays";
+    EXPECT_TRUE(source->isHidden());
+}
+
+// The existing screw has no duty table and no drive: the figures that need
+// them say so, the others are computed.
+class AccuracyOnExistingScrew : public ExistingScrewRoad {};
+
+TEST_F(AccuracyOnExistingScrew, ComputesWhatItsEntriesAllow) {
+    toResults({"40", "10", "1500", "1000", "oba"});
+    click(QStringLiteral("cmdtacnost"));
+    ASSERT_EQ(currentName(), "frmtacnost");
+    EXPECT_EQ(fieldText("Text1"), "") << "no stroke on this road";
+    setField("Text1", "800");
+    click(QStringLiteral("cmdizracunaj"));
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_TRUE(calculation.trace().accuracy);
+    const Report report = static_cast<frmtacnost*>(current())->report();
+    int notPossible = 0;
+    for (const ReportLine& line : report)
+        if (line.text.find("nije moguće") != std::string::npos) ++notPossible;
+    EXPECT_GE(notPossible, 2) << "the duty loads' deflections and the natural frequency";
 }
 
 } // namespace

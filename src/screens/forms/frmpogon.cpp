@@ -106,8 +106,30 @@ frmpogon::frmpogon(ScreenContext& context)
 // it; once the calculation has changed it shows the calculation's again.
 void frmpogon::refresh(const std::any&) {
     const Calculation& calculation = context().calculation;
-    if (calculation.record() == shownFor_ && calculation.trace().drive.has_value() == shownDrive_) return;
-    showCalculation();
+    if (calculation.record() == shownFor_ && calculation.trace().drive.has_value() == shownDrive_)
+        followPreloadTorque();
+    else
+        showCalculation();
+}
+
+void frmpogon::followPreloadTorque() {
+    const Calculation& calculation = context().calculation;
+    const std::size_t tp = driveEntryIndex(InputEntry::PreloadTorque);
+    const std::optional<double> fromAccuracy = calculation.accuracyPreloadTorque();
+    const bool defaults = !calculation.trace().drive;
+    if (defaults) {
+        const std::string now = calculation.driveDefaults()[tp];
+        // A Tp the engineer typed stays.
+        if (texts_[tp]->text().toStdString() == shownTp_) texts_[tp]->setText(QString::fromStdString(now));
+        shownTp_ = now;
+    }
+    const bool followed = defaults && fromAccuracy && texts_[tp]->text().toStdString() == shownTp_;
+    tpSource_->setVisible(followed);
+    if (followed)
+        tpSource_->setText(QStringLiteral("Tp = %1 N·m je moment trenja prednaprezanja navrtke (Fpr = %2 N) "
+                                          "sa ekrana „Tačnost i toplota“.")
+                               .arg(context().number(*fromAccuracy),
+                                    context().number(calculation.trace().accuracy->entries.preload)));
 }
 
 // The entries and results of the last computation, or the defaults.
@@ -118,10 +140,12 @@ void frmpogon::showCalculation() {
     screw_->setText(QStringLiteral("Vreteno d0 x Ph = %1x%2 mm;  hod Hmax = %3 mm;  Vs(bh) = %4 mm/min")
                         .arg(c.number(r.d0), c.number(r.hzv), c.number(r.Hmax), c.number(r.Vsbh)));
     const DesignTrace& trace = calculation.trace();
-    const DriveEntryTexts typed =
-        trace.drive ? trace.driveTexts : defaultDriveEntryTexts(r.Ln, c.calculation.decimalSeparator());
+    const DriveEntryTexts defaults = calculation.driveDefaults();
+    const DriveEntryTexts typed = trace.drive ? trace.driveTexts : defaults;
     for (std::size_t k = 0; k < texts_.size(); ++k)
         texts_[k]->setText(QString::fromStdString(typed[k]));
+    shownTp_ = defaults[driveEntryIndex(InputEntry::PreloadTorque)];
+    followPreloadTorque();
     if (trace.drive)
         showResults(*trace.drive);
     else
@@ -160,6 +184,11 @@ QWidget* frmpogon::buildEntries() {
         }
         layout->addWidget(frame);
     }
+    tpSource_ = makeLabel(QStringLiteral("lblTpIzvor"), QString());
+    tpSource_->setWordWrap(true);
+    tpSource_->setMaximumWidth(360);
+    tpSource_->hide();
+    layout->addWidget(tpSource_);
     layout->addStretch(1);
     return column;
 }

@@ -32,6 +32,8 @@ class frmpogon : public Screen {
   private:
     QWidget* buildEntries();
     void showCalculation();
+    // Tp's default follows the accuracy screen while nothing else changed.
+    void followPreloadTorque();
     void compute();
     QWidget* entryOf(InputEntry entry) const;
     void showResults(const DriveTrace& trace);
@@ -46,6 +48,8 @@ class frmpogon : public Screen {
     bool showing_ = false;                // results shown for the entries as they stand
     DesignRecord shownFor_;               // the calculation the entries were shown for
     bool shownDrive_ = false;             // and whether it had its drive
+    QLabel* tpSource_ = nullptr;          // where Tp's default came from
+    std::string shownTp_;                 // the default of Tp shown
 };
 
 } // namespace korvalis
