@@ -81,6 +81,7 @@ const ScreenCase kScreens[] = {
     {"Sheet", [](EveryScreenTest& t) { t.fromResults({"cmdproracun"}); }},
     {"Drive", [](EveryScreenTest& t) { t.fromResults({"cmdpogon"}); }},
     {"Candidates", [](EveryScreenTest& t) { t.fromResults({"cmdkandidati"}); }},
+    {"Accuracy", [](EveryScreenTest& t) { t.fromResults({"cmdtacnost"}); }},
     {"EndDimensions", [](EveryScreenTest& t) { t.fromResults({"cmdmere"}); }},
     {"Nut",
      [](EveryScreenTest& t) {
