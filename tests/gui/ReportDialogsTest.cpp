@@ -267,35 +267,53 @@ const PreviewPaperCase kPreviewPapers[] = {
 INSTANTIATE_TEST_SUITE_P(Papers, PreviewPaper, ::testing::ValuesIn(kPreviewPapers),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// ---- the save dialog ------------------------------------------------------------
+// ---- the save dialogs -----------------------------------------------------------
 
-TEST(SaveDialog, StartsAtTheProposedFileAndGivesTheChosenPath) {
+const QString kDesignFilter = QStringLiteral("KORVALIS proračun (*.korvalis)");
+
+// A save dialog: what it is titled, the files it offers, the suffix it adds.
+struct SaveDialogKind {
+    const char* name;
+    QString title, filter, proposedName, suffix;
+    QString (QtReportDialogs::*path)(QWidget*, const QString&);
+};
+
+void PrintTo(const SaveDialogKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+class SaveDialog : public ::testing::TestWithParam<SaveDialogKind> {};
+
+TEST_P(SaveDialog, StartsAtTheProposedFileAndGivesTheChosenPathWithItsSuffix) {
+    const SaveDialogKind& kind = GetParam();
     TemporaryHome home;
     const QString folder = home.makeFolder(QStringLiteral("Documents"));
-    const QString proposed = folder + QStringLiteral("/KORVALIS-rezultati-40x10.pdf");
+    const QString proposed = folder + QLatin1Char('/') + kind.proposedName;
     const struct {
         const char* name;
-        const char* typed; // the file name typed over the proposed one, if any
+        QString typed; // the file name typed over the proposed one, if any
         bool accept;
         QString chosen;
     } cases[] = {
-        {"ProposedName", nullptr, true, proposed},
-        {"TypedWithoutSuffix", "izvestaj", true, folder + QStringLiteral("/izvestaj.pdf")},
-        {"TypedWithSuffix", "vreteno.pdf", true, folder + QStringLiteral("/vreteno.pdf")},
-        {"Cancelled", "izvestaj", false, QString()},
+        {"ProposedName", QString(), true, proposed},
+        {"TypedWithoutSuffix", QStringLiteral("osa-x"), true, folder + QStringLiteral("/osa-x") + kind.suffix},
+        {"TypedWithSuffix", QStringLiteral("vreteno") + kind.suffix, true,
+         folder + QStringLiteral("/vreteno") + kind.suffix},
+        {"Cancelled", QStringLiteral("osa-x"), false, QString()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         OnDialog<QFileDialog> answer([&](QFileDialog* dialog) {
+            EXPECT_EQ(dialog->windowTitle(), kind.title);
             EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-            EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("PDF (*.pdf)")});
+            EXPECT_EQ(dialog->nameFilters(), QStringList{kind.filter});
             EXPECT_EQ(dialog->directory().canonicalPath(), QDir(folder).canonicalPath());
             EXPECT_EQ(dialog->selectedFiles(), QStringList{proposed});
-            if (c.typed) {
+            if (!c.typed.isEmpty()) {
                 auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                 ASSERT_NE(name, nullptr);
                 name->selectAll();
-                QTest::keyClicks(name, QString::fromLatin1(c.typed));
+                QTest::keyClicks(name, c.typed);
             }
             // QFileDialog's own accept() (protected there) checks and completes the name.
             if (c.accept)
@@ -303,90 +321,28 @@ TEST(SaveDialog, StartsAtTheProposedFileAndGivesTheChosenPath) {
             else
                 dialog->reject();
         });
-        EXPECT_EQ(QtReportDialogs().pdfPath(nullptr, proposed).toStdString(), c.chosen.toStdString());
+        QtReportDialogs dialogs;
+        EXPECT_EQ((dialogs.*kind.path)(nullptr, proposed).toStdString(), c.chosen.toStdString());
         EXPECT_TRUE(answer.acted());
     }
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{})
         << "the dialog only chooses a path";
 }
 
-// ---- the design files' dialogs --------------------------------------------------
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SaveDialog,
+    ::testing::Values(SaveDialogKind{"Pdf", QStringLiteral("Sačuvaj izveštaj kao PDF"), QStringLiteral("PDF (*.pdf)"),
+                                     QStringLiteral("KORVALIS-rezultati-40x10.pdf"), QStringLiteral(".pdf"),
+                                     &QtReportDialogs::pdfPath},
+                      SaveDialogKind{"Design", QStringLiteral("Sačuvaj proračun"), kDesignFilter,
+                                     QStringLiteral("KORVALIS-40x10.korvalis"), QStringLiteral(".korvalis"),
+                                     &QtReportDialogs::designSavePath},
+                      SaveDialogKind{"Drawing", QStringLiteral("Sačuvaj crtež kao DXF"),
+                                     QStringLiteral("DXF crtež (*.dxf)"), QStringLiteral("KORVALIS-kraj-40x10.dxf"),
+                                     QStringLiteral(".dxf"), &QtReportDialogs::drawingPath}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-const QString kDesignFilter = QStringLiteral("KORVALIS proračun (*.korvalis)");
-
-TEST(DesignSaveDialog, StartsAtTheProposedFileAndAddsTheSuffix) {
-    TemporaryHome home;
-    const QString folder = home.makeFolder(QStringLiteral("Documents"));
-    const QString proposed = folder + QStringLiteral("/KORVALIS-40x10.korvalis");
-    const struct {
-        const char* name;
-        const char* typed;
-        bool accept;
-        QString chosen;
-    } cases[] = {
-        {"ProposedName", nullptr, true, proposed},
-        {"TypedWithoutSuffix", "osa-x", true, folder + QStringLiteral("/osa-x.korvalis")},
-        {"Cancelled", "osa-x", false, QString()},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        OnDialog<QFileDialog> answer([&](QFileDialog* dialog) {
-            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Sačuvaj proračun"));
-            EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-            EXPECT_EQ(dialog->nameFilters(), QStringList{kDesignFilter});
-            EXPECT_EQ(dialog->selectedFiles(), QStringList{proposed});
-            if (c.typed) {
-                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                ASSERT_NE(name, nullptr);
-                name->selectAll();
-                QTest::keyClicks(name, QString::fromLatin1(c.typed));
-            }
-            if (c.accept)
-                static_cast<QDialog*>(dialog)->accept();
-            else
-                dialog->reject();
-        });
-        EXPECT_EQ(QtReportDialogs().designSavePath(nullptr, proposed).toStdString(), c.chosen.toStdString());
-        EXPECT_TRUE(answer.acted());
-    }
-}
-
-TEST(DrawingSaveDialog, StartsAtTheProposedFileAndAddsTheSuffix) {
-    TemporaryHome home;
-    const QString folder = home.makeFolder(QStringLiteral("Documents"));
-    const QString proposed = folder + QStringLiteral("/KORVALIS-kraj-40x10.dxf");
-    const struct {
-        const char* name;
-        const char* typed;
-        bool accept;
-        QString chosen;
-    } cases[] = {
-        {"ProposedName", nullptr, true, proposed},
-        {"TypedWithoutSuffix", "osa-x", true, folder + QStringLiteral("/osa-x.dxf")},
-        {"Cancelled", "osa-x", false, QString()},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        OnDialog<QFileDialog> answer([&](QFileDialog* dialog) {
-            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Sačuvaj crtež kao DXF"));
-            EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-            EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("DXF crtež (*.dxf)")});
-            EXPECT_EQ(dialog->selectedFiles(), QStringList{proposed});
-            if (c.typed) {
-                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                ASSERT_NE(name, nullptr);
-                name->selectAll();
-                QTest::keyClicks(name, QString::fromLatin1(c.typed));
-            }
-            if (c.accept)
-                static_cast<QDialog*>(dialog)->accept();
-            else
-                dialog->reject();
-        });
-        EXPECT_EQ(QtReportDialogs().drawingPath(nullptr, proposed).toStdString(), c.chosen.toStdString());
-        EXPECT_TRUE(answer.acted());
-    }
-}
+// ---- the design files' open dialog ------------------------------------------------
 
 TEST(DesignOpenDialog, ChoosesAnExistingFileInTheFolder) {
     TemporaryHome home;
