@@ -196,8 +196,7 @@ DutyCycleOutcome computeDutyCycle(DesignRecord& record, const DutyCycle& rows,
         negative = negative || g.Q < 0 || g.Vs < 0 || g.q < 0;
     if (negative) return Result::refused(DutyCycleResult::NegativeInput, kNegativeInput);
     if (const std::optional<DutyCell> cell = cellOutOfRange(r))
-        return refusedAt(DutyCycleResult::OutOfRange, outOfRangeMessage(*cell, decimalSeparator),
-                         *cell);
+        return refusedAt(DutyCycleResult::OutOfRange, outOfRangeMessage(*cell, decimalSeparator), *cell);
 
     try {
         // Speeds with the lead of the screw chosen by the sizing.

@@ -174,7 +174,8 @@ std::vector<std::string> takeOver(Calculation& calculation, const CarriedChoices
     }
     if (carried.accuracy) {
         const AccuracyStepOutcome accuracy = calculation.enterAccuracy(*carried.accuracy);
-        if (!accuracy.done()) notes.push_back("Tačnost i toplota nisu ponovo izračunate: " + accuracy.message);
+        if (!accuracy.done())
+            notes.push_back("Tačnost i toplota nisu ponovo izračunate: " + accuracy.message);
     }
     return notes;
 }

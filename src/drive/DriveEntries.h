@@ -68,7 +68,8 @@ std::size_t driveEntryIndex(InputEntry entry);
 // have one (f, Tf, Jc 0; Tp the nut's preload drag torque given, else 0;
 // η 0.9; i 1; the inertia ratio 3; Lv the distance between supports Ln), the
 // others empty.
-DriveEntryTexts defaultDriveEntryTexts(double Ln, std::string_view decimalSeparator, double preloadTorque = 0);
+DriveEntryTexts defaultDriveEntryTexts(double Ln, std::string_view decimalSeparator,
+                                       double preloadTorque = 0);
 
 // The tool tip of an entry, its numbers with the decimal separator given.
 std::string driveEntryHint(InputEntry entry, std::string_view decimalSeparator);

@@ -16,7 +16,8 @@ using A = AccuracyQuantity;
 // Adds the registered accuracy quantities to a section.
 class Rows {
   public:
-    Rows(SheetSection& section, const std::string& sep) : section_(section), sep_(sep), writer_(section, sep) {}
+    Rows(SheetSection& section, const std::string& sep)
+        : section_(section), sep_(sep), writer_(section, sep) {}
 
     void number(A q, double value, int j = 0) { writer_.number(describe(q, sep_, j), value); }
     void number(A q, double value, std::string obtained) {
@@ -30,8 +31,8 @@ class Rows {
     }
     void check(const AccuracyTrace& t, AccuracyCheckKind kind) {
         if (const AccuracyCheck* c = t.check(kind))
-            section_.checks.push_back(SheetCheck::of(describe(kind, sep_), c->value, c->limit, c->ratio,
-                                                     c->verdict, sep_));
+            section_.checks.push_back(
+                SheetCheck::of(describe(kind, sep_), c->value, c->limit, c->ratio, c->verdict, sep_));
     }
     std::string share(double part) const { return "udeo " + formatSignificant(part * 100, sep_) + " %"; }
 
@@ -44,8 +45,8 @@ class Rows {
 } // namespace
 
 std::string pretensionDiameterNote(const std::string& sep) {
-    return "Proizvođači ne prednaprežu vretena sa d0 većim od " + formatNumber(kLargestPretensionedDiameter, sep) +
-           " mm";
+    return "Proizvođači ne prednaprežu vretena sa d0 većim od " +
+           formatNumber(kLargestPretensionedDiameter, sep) + " mm";
 }
 
 std::vector<SheetSection> accuracySections(const AccuracyTrace& t, const std::string& sep) {
@@ -100,7 +101,8 @@ std::vector<SheetSection> accuracySections(const AccuracyTrace& t, const std::st
     }
     {
         Rows r = section("Ulazni podaci");
-        r.text(A::AccuracyClass, std::to_string(e.accuracyClass) + (t.lead.positioning ? " (pozicioniranje)" : " (transport)"));
+        r.text(A::AccuracyClass,
+               std::to_string(e.accuracyClass) + (t.lead.positioning ? " (pozicioniranje)" : " (transport)"));
         r.number(A::UsefulTravel, e.travel);
         r.number(A::TemperatureRise, e.temperatureRise);
         r.number(A::ScrewLength, e.screwLength);

@@ -239,11 +239,18 @@ INSTANTIATE_TEST_SUITE_P(
             "ekran \"pogon i motor\", ključ \"drive.movedMass\": Masa pokretnih delova m [kg]: vrednost ne "
             "sme biti negativna. Ponoviti upis !"},
         Refused{"Accuracy",
-                 [](DesignFile& f) {
-                     f.accuracy = AccuracyEntryTexts{"5 (pozicioniranje)", "1000", "-3", "1400",
-                                                     "dvostruka (prednapregnuti par)", "5301", "", "ne", ""};
-                 },
-                 "ekran \"tačnost i toplota ose\", ključ \"accuracy.temperatureRise\": ?"},
+                [](DesignFile& f) {
+                    f.accuracy = AccuracyEntryTexts{"5 (pozicioniranje)",
+                                                    "1000",
+                                                    "-3",
+                                                    "1400",
+                                                    "dvostruka (prednapregnuti par)",
+                                                    "5301",
+                                                    "",
+                                                    "ne",
+                                                    ""};
+                },
+                "ekran \"tačnost i toplota ose\", ključ \"accuracy.temperatureRise\": ?"},
         Refused{"ExistingScrew",
                 [](DesignFile& f) {
                     f.road = DesignRoad::ExistingScrew;

@@ -34,7 +34,8 @@ class AccuracyScreenTest : public NewDesignRoad {
     QString firstRowSymbol() const {
         auto* table = child<QTableWidget>(QStringLiteral("tblTacnost"));
         for (int row = 0; table && row < table->rowCount(); ++row)
-            if (table->item(row, 0) && !table->item(row, 0)->text().isEmpty()) return table->item(row, 0)->text();
+            if (table->item(row, 0) && !table->item(row, 0)->text().isEmpty())
+                return table->item(row, 0)->text();
         return {};
     }
 };
@@ -51,7 +52,8 @@ TEST_F(AccuracyScreenTest, ComputesAndReturnsToTheResultsAsTheyWere) {
     ASSERT_EQ(currentName(), "frmtacnost");
     EXPECT_EQ(current()->windowTitle(), QStringLiteral("KORVALIS - tačnost i toplota ose"));
     EXPECT_EQ(visibleScreenCount(), 1);
-    EXPECT_EQ(child<QComboBox>(QStringLiteral("Combo1"))->currentText(), QStringLiteral("5 (pozicioniranje)"));
+    EXPECT_EQ(child<QComboBox>(QStringLiteral("Combo1"))->currentText(),
+              QStringLiteral("5 (pozicioniranje)"));
     EXPECT_EQ(fieldText("Text1"), "1500"); // lu: the stroke
     EXPECT_EQ(fieldText("Text2"), "3");
     EXPECT_EQ(tableRows(), 0);
@@ -90,7 +92,8 @@ TEST_F(AccuracyScreenTest, RefusesAnEntryKeepingWhatWasTyped) {
         const char* message;
     } cases[] = {
         {"Text2", "3 K", "Porast temperature vretena ΔT [K]: uneti tekst nije broj. Ponoviti upis !"},
-        {"Text4", "-5", "Sila prednaprezanja navrtke Fpr [N]: vrednost ne sme biti negativna. Ponoviti upis !"},
+        {"Text4", "-5",
+         "Sila prednaprezanja navrtke Fpr [N]: vrednost ne sme biti negativna. Ponoviti upis !"},
         {"Text1", "7000",
          "Korisni hod lu [mm]: tablica tačnosti koraka klasa 1, 3 i 5 ide do 6300 mm; izabrati transportnu "
          "klasu ili kraći hod. Ponoviti upis !"},

@@ -296,7 +296,8 @@ TEST_P(SaveDialog, StartsAtTheProposedFileAndGivesTheChosenPathWithItsSuffix) {
         QString chosen;
     } cases[] = {
         {"ProposedName", QString(), true, proposed},
-        {"TypedWithoutSuffix", QStringLiteral("osa-x"), true, folder + QStringLiteral("/osa-x") + kind.suffix},
+        {"TypedWithoutSuffix", QStringLiteral("osa-x"), true,
+         folder + QStringLiteral("/osa-x") + kind.suffix},
         {"TypedWithSuffix", QStringLiteral("vreteno") + kind.suffix, true,
          folder + QStringLiteral("/vreteno") + kind.suffix},
         {"Cancelled", QStringLiteral("osa-x"), false, QString()},
@@ -331,15 +332,17 @@ TEST_P(SaveDialog, StartsAtTheProposedFileAndGivesTheChosenPathWithItsSuffix) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, SaveDialog,
-    ::testing::Values(SaveDialogKind{"Pdf", QStringLiteral("Sačuvaj izveštaj kao PDF"), QStringLiteral("PDF (*.pdf)"),
+    ::testing::Values(SaveDialogKind{"Pdf", QStringLiteral("Sačuvaj izveštaj kao PDF"),
+                                     QStringLiteral("PDF (*.pdf)"),
                                      QStringLiteral("KORVALIS-rezultati-40x10.pdf"), QStringLiteral(".pdf"),
                                      &QtReportDialogs::pdfPath},
                       SaveDialogKind{"Design", QStringLiteral("Sačuvaj proračun"), kDesignFilter,
                                      QStringLiteral("KORVALIS-40x10.korvalis"), QStringLiteral(".korvalis"),
                                      &QtReportDialogs::designSavePath},
                       SaveDialogKind{"Drawing", QStringLiteral("Sačuvaj crtež kao DXF"),
-                                     QStringLiteral("DXF crtež (*.dxf)"), QStringLiteral("KORVALIS-kraj-40x10.dxf"),
-                                     QStringLiteral(".dxf"), &QtReportDialogs::drawingPath}),
+                                     QStringLiteral("DXF crtež (*.dxf)"),
+                                     QStringLiteral("KORVALIS-kraj-40x10.dxf"), QStringLiteral(".dxf"),
+                                     &QtReportDialogs::drawingPath}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the design files' open dialog ------------------------------------------------

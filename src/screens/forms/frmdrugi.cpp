@@ -81,7 +81,8 @@ frmdrugi::frmdrugi(ScreenContext& context)
 
 void frmdrugi::refresh(const std::any& carried) {
     if (!std::any_cast<EntriesOfCalculation>(&carried)) return;
-    const DesignFile file = designFileOf(context().calculation, {}, {}, context().calculation.decimalSeparator());
+    const DesignFile file =
+        designFileOf(context().calculation, {}, {}, context().calculation.decimalSeparator());
     for (std::size_t k = 0; k < fields_.size(); ++k)
         fields_[k]->setText(QString::fromStdString(file.existingScrew.numbers[k]));
     fixing_->setEditText(QString::fromStdString(file.existingScrew.fixing));

@@ -128,8 +128,8 @@ frmizlaz1::frmizlaz1(ScreenContext& context)
     buttons->setSpacing(10);
     buttons->addWidget(status_);
     buttons->addWidget(hint_);
-    for (QPushButton* button :
-         {print, pdf, preview, dimensions, sheet, candidates_, drive_, accuracy, save, change, newData, finish}) {
+    for (QPushButton* button : {print, pdf, preview, dimensions, sheet, candidates_, drive_, accuracy, save,
+                                change, newData, finish}) {
         button->setMinimumWidth(110);
         buttons->addWidget(button);
     }

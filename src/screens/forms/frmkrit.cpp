@@ -127,7 +127,8 @@ QWidget* frmkrit::buildFrame() {
 
 void frmkrit::refresh(const std::any& carried) {
     if (!std::any_cast<EntriesOfCalculation>(&carried)) return;
-    const DesignFile file = designFileOf(context().calculation, {}, {}, context().calculation.decimalSeparator());
+    const DesignFile file =
+        designFileOf(context().calculation, {}, {}, context().calculation.decimalSeparator());
     for (int row = 0; row < kRows; ++row) {
         const DutyRow& typed = file.dutyCycle[std::size_t(row)];
         texts_[cell(row, 0)]->setText(QString::fromStdString(typed.load));

@@ -78,7 +78,8 @@ frmlezaj::frmlezaj(ScreenContext& context)
 
 void frmlezaj::refresh(const std::any& carried) {
     if (!std::any_cast<EntriesOfCalculation>(&carried)) return;
-    const DesignFile file = designFileOf(context().calculation, {}, {}, context().calculation.decimalSeparator());
+    const DesignFile file =
+        designFileOf(context().calculation, {}, {}, context().calculation.decimalSeparator());
     lubrication_->setEditText(QString::fromStdString(file.bearings.lubrication));
     package_->setEditText(QString::fromStdString(file.bearings.package));
 }

@@ -36,9 +36,11 @@ Status statusOf(const AccuracyTrace& t, const std::string& sep) {
     int notMet = 0;
     for (const AccuracyCheck& c : t.checks)
         notMet += c.verdict == Verdict::NotMet ? 1 : 0;
-    QString text = QStringLiteral("Σ = %1 µm").arg(QString::fromStdString(formatSignificant(t.budget.total, sep)));
+    QString text =
+        QStringLiteral("Σ = %1 µm").arg(QString::fromStdString(formatSignificant(t.budget.total, sep)));
     if (t.naturalFrequency)
-        text += QStringLiteral(";  f = %1 Hz").arg(QString::fromStdString(formatSignificant(*t.naturalFrequency, sep)));
+        text += QStringLiteral(";  f = %1 Hz")
+                    .arg(QString::fromStdString(formatSignificant(*t.naturalFrequency, sep)));
     text += notMet == 0 ? QStringLiteral(";  sve provere ispunjene")
                         : QStringLiteral(";  neispunjenih provera: %1").arg(notMet);
     return {text, notMet == 0 ? Verdict::Met : Verdict::NotMet};
@@ -63,8 +65,9 @@ frmtacnost::frmtacnost(ScreenContext& context)
     status_->setTextFormat(Qt::PlainText);
     status_->setFont(bold);
 
-    auto* compute = makeButton(QStringLiteral("cmdizracunaj"), QStringLiteral("&Izračunaj"),
-                               QStringLiteral("Tačnost, toplotno izduženje, prednaprezanje i sopstvena frekvencija"));
+    auto* compute =
+        makeButton(QStringLiteral("cmdizracunaj"), QStringLiteral("&Izračunaj"),
+                   QStringLiteral("Tačnost, toplotno izduženje, prednaprezanje i sopstvena frekvencija"));
     const auto [print, pdf, preview] =
         makeReportButtons({QStringLiteral("cmdprint"), QStringLiteral("Štampanje proračuna tačnosti ose"),
                            QStringLiteral("cmdpdf"), QStringLiteral("cmdpregled")},
@@ -121,8 +124,8 @@ QWidget* frmtacnost::buildEntries() {
         field->setFixedWidth(entry == InputEntry::NutKind || entry == InputEntry::AccuracyClass ? 240 : 110);
         const QString hint = QString::fromStdString(accuracyEntryHint(entry, sep));
         field->setToolTip(hint);
-        QLabel* caption =
-            makeLabel(QStringLiteral("Label%1").arg(row + 1), QString::fromStdString(accuracyEntryCaption(entry)));
+        QLabel* caption = makeLabel(QStringLiteral("Label%1").arg(row + 1),
+                                    QString::fromStdString(accuracyEntryCaption(entry)));
         caption->setToolTip(hint);
         caption->setBuddy(field);
         grid->addWidget(caption, row, 0);
@@ -159,16 +162,17 @@ void frmtacnost::refresh(const std::any&) {
                         .arg(context().number(r.d0), context().number(r.hzv), context().number(r.dj),
                              context().number(r.Rsis)));
     const DesignTrace& trace = calculation.trace();
-    const AccuracyEntryTexts t =
-        trace.accuracy ? trace.accuracyTexts : calculation.accuracyDefaults(context().calculation.decimalSeparator());
+    const AccuracyEntryTexts t = trace.accuracy
+                                     ? trace.accuracyTexts
+                                     : calculation.accuracyDefaults(context().calculation.decimalSeparator());
     {
         std::array<QSignalBlocker, 3> quiet{QSignalBlocker(accuracyClass_), QSignalBlocker(nut_),
                                             QSignalBlocker(pretension_)};
         accuracyClass_->setCurrentText(QString::fromStdString(t.accuracyClass));
         nut_->setCurrentText(QString::fromStdString(t.nut));
         pretension_->setCurrentText(QString::fromStdString(t.pretension));
-        const std::string* numbers[] = {&t.travel, &t.temperatureRise, &t.screwLength,
-                                        &t.preload, &t.mass,           &t.requiredAccuracy};
+        const std::string* numbers[] = {&t.travel, &t.temperatureRise, &t.screwLength, &t.preload,
+                                        &t.mass,   &t.requiredAccuracy};
         for (std::size_t k = 0; k < texts_.size(); ++k) {
             const QSignalBlocker blocked(texts_[k]);
             texts_[k]->setText(QString::fromStdString(*numbers[k]));

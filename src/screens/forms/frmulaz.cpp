@@ -150,7 +150,8 @@ QWidget* frmulaz::sketch(const QString& name, const QString& resource, const QSt
 
 void frmulaz::refresh(const std::any& carried) {
     if (!std::any_cast<EntriesOfCalculation>(&carried)) return;
-    const DesignFile file = designFileOf(context().calculation, {}, {}, context().calculation.decimalSeparator());
+    const DesignFile file =
+        designFileOf(context().calculation, {}, {}, context().calculation.decimalSeparator());
     for (std::size_t k = 0; k < texts_.size(); ++k)
         texts_[k]->setText(QString::fromStdString(file.newDesign.numbers[k]));
     conditions_->setEditText(QString::fromStdString(file.newDesign.conditions));
