@@ -229,7 +229,7 @@ TEST(ComputeDutyCycleTest, CellsBeyondTheirRangeAreRefusedByRowAndColumn) {
         DutyCycle rows = workedRows();
         std::string* cells[] = {&rows[c.row].load, &rows[c.row].speed, &rows[c.row].share};
         *cells[c.column] = c.text;
-        const auto outcome = computeDutyCycle(r, rows, cat.location());
+        const auto outcome = computeDutyCycle(r, rows, cat.location(), ".");
         EXPECT_EQ(outcome.reason, DutyCycleResult::OutOfRange);
         EXPECT_EQ(outcome.cell, (DutyCell{c.row, c.column}));
         EXPECT_EQ(outcome.message, c.message);
@@ -240,7 +240,7 @@ TEST(ComputeDutyCycleTest, CellsBeyondTheirRangeAreRefusedByRowAndColumn) {
     DutyCycle rows = workedRows();
     rows[0].speed = "200000";
     rows[2].load = "1000000";
-    EXPECT_NE(computeDutyCycle(r, rows, cat.location()).reason, DutyCycleResult::OutOfRange);
+    EXPECT_NE(computeDutyCycle(r, rows, cat.location(), ".").reason, DutyCycleResult::OutOfRange);
 }
 
 TEST(ComputeDutyCycleTest, TheLocalesCommaReadsToTheDigit) {
