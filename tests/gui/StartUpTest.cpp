@@ -307,12 +307,12 @@ class UnusableCatalogueTest : public ChooserTest, public ::testing::WithParamInt
 
 TEST_P(UnusableCatalogueTest, IsToldBeforeTheFirstScreenThatReadsIt) {
     const UnusableCatalogue& c = GetParam();
-    CatalogueLocation location{directory_ / "katalog.sqlite", ".", CatalogueSource::Environment};
+    CatalogueLocation location{directory_ / "katalog.sqlite", CatalogueSource::Environment};
     if (c.bytes) std::ofstream(location.file, std::ios::binary) << c.bytes;
     useCatalogue(location);
     QString expected;
     try {
-        (void)openCatalogueTable(location, "tiposlon");
+        (void)openCatalogueTable(location, "tiposlon", ".");
     } catch (const CatalogueError& e) {
         expected = QString::fromStdString(e.what());
     }
