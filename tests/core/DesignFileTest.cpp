@@ -147,8 +147,8 @@ const BadFile kBadFiles[] = {
     {"FormatNotText", "\"korvalis-proracun\"", "1", DesignFileResult::OtherFormat,
      "Datoteka nije sačuvan proračun programa KORVALIS: \"format\" treba da bude \"korvalis-proracun\", a u "
      "datoteci je broj."},
-    {"NewerVersion", "\"version\": 1\n", "\"version\": 2\n", DesignFileResult::NewerVersion,
-     "Proračun je sačuvan u novijem obliku (verzija 2) od onog koji ova verzija programa čita (verzija 1). "
+    {"NewerVersion", "\"version\": 1\n", "\"version\": 3\n", DesignFileResult::NewerVersion,
+     "Proračun je sačuvan u novijem obliku (verzija 3) od onog koji ova verzija programa čita (verzija 2). "
      "Otvoriti ga novijom verzijom programa KORVALIS."},
     {"VersionAsText", "\"version\": 1\n", "\"version\": \"1\"\n", DesignFileResult::WrongType,
      "Ključ \"version\" treba da bude broj, a u datoteci je tekst."},

@@ -149,7 +149,9 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Calculation& c, const CatalogueLocation& catalogue) {
                       expectDone(c.enterExistingScrew({{"40", "10", "1500", "1000"}, "oba"}, catalogue));
                       expectDone(c.enterBearings("Podmazivanje mascu", "Dva lezaja u paketu", catalogue));
-                      expectDone(c.enterAccuracy(accuracyTexts(c)));
+                      AccuracyEntryTexts texts = accuracyTexts(c);
+                      texts.travel = "800"; // no stroke on this road
+                      expectDone(c.enterAccuracy(texts));
                   },
                   "."},
         RoundTrip{"ExistingScrew",
@@ -250,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
                                                     "ne",
                                                     ""};
                 },
-                "ekran \"tačnost i toplota ose\", ključ \"accuracy.temperatureRise\": ?"},
+                "ekran \"tačnost i toplota ose\", ključ \"accuracy.temperatureRise\": Porast temperature "
+                "vretena ΔT [K]: vrednost ne sme biti negativna. Ponoviti upis !"},
         Refused{"ExistingScrew",
                 [](DesignFile& f) {
                     f.road = DesignRoad::ExistingScrew;

@@ -135,9 +135,9 @@ TEST_F(DesignFilesTest, ABadFileIsToldWhereTheProgramIs) {
     const QString path = home.filePath(QStringLiteral("pokvaren.korvalis"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("{\"format\": \"korvalis-proracun\", \"version\": 2}");
+    file.write("{\"format\": \"korvalis-proracun\", \"version\": 3}");
     file.close();
-    const std::string newer = "Proračun je sačuvan u novijem obliku (verzija 2)";
+    const std::string newer = "Proračun je sačuvan u novijem obliku (verzija 3)";
 
     startToChooser();
     reportDialogs.designAnswer = path;

@@ -3,6 +3,7 @@
 
 #include "common/NumberText.h"
 #include "reports/AccuracySheet.h"
+#include "screens/forms/AccessKeys.h"
 #include "screens/forms/SheetTable.h"
 #include "screens/forms/VerdictStyle.h"
 
@@ -107,6 +108,7 @@ frmtacnost::frmtacnost(ScreenContext& context)
     for (QComboBox* box : {accuracyClass_, nut_, pretension_})
         connect(box, &QComboBox::currentIndexChanged, this, &frmtacnost::forgetResults);
 
+    giveEntriesAccessKeys(this);
     resize(1280, 800);
     centreOnScreen();
 }
