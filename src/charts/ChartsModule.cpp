@@ -84,8 +84,8 @@ QString text(const std::string& s) {
 // Numbers on the axes with the calculation's decimal separator, without
 // grouping of thousands.
 QLocale localeOf(const std::string& separator) {
-    QLocale locale = separator == "," ? QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia)
-                                      : QLocale::c();
+    QLocale locale =
+        separator == "," ? QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia) : QLocale::c();
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale;
 }
@@ -171,6 +171,8 @@ void addBars(QChart* chart, const Chart& c) {
     for (const std::string& name : c.categories)
         categories->append(text(name));
     categories->setTitleText(text(c.x.title));
+    // Many groups: their names upright, so that none is cut short.
+    if (c.categories.size() > 10) categories->setLabelsAngle(-90);
     chart->addAxis(categories, Qt::AlignBottom);
     bars->attachAxis(categories);
     QValueAxis* y = valueAxis(c.y);
@@ -203,13 +205,17 @@ QChart* chartOf(const Chart& c) {
     chart->setLocalizeNumbers(true);
     chart->setLocale(localeOf(c.decimalSeparator));
     chart->legend()->setAlignment(Qt::AlignBottom);
-    // The legend shows each series' own marker shape, not only its colour.
-    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+
     chart->setBackgroundRoundness(0);
+    // Many series: their names one below the other beside the chart, where
+    // they are not cut short.
+    if (c.series.size() > 4) chart->legend()->setAlignment(Qt::AlignRight);
     if (!c.barSets.empty()) {
         addBars(chart, c);
         return chart;
     }
+    // The legend shows each series' own marker shape, not only its colour.
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     QValueAxis* x = valueAxis(c.x);
     QValueAxis* y = valueAxis(c.y);
     chart->addAxis(x, Qt::AlignBottom);

@@ -28,8 +28,8 @@ struct ChartSeries {
     ChartLine line = ChartLine::Solid;
     ChartMarker marker = ChartMarker::None;
     ChartColour colour = ChartColour::Black;
-    std::string label;        // written beside each point; empty: none
-    bool inLegend = true;     // false: a second piece of a series already named
+    std::string label;    // written beside each point; empty: none
+    bool inLegend = true; // false: a second piece of a series already named
     bool operator==(const ChartSeries&) const = default;
 };
 
@@ -42,8 +42,8 @@ struct ChartAxis {
 // Bars: one group per category, one bar of each set in a group.
 struct ChartBarSet {
     std::string name;
-    std::vector<double> values;  // one per category
-    std::vector<bool> failing;   // one per category: the bar is drawn in the verdict's colour
+    std::vector<double> values; // one per category
+    std::vector<bool> failing;  // one per category: the bar is drawn in the verdict's colour
     ChartColour colour = ChartColour::Blue;
     ChartFill fill = ChartFill::Solid;
     bool operator==(const ChartBarSet&) const = default;
@@ -53,16 +53,16 @@ struct Chart {
     std::string title;
     ChartAxis x; // with bars: the title of the categories' axis; min and max unused
     ChartAxis y;
-    std::vector<ChartSeries> series;      // lines and points over x and y
-    std::vector<std::string> categories;  // bars: the groups along x
+    std::vector<ChartSeries> series;     // lines and points over x and y
+    std::vector<std::string> categories; // bars: the groups along x
     std::vector<ChartBarSet> barSets;
-    std::vector<double> levels;           // bars: horizontal lines across the groups (a limit)
-    std::string decimalSeparator = ".";   // of the numbers on the axes
+    std::vector<double> levels;         // bars: horizontal lines across the groups (a limit)
+    std::string decimalSeparator = "."; // of the numbers on the axes
     bool operator==(const Chart&) const = default;
 };
 
-// A round upper bound of an axis above value > 0: 1, 2, 2.5 or 5 times a
-// power of ten, at least value · (1 + margin).
+// A round upper bound of an axis above value > 0: 1, 1.2, 1.5, 2, 2.5, 3, 4,
+// 5, 6 or 8 times a power of ten, at least value · (1 + margin); 1 for none.
 double chartAxisCeiling(double value, double margin = 0.1);
 
 } // namespace korvalis

@@ -56,12 +56,12 @@ Chart driveCycleChart(const DriveTrace& t, const std::string& sep) {
         values.push_back(p.torque);
     }
     c.series.push_back(std::move(torque));
-    c.series.push_back(level("Efektivni moment Trms = " + formatSignificant(t.rmsTorque, sep) + " N·m", t.rmsTorque,
-                             0, time, ChartLine::Dashed, ChartColour::Orange));
+    c.series.push_back(level("Efektivni moment Trms = " + formatSignificant(t.rmsTorque, sep) + " N·m",
+                             t.rmsTorque, 0, time, ChartLine::Dashed, ChartColour::Orange));
     values.push_back(t.rmsTorque);
     if (const std::optional<double>& Tn = t.entries.ratedTorque) {
-        c.series.push_back(level("Nazivni moment motora Tn = " + formatSignificant(*Tn, sep) + " N·m", *Tn, 0, time,
-                                 ChartLine::DashDot, ChartColour::Green));
+        c.series.push_back(level("Nazivni moment motora Tn = " + formatSignificant(*Tn, sep) + " N·m", *Tn, 0,
+                                 time, ChartLine::DashDot, ChartColour::Green));
         values.push_back(*Tn);
     }
     c.x.min = 0;
@@ -92,10 +92,12 @@ Chart motorPointsChart(const DriveTrace& t, const std::string& sep) {
         speeds.push_back(n);
     };
     const double nM = t.motorSpeed;
-    point("Vršni moment ciklusa pri nM", "Tmax,c", nM, t.peakTorque, ChartMarker::Triangle, ChartColour::Vermillion);
+    point("Vršni moment ciklusa pri nM", "Tmax,c", nM, t.peakTorque, ChartMarker::Triangle,
+          ChartColour::Vermillion);
     point("Efektivni moment ciklusa pri nM", "Trms", nM, t.rmsTorque, ChartMarker::Circle, ChartColour::Blue);
-    constexpr ChartMarker kRegimeMarkers[] = {ChartMarker::Square,  ChartMarker::Diamond, ChartMarker::Star,
-                                              ChartMarker::Pentagon, ChartMarker::Square, ChartMarker::Diamond};
+    constexpr ChartMarker kRegimeMarkers[] = {ChartMarker::Square, ChartMarker::Diamond,
+                                              ChartMarker::Star,   ChartMarker::Pentagon,
+                                              ChartMarker::Square, ChartMarker::Diamond};
     constexpr ChartColour kRegimeColours[] = {ChartColour::Green,  ChartColour::Purple, ChartColour::SkyBlue,
                                               ChartColour::Orange, ChartColour::Black,  ChartColour::Yellow};
     std::size_t k = 0;
@@ -117,13 +119,14 @@ Chart motorPointsChart(const DriveTrace& t, const std::string& sep) {
     // up to nmax or, without it, across the chart.
     const double nEnd = e.maxSpeed ? *e.maxSpeed : c.x.max;
     if (e.ratedTorque) {
-        ChartSeries s = level("Nazivni moment motora Tn", *e.ratedTorque, 0, nEnd, ChartLine::Solid,
-                              ChartColour::Green);
+        ChartSeries s =
+            level("Nazivni moment motora Tn", *e.ratedTorque, 0, nEnd, ChartLine::Solid, ChartColour::Green);
         if (e.maxSpeed) s.points.push_back({nEnd, 0});
         s.name += e.maxSpeed ? " do nmax" : "";
         c.series.push_back(std::move(s));
     } else if (e.maxSpeed) {
-        ChartSeries s = level("Najveća brzina motora nmax", 0, nEnd, nEnd, ChartLine::Solid, ChartColour::Green);
+        ChartSeries s =
+            level("Najveća brzina motora nmax", 0, nEnd, nEnd, ChartLine::Solid, ChartColour::Green);
         s.points.back().y = c.y.max;
         c.series.push_back(std::move(s));
     }

@@ -2,16 +2,25 @@
 // series and points the calculation gives, the axes' titles and the numbers
 // in the calculation's decimal separator.
 #include "NewDesignRoad.h"
+#include "PdfText.h"
 
 #include "printing/ChartModule.h"
+#include "printing/PdfPrinter.h"
+#include "reports/CandidatesReport.h"
 #include "reports/DriveCharts.h"
 #include "screens/forms/ChartPane.h"
+#include "screens/forms/frmkandidati.h"
 
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QValueAxis>
 
 #include <memory>
@@ -39,16 +48,22 @@ class DriveChartsTest : public NewDesignRoad {
     const DriveTrace& computeDrive() {
         toResults();
         click(QStringLiteral("cmdpogon"));
-        enter({{"Text1", "400"}, {"Text2", "0"}, {"Text3", "0.01"}, {"Text11", "0.1"}, {"Text12", "4"},
-               {"Text13", "25"}, {"Text14", "60"}, {"Text15", "3000"}});
+        enter({{"Text1", "400"},
+               {"Text2", "0"},
+               {"Text3", "0.01"},
+               {"Text11", "0.1"},
+               {"Text12", "4"},
+               {"Text13", "25"},
+               {"Text14", "60"},
+               {"Text15", "3000"}});
         click(QStringLiteral("cmdizracunaj"));
         EXPECT_TRUE(messages.shown.empty());
         return *calculation.trace().drive;
     }
 
     // Opens the page of the chart and returns its chart.
-    QChart* openChart(const QString& pane) {
-        auto* pages = child<QTabWidget>(QStringLiteral("tabPogon"));
+    QChart* openChart(const QString& pane, const QString& tabs = QStringLiteral("tabPogon")) {
+        auto* pages = child<QTabWidget>(tabs);
         auto* chartPane = child<ChartPane>(pane);
         if (!pages || !chartPane) return nullptr;
         pages->setCurrentWidget(chartPane);
@@ -125,7 +140,92 @@ TEST_F(DriveChartsTest, TheOperatingPointsLieAtTheMotorsSpeedsAndTorques) {
         EXPECT_EQ(shown[k].at, expected[k].at) << expected[k].label.toStdString();
     }
     // The motor: Tn up to nmax as a rectangle, Tmax as a line up to nmax.
-    EXPECT_EQ(lines, (std::vector<std::vector<ChartPoint>>{{{0, 25}, {3000, 25}, {3000, 0}}, {{0, 60}, {3000, 60}}}));
+    EXPECT_EQ(lines, (std::vector<std::vector<ChartPoint>>{{{0, 25}, {3000, 25}, {3000, 0}},
+                                                           {{0, 60}, {3000, 60}}}));
+}
+
+// For each screw shown, in the table's order, its five ratios against the
+// limit 1, those whose check is not met marked; the program's screw marked P;
+// on paper below the list.
+TEST_F(DriveChartsTest, TheCandidatesMarginsShowEachScrewsRatios) {
+    const QString missing = PdfText::missingTools();
+    if (!missing.isEmpty()) GTEST_SKIP() << "needs " << missing.toStdString();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("kandidati.pdf"));
+    PdfPrinter paper(pdf);
+    usePrinter(paper);
+    toResults();
+    click(QStringLiteral("cmdkandidati"));
+    ASSERT_EQ(currentName(), "frmkandidati");
+    const Candidates candidates = calculation.weighCandidates(nav().context().catalogue).trace;
+    ASSERT_GT(candidates.rows.size(), 5u);
+    ASSERT_TRUE(candidates.proposed);
+
+    QChart* chart = openChart(QStringLiteral("dgmRezerve"), QStringLiteral("tabKandidati"));
+    ASSERT_NE(chart, nullptr) << chartModuleError().toStdString();
+    EXPECT_EQ(axisTitle(chart, Qt::Vertical), QStringLiteral("Odnos prema granici [-]"));
+
+    // What each bar must show: the ratio and whether its check fails.
+    const std::pair<CheckKind, QString> ratios[] = {{CheckKind::CriticalSpeed, "n / ndop"},
+                                                    {CheckKind::Buckling, "Qmax / Fdop"},
+                                                    {CheckKind::Life, "Cp / C"},
+                                                    {CheckKind::SpeedDiameter, "d0·n / DN"},
+                                                    {CheckKind::BearingSpeed, "n / ngr"}};
+    auto checkBars = [&](const std::vector<std::size_t>& rows) {
+        QBarSeries* bars = nullptr;
+        for (QAbstractSeries* s : chart->series())
+            if (auto* b = qobject_cast<QBarSeries*>(s)) bars = b;
+        ASSERT_NE(bars, nullptr);
+        auto* categories = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).first());
+        ASSERT_NE(categories, nullptr);
+        ASSERT_EQ(categories->count(), int(rows.size()));
+        ASSERT_EQ(bars->count(), 5);
+        for (std::size_t j = 0; j < 5; ++j) {
+            const QBarSet* set = bars->barSets()[int(j)];
+            EXPECT_EQ(set->label(), ratios[j].second);
+            ASSERT_EQ(set->count(), int(rows.size()));
+            for (std::size_t k = 0; k < rows.size(); ++k) {
+                const ScrewDesign& d = candidates.rows[rows[k]];
+                const QString name = QString::fromStdString(screwName(d.screw, "."));
+                SCOPED_TRACE(name.toStdString() + " " + ratios[j].second.toStdString());
+                EXPECT_EQ(categories->at(int(k)), candidates.proposed == rows[k] ? name + " P" : name);
+                const DesignCheck* check = nullptr;
+                for (const DesignCheck& c : d.checks.checks)
+                    if (c.kind == ratios[j].first) check = &c;
+                ASSERT_NE(check, nullptr);
+                const double ratio =
+                    ratios[j].first == CheckKind::Life ? d.criteria.Cp / d.screw.C : check->ratio;
+                EXPECT_DOUBLE_EQ(set->at(int(k)), check->verdict == Verdict::Unknown ? 0 : ratio);
+                EXPECT_EQ(set->isBarSelected(int(k)), check->verdict == Verdict::NotMet);
+                if (check->verdict == Verdict::NotMet && ratios[j].first != CheckKind::Life) {
+                    EXPECT_GT(set->at(int(k)), 1) << "a failing bar reaches above the limit";
+                }
+            }
+        }
+    };
+    std::vector<std::size_t> all(candidates.rows.size());
+    for (std::size_t k = 0; k < all.size(); ++k)
+        all[k] = k;
+    checkBars(all);
+    // Sorted in the table, the chart follows its order.
+    auto* table = child<QTableWidget>(QStringLiteral("tblKandidati"));
+    table->sortByColumn(int(CandidateColumn::Required), Qt::DescendingOrder);
+    settle();
+    const std::vector<std::size_t> sorted = static_cast<frmkandidati*>(current())->shownRows();
+    ASSERT_NE(sorted, all);
+    chart = openChart(QStringLiteral("dgmRezerve"), QStringLiteral("tabKandidati"));
+    ASSERT_NE(chart, nullptr);
+    checkBars(sorted);
+
+    click(QStringLiteral("cmdprint"));
+    ASSERT_TRUE(messages.shown.empty());
+    std::string text;
+    for (const std::string& line : PdfText::documentLines(pdf))
+        text += line + "\n";
+    for (const char* title : {"Rezerve vretena: odnosi provera prema granici 1", "Odnos prema granici [-]",
+                              "Vreteno (P predlog programa, I izbor konstruktora)"})
+        EXPECT_NE(text.find(title), std::string::npos) << title << " not in\n" << text;
 }
 
 // The axes' numbers carry the calculation's decimal separator, without a

@@ -22,12 +22,14 @@ ChartPane::ChartPane(const QString& name, QWidget* parent) : QWidget(parent) {
     setChart(std::nullopt);
 }
 
-void ChartPane::setChart(std::optional<Chart> chart) {
+void ChartPane::setChart(std::optional<Chart> chart, const QString& none) {
     chart_ = std::move(chart);
     drawn_ = false;
     delete view_;
     view_ = nullptr;
-    note_->setText(chart_ ? QString() : QStringLiteral("Dijagram se prikazuje posle proračuna."));
+    note_->setText(chart_           ? QString()
+                   : none.isEmpty() ? QStringLiteral("Dijagram se prikazuje posle proračuna.")
+                                    : none);
     note_->setVisible(!chart_);
     if (isVisible()) draw();
 }

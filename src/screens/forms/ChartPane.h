@@ -19,8 +19,8 @@ class ChartPane : public QWidget {
   public:
     ChartPane(const QString& name, QWidget* parent);
 
-    // The chart to show; nothing clears it.
-    void setChart(std::optional<Chart> chart);
+    // The chart to show; without one, the note given says why there is none.
+    void setChart(std::optional<Chart> chart, const QString& none = QString());
     const std::optional<Chart>& chart() const { return chart_; }
 
   protected:
