@@ -3,7 +3,7 @@
 //
 // Without --pdf it uses QtCore only (files, JSON, the locale) and starts no
 // GUI platform, so it runs where there is no display. The PDF files are
-// drawn by the program's own report painter, which needs a QGuiApplication:
+// drawn by the program's own report painter, which needs a QApplication:
 // one is made, on the offscreen platform, only when --pdf is given.
 #include "catalogue/CatalogueLocation.h"
 #include "command/CommandOptions.h"
@@ -15,8 +15,8 @@
 #include "designfile/DesignFileStorage.h"
 #include "printing/PdfPrinter.h"
 
+#include <QApplication>
 #include <QFile>
-#include <QGuiApplication>
 #include <QLocale>
 
 #include <exception>
@@ -60,7 +60,8 @@ std::string pdfProblem(const std::string& directory, const std::vector<std::stri
 bool writePdfs(int& argc, char** argv, const std::string& directory, const std::vector<DesignRun>& runs,
                const RunCatalogue& catalogue, const std::string& separator) {
     // The report painter draws with fonts, which need the GUI platform; the
-    // offscreen one needs no display.
+    // offscreen one needs no display. The drive report's charts are drawn
+    // through the widgets' Graphics View, which needs a QApplication.
     std::vector<char*> args(argv, argv + argc);
     char platform[] = "-platform";
     char offscreen[] = "offscreen";
@@ -72,7 +73,7 @@ bool writePdfs(int& argc, char** argv, const std::string& directory, const std::
         if (type == QtCriticalMsg || type == QtFatalMsg)
             std::cerr << "korvalis-proracun: " << text.toStdString() << "\n";
     });
-    QGuiApplication app(count, args.data());
+    QApplication app(count, args.data());
     bool written = true;
     for (const DesignRun& run : runs)
         for (const NamedReport& report : runReports(run, catalogue, separator)) {

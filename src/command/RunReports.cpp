@@ -4,6 +4,7 @@
 #include "common/NumberText.h"
 #include "designfile/DesignFile.h"
 #include "reports/CalculationSheet.h"
+#include "reports/DriveCharts.h"
 #include "reports/DriveSheet.h"
 #include "reports/ResultsReport.h"
 
@@ -34,7 +35,8 @@ std::vector<NamedReport> runReports(const DesignRun& run, const RunCatalogue& ca
                                                    c, sep, catalogueDescription(catalogue.location)))});
     if (const auto& drive = c.trace().drive)
         reports.push_back(
-            {base + "-pogon.pdf", buildDriveReport(driveSections(*drive, sep), driveScrewText(*drive, sep))});
+            {base + "-pogon.pdf", buildDriveReport(driveSections(*drive, sep), driveScrewText(*drive, sep),
+                                                   driveCharts(*drive, sep))});
     return reports;
 }
 

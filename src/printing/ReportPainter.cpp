@@ -1,6 +1,8 @@
 // Draws report lines onto a printer.
 #include "printing/ReportPainter.h"
 
+#include "printing/ChartModule.h"
+
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -8,6 +10,8 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QString>
+
+#include <algorithm>
 
 namespace korvalis {
 
@@ -41,6 +45,27 @@ PrintResult ReportPainter::print(const Report& report) {
     for (const ReportLine& line : report) {
         const QFont f = font(line.pointSize.value_or(kDefaultPointSize));
         const QFontMetricsF metrics(f, &printer_);
+        if (line.chart) {
+            // A chart across the page's width, on a new page where it does not fit below.
+            const double width = printer_.pageRect(QPrinter::DevicePixel).width();
+            const double height = std::min(pageHeight, width * kChartAspect);
+            if (y > 0 && y + height > pageHeight) {
+                if (!printer_.newPage()) {
+                    failed = true;
+                    break;
+                }
+                y = 0;
+            }
+            ChartDrawer* drawer = chartDrawer();
+            if (!drawer || !drawer->paint(*line.chart, painter, QRectF(0, y, width, height))) {
+                painter.setFont(f);
+                painter.drawText(QPointF(0, y + metrics.ascent()),
+                                 QStringLiteral("Dijagram „%1“ ne može da se nacrta.")
+                                     .arg(QString::fromStdString(line.chart->title)));
+            }
+            y += height + metrics.lineSpacing();
+            continue;
+        }
         if (!line.text.empty()) {
             // Empty lines only advance; a page break waits for the next text,
             // so that no page ends up holding nothing but blank lines.

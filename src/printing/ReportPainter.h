@@ -19,6 +19,8 @@ class ReportPainter {
     static constexpr double kDefaultPointSize = 10.0;
     // Margins on all four sides, in millimetres.
     static constexpr double kMarginMm = 10.0;
+    // A chart's height to its width: two of them on a landscape page.
+    static constexpr double kChartAspect = 0.32;
 
     explicit ReportPainter(QPrinter& printer);
 
@@ -30,8 +32,8 @@ class ReportPainter {
     // monospaced face), the report margins.
     void preparePage();
 
-    // Begins a document, draws every line and ends the document. A line that
-    // does not fit below the previous one starts a new page. On a failure the
+    // Begins a document, draws every line and ends the document. A line or
+    // a chart that does not fit below the previous one starts a new page. On a failure the
     // document is aborted, so nothing half-printed is left behind.
     PrintResult print(const Report& report);
 

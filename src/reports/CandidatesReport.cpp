@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string_view>
 
 namespace korvalis {
@@ -160,7 +161,8 @@ CandidatesSummary candidatesSummary(const Candidates& c, bool onlySound, const s
     return s;
 }
 
-Report buildCandidatesReport(const CandidatesSummary& s, const std::vector<CandidateLine>& shown) {
+Report buildCandidatesReport(const CandidatesSummary& s, const std::vector<CandidateLine>& shown,
+                             const std::optional<Chart>& margins) {
     Report report;
     auto add = [&](std::string text, double size) { report.push_back({std::move(text), size}); };
     for (std::string& line : headerLines(AuthorLine::Author))
@@ -197,7 +199,63 @@ Report buildCandidatesReport(const CandidatesSummary& s, const std::vector<Candi
     tableLine([&](std::size_t k) { return headings[k]; });
     for (const CandidateLine& line : shown)
         tableLine([&](std::size_t k) { return line.cells[k].text; });
+    if (margins) {
+        add("", kListPointSize);
+        ReportLine chart;
+        chart.chart = margins;
+        report.push_back(std::move(chart));
+    }
     return report;
+}
+
+Chart candidatesMarginsChart(const Candidates& c, const std::vector<std::size_t>& shown,
+                             const std::string& sep) {
+    Chart chart;
+    chart.title = "Rezerve vretena: odnosi provera prema granici 1";
+    chart.x.title = "Vreteno (P predlog programa, I izbor konstruktora)";
+    chart.y.title = "Odnos prema granici [-]";
+    chart.decimalSeparator = sep;
+    chart.levels = {1};
+
+    // Each ratio with the check whose verdict it shows; Cp / C shows the life's.
+    struct Ratio {
+        const char* name;
+        CheckKind kind;
+        ChartColour colour;
+        ChartFill fill;
+    };
+    constexpr Ratio kRatios[] = {
+        {"n / ndop", CheckKind::CriticalSpeed, ChartColour::Blue, ChartFill::Solid},
+        {"Qmax / Fdop", CheckKind::Buckling, ChartColour::Orange, ChartFill::Diagonal},
+        {"Cp / C", CheckKind::Life, ChartColour::SkyBlue, ChartFill::Cross},
+        {"d0·n / DN", CheckKind::SpeedDiameter, ChartColour::Green, ChartFill::Horizontal},
+        {"n / ngr", CheckKind::BearingSpeed, ChartColour::Purple, ChartFill::Dense},
+    };
+    for (const Ratio& r : kRatios)
+        chart.barSets.push_back({r.name, {}, {}, r.colour, r.fill});
+
+    double largest = 1;
+    for (std::size_t k : shown) {
+        const ScrewDesign& d = c.rows.at(k);
+        std::string name = screwName(d.screw, sep);
+        if (c.proposed == k) name += " P";
+        if (c.inForce == k && c.inForce != c.proposed) name += " I";
+        chart.categories.push_back(std::move(name));
+        for (std::size_t j = 0; j < std::size(kRatios); ++j) {
+            const DesignCheck* check = checkOf(d.checks, kRatios[j].kind);
+            double ratio = 0;
+            if (check && check->verdict != Verdict::Unknown)
+                ratio = kRatios[j].kind == CheckKind::Life ? d.criteria.Cp / d.screw.C : check->ratio;
+            if (!std::isfinite(ratio)) ratio = 0;
+            chart.barSets[j].values.push_back(ratio);
+            chart.barSets[j].failing.push_back(check && check->verdict == Verdict::NotMet);
+            largest = std::max(largest, ratio);
+        }
+    }
+    // Far beyond the limit a bar is cut at the top: what matters is where 1 lies.
+    chart.y.min = 0;
+    chart.y.max = std::min(chartAxisCeiling(largest), 2.5);
+    return chart;
 }
 
 } // namespace korvalis

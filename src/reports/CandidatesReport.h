@@ -5,6 +5,7 @@
 
 #include "calculation/Candidates.h"
 #include "common/Verdict.h"
+#include "reports/Chart.h"
 #include "reports/ReportLine.h"
 
 #include <array>
@@ -71,8 +72,18 @@ struct CandidatesSummary {
 CandidatesSummary candidatesSummary(const Candidates& candidates, bool onlySound,
                                     const std::string& decimalSeparator);
 
+// The candidates' margins: for each screw given (in that order) the ratios
+// n / ndop, Qmax / Fdop, Cp / C, d0 · n / DN and n / ngr as bars against the
+// limit 1, a bar whose check is not met marked failing; the program's screw
+// marked "P", the engineer's "I". A ratio the catalogue gives no limit for is
+// a bar of 0.
+Chart candidatesMarginsChart(const Candidates& candidates, const std::vector<std::size_t>& shown,
+                             const std::string& decimalSeparator);
+
 // The list on paper: the header, the summary, then the table in plain lines,
-// one screw per line, in the order given (as the screen shows them).
-Report buildCandidatesReport(const CandidatesSummary& summary, const std::vector<CandidateLine>& shown);
+// one screw per line, in the order given (as the screen shows them), then
+// the chart of their margins when given.
+Report buildCandidatesReport(const CandidatesSummary& summary, const std::vector<CandidateLine>& shown,
+                             const std::optional<Chart>& margins = std::nullopt);
 
 } // namespace korvalis

@@ -154,7 +154,8 @@ std::string driveScrewText(const DriveTrace& t, const std::string& sep) {
     return formatNumber(t.axis.d0, sep) + "x" + formatNumber(t.axis.hzv, sep);
 }
 
-Report buildDriveReport(const std::vector<SheetSection>& sections, const std::string& screw) {
+Report buildDriveReport(const std::vector<SheetSection>& sections, const std::string& screw,
+                        const std::vector<Chart>& charts) {
     Report report;
     auto add = [&](std::string text, double size) { report.push_back({std::move(text), size}); };
     for (std::string& line : headerLines(AuthorLine::Author))
@@ -165,6 +166,12 @@ Report buildDriveReport(const std::vector<SheetSection>& sections, const std::st
     add(blanks(4) + "Vreteno d0 x Ph = " + screw, 10);
     for (const SheetSection& section : sections)
         appendSheetSection(report, section);
+    for (const Chart& chart : charts) {
+        add("", 10);
+        ReportLine line;
+        line.chart = chart;
+        report.push_back(std::move(line));
+    }
     return report;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "drive/ComputeDrive.h"
+#include "reports/Chart.h"
 #include "reports/ReportLine.h"
 #include "reports/Sheet.h"
 
@@ -27,8 +28,9 @@ SheetSection driveSheetSection(const DriveTrace& trace, const std::string& decim
 
 // The printed drive report: the header, the screw, then each section, one
 // quantity per line with symbol, value and unit, then the requirements and
-// the checks.
-Report buildDriveReport(const std::vector<SheetSection>& sections, const std::string& screw);
+// the checks, then the charts.
+Report buildDriveReport(const std::vector<SheetSection>& sections, const std::string& screw,
+                        const std::vector<Chart>& charts = {});
 
 // "40x10": the screw of the calculation.
 std::string driveScrewText(const DriveTrace& trace, const std::string& decimalSeparator);

@@ -275,7 +275,18 @@ TEST_F(DriveScreenTest, PrintsTheDriveReport) {
 
     const std::vector<std::string> lines = PdfText::documentLines(pdf);
     const Report report = static_cast<frmpogon*>(current())->report();
-    EXPECT_EQ(lines, expectedTextLines(report));
+    // The report's lines, then its charts drawn below them: their titles,
+    // axes and legends as text of the document.
+    const std::vector<std::string> textLines = expectedTextLines(report);
+    ASSERT_GT(lines.size(), textLines.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + textLines.size()), textLines);
+    std::string charts;
+    for (auto line = lines.begin() + textLines.size(); line != lines.end(); ++line)
+        charts += *line + "\n";
+    for (const char* title : {"Ciklus pozicioniranja: moment motora po fazama", "Vreme t [s]",
+                              "Moment motora T [N·m]", "Radne tačke motora", "Brzina motora n [o/min]",
+                              "Nazivni moment motora Tn = 25 N·m", "Najveći moment motora Tmax"})
+        EXPECT_NE(charts.find(title), std::string::npos) << title << " not in\n" << charts;
     const std::string screw = formatNumber(record.d0) + "x" + formatNumber(record.hzv);
     const std::vector<std::string> inOrder = {
         "POGON I MOTOR",        "Vreteno d0 x Ph = " + screw,
@@ -313,7 +324,11 @@ TEST_F(DriveScreenTest, SavesAndPreviewsThePrintedReport) {
     const QString screw = nav().context().number(record.d0) + "x" + nav().context().number(record.hzv);
     EXPECT_EQ(reportDialogs.proposals,
               std::vector<QString>{QDir(documents).filePath("KORVALIS-pogon-" + screw + ".pdf")});
-    EXPECT_EQ(PdfText::documentLines(reportDialogs.answer), expectedTextLines(printer.printed.front()));
+    // The report's lines, then its charts.
+    const std::vector<std::string> saved = PdfText::documentLines(reportDialogs.answer);
+    const std::vector<std::string> expected = expectedTextLines(printer.printed.front());
+    ASSERT_GT(saved.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(saved.begin(), saved.begin() + expected.size()), expected);
 
     click(QStringLiteral("cmdpregled"));
     ASSERT_EQ(reportDialogs.previewed.size(), 1u);

@@ -2,6 +2,7 @@
 #include "screens/forms/frmkandidati.h"
 
 #include "screens/dialogs/MessageBoxes.h"
+#include "screens/forms/ChartPane.h"
 #include "screens/forms/VerdictStyle.h"
 
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -72,7 +74,14 @@ frmkandidati::frmkandidati(ScreenContext& context)
     bold.setBold(true);
     summary_->setFont(bold);
 
-    table_ = new QTableWidget(0, int(kCandidateColumns), this);
+    // The list and the chart of its margins, each on a page of its own: the
+    // chart is drawn when its page is first opened.
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName(QStringLiteral("tabKandidati"));
+    table_ = new QTableWidget(0, int(kCandidateColumns), pages_);
+    margins_ = new ChartPane(QStringLiteral("dgmRezerve"), pages_);
+    pages_->addTab(table_, QStringLiteral("&Lista vretena"));
+    pages_->addTab(margins_, QStringLiteral("Rezer&ve vretena"));
     table_->setObjectName(QStringLiteral("tblKandidati"));
     QStringList headings;
     for (const std::string& h : candidateHeadings())
@@ -89,6 +98,8 @@ frmkandidati::frmkandidati(ScreenContext& context)
     table_->setWordWrap(false);
     table_->setSortingEnabled(true);
     connect(table_, &QTableWidget::cellDoubleClicked, this, &frmkandidati::choose);
+    // Once the table is sorted: the chart follows the rows in their order.
+    connect(table_->model(), &QAbstractItemModel::layoutChanged, this, &frmkandidati::showMargins);
 
     onlySound_ = new QCheckBox(QStringLiteral("samo isp&ravna"), this);
     onlySound_->setObjectName(QStringLiteral("chkIspravna"));
@@ -124,7 +135,7 @@ frmkandidati::frmkandidati(ScreenContext& context)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->addWidget(summary_);
-    layout->addWidget(table_, 1);
+    layout->addWidget(pages_, 1);
     layout->addLayout(buttons);
     layout->addWidget(makeStatusLine());
     resize(1280, 720);
@@ -205,6 +216,7 @@ void frmkandidati::filter() {
         const std::size_t k = std::size_t(table_->item(row, 0)->data(kRowRole).toULongLong());
         table_->setRowHidden(row, only && !lines_[k].sound);
     }
+    showMargins();
     if (selectedRow()) return;
     const std::vector<std::size_t> shown = shownRows();
     if (shown.empty())
@@ -249,9 +261,20 @@ Report frmkandidati::report() const {
     std::vector<CandidateLine> shown;
     for (std::size_t k : shownRows())
         shown.push_back(lines_[k]);
-    return buildCandidatesReport(
-        candidatesSummary(candidates_, onlySound_->isChecked(), context().calculation.decimalSeparator()),
-        shown);
+    const std::string& sep = context().calculation.decimalSeparator();
+    std::optional<Chart> margins;
+    if (!shown.empty()) margins = candidatesMarginsChart(candidates_, shownRows(), sep);
+    return buildCandidatesReport(candidatesSummary(candidates_, onlySound_->isChecked(), sep), shown,
+                                 margins);
+}
+
+void frmkandidati::showMargins() {
+    const std::vector<std::size_t> shown = shownRows();
+    if (shown.empty()) {
+        margins_->setChart(std::nullopt, QStringLiteral("Nijedno vreteno nije prikazano."));
+        return;
+    }
+    margins_->setChart(candidatesMarginsChart(candidates_, shown, context().calculation.decimalSeparator()));
 }
 
 } // namespace korvalis

@@ -12,9 +12,12 @@
 
 class QCheckBox;
 class QLabel;
+class QTabWidget;
 class QTableWidget;
 
 namespace korvalis {
+
+class ChartPane;
 
 class frmkandidati : public Screen {
     Q_OBJECT
@@ -36,11 +39,15 @@ class frmkandidati : public Screen {
   private:
     void setCandidates(Candidates candidates);
     void filter();
+    // The chart of the margins of the rows shown, in their order.
+    void showMargins();
     void choose();
     void selectRow(std::size_t row);
     Report report() const;
 
+    QTabWidget* pages_ = nullptr;
     QTableWidget* table_ = nullptr;
+    ChartPane* margins_ = nullptr;
     QCheckBox* onlySound_ = nullptr;
     QLabel* summary_ = nullptr;
     Candidates candidates_;

@@ -2,8 +2,10 @@
 #include "screens/forms/frmpogon.h"
 
 #include "reports/ChecksStatus.h"
+#include "reports/DriveCharts.h"
 #include "reports/DriveSheet.h"
 #include "screens/forms/AccessKeys.h"
+#include "screens/forms/ChartPane.h"
 #include "screens/forms/SheetTable.h"
 #include "screens/forms/VerdictStyle.h"
 
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -50,7 +53,16 @@ frmpogon::frmpogon(ScreenContext& context)
     screw->setFont(bold);
 
     QWidget* entries = buildEntries();
-    table_ = new SheetTable(QStringLiteral("tblPogon"), this);
+    // The results as a table and as the charts, each on a page of its own:
+    // a chart is drawn when its page is first opened.
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("tabPogon"));
+    table_ = new SheetTable(QStringLiteral("tblPogon"), pages);
+    cycleChart_ = new ChartPane(QStringLiteral("dgmCiklus"), pages);
+    pointsChart_ = new ChartPane(QStringLiteral("dgmRadneTacke"), pages);
+    pages->addTab(table_, QStringLiteral("&Rezultati"));
+    pages->addTab(cycleChart_, QStringLiteral("&Ciklus pogona"));
+    pages->addTab(pointsChart_, QStringLiteral("Radne &tačke motora"));
     status_ = makeLabel(QStringLiteral("lblProvere"), kNotComputed);
     status_->setTextFormat(Qt::PlainText);
     status_->setFont(bold);
@@ -80,7 +92,7 @@ frmpogon::frmpogon(ScreenContext& context)
     layout->setVerticalSpacing(10);
     layout->addWidget(screw, 0, 0, 1, 2);
     layout->addWidget(entries, 1, 0);
-    layout->addWidget(table_, 1, 1);
+    layout->addWidget(pages, 1, 1);
     layout->addLayout(buttons, 2, 0, 1, 2);
     layout->addWidget(makeStatusLine(), 3, 0, 1, 2);
     layout->setColumnStretch(1, 1);
@@ -223,6 +235,8 @@ void frmpogon::showResults(const DriveTrace& trace) {
                              [](const SheetSection& s) { return s.title == kMotorRequirementsTitle; }),
                 sections.end());
     table_->setSections(sections);
+    cycleChart_->setChart(driveCycleChart(trace, context().calculation.decimalSeparator()));
+    pointsChart_->setChart(motorPointsChart(trace, context().calculation.decimalSeparator()));
     const ChecksStatus status = driveStatus(trace, context().calculation.decimalSeparator());
     status_->setText(QString::fromStdString(status.text));
     status_->setPalette(palette());
@@ -235,6 +249,8 @@ void frmpogon::showResults(const DriveTrace& trace) {
 void frmpogon::forgetResults() {
     showing_ = false;
     table_->setSections({});
+    cycleChart_->setChart(std::nullopt);
+    pointsChart_->setChart(std::nullopt);
     status_->setText(kNotComputed);
     status_->setPalette(palette());
     for (QPushButton* button : paper_)
@@ -245,7 +261,8 @@ Report frmpogon::report() const {
     const DesignTrace& trace = context().calculation.trace();
     if (!showing_ || !trace.drive) return {};
     const std::string& sep = context().calculation.decimalSeparator();
-    return buildDriveReport(driveSections(*trace.drive, sep), driveScrewText(*trace.drive, sep));
+    return buildDriveReport(driveSections(*trace.drive, sep), driveScrewText(*trace.drive, sep),
+                            driveCharts(*trace.drive, sep));
 }
 
 } // namespace korvalis

@@ -15,6 +15,7 @@ class QPushButton;
 
 namespace korvalis {
 
+class ChartPane;
 class SheetTable;
 
 class frmpogon : public Screen {
@@ -43,6 +44,8 @@ class frmpogon : public Screen {
     QLabel* screw_ = nullptr;
     std::array<QLineEdit*, kDriveEntryCount> texts_{}; // Text1..Text17
     SheetTable* table_ = nullptr;
+    ChartPane* cycleChart_ = nullptr;  // the torque over one cycle
+    ChartPane* pointsChart_ = nullptr; // the motor's operating points
     QLabel* status_ = nullptr;
     std::array<QPushButton*, 3> paper_{}; // print, PDF, preview: for the results shown
     bool showing_ = false;                // results shown for the entries as they stand
