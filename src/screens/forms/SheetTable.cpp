@@ -5,6 +5,9 @@
 
 #include <QHeaderView>
 
+#include <algorithm>
+#include <utility>
+
 namespace korvalis {
 namespace {
 
@@ -38,7 +41,7 @@ SheetTable::SheetTable(const QString& name, QWidget* parent) : QTableWidget(0, C
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     QHeaderView* header = horizontalHeader();
     for (int c = 0; c < ColumnCount; ++c)
-        header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(c, QHeaderView::Interactive);
     header->setSectionResizeMode(DescriptionColumn, QHeaderView::Stretch);
     header->setSectionResizeMode(FormulaColumn, QHeaderView::Stretch);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -51,6 +54,18 @@ void SheetTable::setSections(const std::vector<SheetSection>& sections) {
     setRowCount(0);
     for (const SheetSection& section : sections)
         addSection(section);
+    fitColumns();
+}
+
+void SheetTable::fitColumns() {
+    // The widest each narrow column grows, in average characters.
+    const std::pair<int, int> widest[] = {{SymbolColumn, 16}, {ValueColumn, 14}, {LimitColumn, 10},
+                                          {RatioColumn, 8},   {UnitColumn, 9},   {VerdictColumn, 16}};
+    const int character = fontMetrics().averageCharWidth();
+    for (const auto& [column, characters] : widest) {
+        resizeColumnToContents(column);
+        setColumnWidth(column, std::min(columnWidth(column), characters * character + 12));
+    }
 }
 
 int SheetTable::addRow() {

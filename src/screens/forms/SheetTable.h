@@ -21,6 +21,11 @@ class SheetTable : public QTableWidget {
   private:
     void addSection(const SheetSection& section);
     int addRow();
+    // The narrow columns as wide as their texts, up to a few characters more
+    // than their usual ones: a long condition or a choice's text shown as a
+    // value is cut (its tool tip holds it whole) so that the description and
+    // the formula keep the width left.
+    void fitColumns();
 };
 
 } // namespace korvalis
