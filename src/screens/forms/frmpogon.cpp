@@ -67,43 +67,14 @@ frmpogon::frmpogon(ScreenContext& context)
     status_->setTextFormat(Qt::PlainText);
     status_->setFont(bold);
 
-    auto* compute = makeButton(QStringLiteral("cmdizracunaj"), QStringLiteral("&Izračunaj"),
-                               QStringLiteral("Moment, brzina, snaga i inercija pogona; provere motora"));
-    const auto [print, pdf, preview] =
-        makeReportButtons({QStringLiteral("cmdprint"), QStringLiteral("Štampanje proračuna pogona i motora"),
-                           QStringLiteral("cmdpdf"), QStringLiteral("cmdpregled")},
-                          QStringLiteral("pogon"), [this] { return report(); });
-    auto* close = makeButton(QStringLiteral("cmdzatvori"), QStringLiteral("&Zatvori"),
-                             QStringLiteral("Povratak na izlazne podatke"));
-    connect(compute, &QPushButton::clicked, this, &frmpogon::compute);
-    connect(close, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdzatvori")); });
-    paper_ = {print, pdf, preview};
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(status_, 1);
-    for (QPushButton* button : {compute, print, pdf, preview, close}) {
-        button->setMinimumWidth(110);
-        buttons->addWidget(button);
-    }
-
-    auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
-    layout->setHorizontalSpacing(14);
-    layout->setVerticalSpacing(10);
-    layout->addWidget(screw, 0, 0, 1, 2);
-    layout->addWidget(entries, 1, 0);
-    layout->addWidget(pages, 1, 1);
-    layout->addLayout(buttons, 2, 0, 1, 2);
-    layout->addWidget(makeStatusLine(), 3, 0, 1, 2);
-    layout->setColumnStretch(1, 1);
-
-    QWidget* previous = texts_.back();
-    for (QWidget* next :
-         {static_cast<QWidget*>(compute), static_cast<QWidget*>(print), static_cast<QWidget*>(pdf),
-          static_cast<QWidget*>(preview), static_cast<QWidget*>(close), static_cast<QWidget*>(table_)}) {
-        setTabOrder(previous, next);
-        previous = next;
-    }
+    const ComputingButtons buttons =
+        layOutComputing({screw, entries, pages, status_, texts_.back(),
+                         QStringLiteral("Moment, brzina, snaga i inercija pogona; provere motora")},
+                        {QStringLiteral("cmdprint"), QStringLiteral("Štampanje proračuna pogona i motora"),
+                         QStringLiteral("cmdpdf"), QStringLiteral("cmdpregled")},
+                        QStringLiteral("pogon"), [this] { return report(); });
+    connect(buttons.compute, &QPushButton::clicked, this, &frmpogon::compute);
+    paper_ = {buttons.report.print, buttons.report.pdf, buttons.report.preview};
 
     for (QLineEdit* text : texts_)
         connect(text, &QLineEdit::textChanged, this, &frmpogon::forgetResults);

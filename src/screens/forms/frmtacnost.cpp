@@ -66,43 +66,14 @@ frmtacnost::frmtacnost(ScreenContext& context)
     status_->setTextFormat(Qt::PlainText);
     status_->setFont(bold);
 
-    auto* compute =
-        makeButton(QStringLiteral("cmdizracunaj"), QStringLiteral("&Izračunaj"),
-                   QStringLiteral("Tačnost, toplotno izduženje, prednaprezanje i sopstvena frekvencija"));
-    const auto [print, pdf, preview] =
-        makeReportButtons({QStringLiteral("cmdprint"), QStringLiteral("Štampanje proračuna tačnosti ose"),
-                           QStringLiteral("cmdpdf"), QStringLiteral("cmdpregled")},
-                          QStringLiteral("tacnost"), [this] { return report(); });
-    auto* close = makeButton(QStringLiteral("cmdzatvori"), QStringLiteral("&Zatvori"),
-                             QStringLiteral("Povratak na izlazne podatke"));
-    connect(compute, &QPushButton::clicked, this, &frmtacnost::compute);
-    connect(close, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdzatvori")); });
-    paper_ = {print, pdf, preview};
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(status_, 1);
-    for (QPushButton* button : {compute, print, pdf, preview, close}) {
-        button->setMinimumWidth(110);
-        buttons->addWidget(button);
-    }
-
-    auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
-    layout->setHorizontalSpacing(14);
-    layout->setVerticalSpacing(10);
-    layout->addWidget(screw_, 0, 0, 1, 2);
-    layout->addWidget(entries, 1, 0);
-    layout->addWidget(table_, 1, 1);
-    layout->addLayout(buttons, 2, 0, 1, 2);
-    layout->setColumnStretch(1, 1);
-
-    QWidget* previous = texts_.back();
-    for (QWidget* next :
-         {static_cast<QWidget*>(compute), static_cast<QWidget*>(print), static_cast<QWidget*>(pdf),
-          static_cast<QWidget*>(preview), static_cast<QWidget*>(close), static_cast<QWidget*>(table_)}) {
-        setTabOrder(previous, next);
-        previous = next;
-    }
+    const ComputingButtons buttons = layOutComputing(
+        {screw_, entries, table_, status_, texts_.back(),
+         QStringLiteral("Tačnost, toplotno izduženje, prednaprezanje i sopstvena frekvencija")},
+        {QStringLiteral("cmdprint"), QStringLiteral("Štampanje proračuna tačnosti ose"),
+         QStringLiteral("cmdpdf"), QStringLiteral("cmdpregled")},
+        QStringLiteral("tacnost"), [this] { return report(); });
+    connect(buttons.compute, &QPushButton::clicked, this, &frmtacnost::compute);
+    paper_ = {buttons.report.print, buttons.report.pdf, buttons.report.preview};
     for (QLineEdit* text : texts_)
         connect(text, &QLineEdit::textChanged, this, &frmtacnost::forgetResults);
     for (QComboBox* box : {accuracyClass_, nut_, pretension_})

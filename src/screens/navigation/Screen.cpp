@@ -10,6 +10,8 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -180,6 +182,42 @@ void Screen::showEvent(QShowEvent* event) {
     if (centred_ || !room.contains(geometry()))
         move(room.topLeft() + QPoint((room.width() - width()) / 2, (room.height() - height()) / 2) +
              (pos() - geometry().topLeft()));
+}
+
+Screen::ComputingButtons Screen::layOutComputing(const ComputingFrame& frame, const ReportButtonNames& names,
+                                                 const QString& kind, std::function<Report()> build) {
+    auto* compute =
+        makeButton(QStringLiteral("cmdizracunaj"), QStringLiteral("&Izračunaj"), frame.computeToolTip);
+    const ReportButtons report = makeReportButtons(names, kind, std::move(build));
+    auto* close = makeButton(QStringLiteral("cmdzatvori"), QStringLiteral("&Zatvori"),
+                             QStringLiteral("Povratak na izlazne podatke"));
+    connect(close, &QPushButton::clicked, this, [this] { emit transition(QStringLiteral("cmdzatvori")); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(frame.status, 1);
+    for (QPushButton* button : {compute, report.print, report.pdf, report.preview, close}) {
+        button->setMinimumWidth(110);
+        buttons->addWidget(button);
+    }
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setHorizontalSpacing(14);
+    layout->setVerticalSpacing(10);
+    layout->addWidget(frame.heading, 0, 0, 1, 2);
+    layout->addWidget(frame.entries, 1, 0);
+    layout->addWidget(frame.results, 1, 1);
+    layout->addLayout(buttons, 2, 0, 1, 2);
+    layout->addWidget(makeStatusLine(), 3, 0, 1, 2);
+    layout->setColumnStretch(1, 1);
+
+    QWidget* previous = frame.lastEntry;
+    for (QWidget* next : {static_cast<QWidget*>(compute), static_cast<QWidget*>(report.print),
+                          static_cast<QWidget*>(report.pdf), static_cast<QWidget*>(report.preview),
+                          static_cast<QWidget*>(close), frame.results}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    return {compute, report};
 }
 
 } // namespace korvalis

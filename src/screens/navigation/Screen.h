@@ -114,6 +114,26 @@ class Screen : public QWidget {
     ReportButtons makeReportButtons(const ReportButtonNames& names, const QString& kind,
                                     std::function<Report()> build);
 
+    // The frame of a screen that computes from its entries (the drive, the
+    // accuracy): the heading over the entries beside the results; under them
+    // the checks' status, "&Izračunaj", the report's buttons and "&Zatvori"
+    // (back to the results); the status line at the bottom. The tab order runs
+    // from the last entry through the buttons to the results.
+    struct ComputingFrame {
+        QWidget* heading;
+        QWidget* entries;
+        QWidget* results;
+        QLabel* status;
+        QWidget* lastEntry;
+        QString computeToolTip;
+    };
+    struct ComputingButtons {
+        QPushButton* compute;
+        ReportButtons report;
+    };
+    ComputingButtons layOutComputing(const ComputingFrame& frame, const ReportButtonNames& names,
+                                     const QString& kind, std::function<Report()> build);
+
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
