@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QScatterSeries>
+#include <QStackedBarSeries>
 #include <QValueAxis>
 
 #include <memory>
@@ -152,7 +153,8 @@ QAbstractSeries* seriesOf(const ChartSeries& s) {
 }
 
 void addBars(QChart* chart, const Chart& c) {
-    auto* bars = new QBarSeries;
+    QAbstractBarSeries* bars = c.stacked ? static_cast<QAbstractBarSeries*>(new QStackedBarSeries)
+                                         : static_cast<QAbstractBarSeries*>(new QBarSeries);
     for (const ChartBarSet& b : c.barSets) {
         auto* set = new QBarSet(text(b.name));
         for (double v : b.values)

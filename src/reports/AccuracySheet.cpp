@@ -6,6 +6,7 @@
 #include "reports/AccuracyQuantities.h"
 #include "reports/ReportHeader.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace korvalis {
@@ -146,7 +147,32 @@ std::vector<SheetSection> accuracySections(const AccuracyTrace& t, const std::st
     return out;
 }
 
-Report buildAccuracyReport(const std::vector<SheetSection>& sections, const std::string& screw) {
+Chart accuracyBudgetChart(const AccuracyTrace& t, const std::string& sep) {
+    const ErrorBudget& b = t.budget;
+    Chart chart;
+    chart.title = "Zbir grešaka pozicioniranja";
+    chart.x.title = "";
+    chart.y.title = "Greška pozicioniranja [µm]";
+    chart.decimalSeparator = sep;
+    chart.stacked = true;
+    chart.categories = {"Σ = ep + δ" + std::string(t.entries.pretensioned ? "" : " + ΔL")};
+    chart.barSets.push_back({"Greška koraka ep", {b.lead}, {false}, ChartColour::Blue, ChartFill::Solid});
+    chart.barSets.push_back(
+        {"Elastično pomeranje δ", {b.deflection}, {false}, ChartColour::Orange, ChartFill::Diagonal});
+    if (!t.entries.pretensioned)
+        chart.barSets.push_back(
+            {"Toplotno izduženje ΔL", {b.thermal}, {false}, ChartColour::Green, ChartFill::Cross});
+    double top = b.total;
+    if (t.entries.requiredAccuracy) {
+        chart.levels.push_back(*t.entries.requiredAccuracy);
+        top = std::max(top, *t.entries.requiredAccuracy);
+    }
+    chart.y.max = chartAxisCeiling(top);
+    return chart;
+}
+
+Report buildAccuracyReport(const std::vector<SheetSection>& sections, const std::string& screw,
+                           const std::vector<Chart>& charts) {
     Report report;
     auto add = [&](std::string text, double size) { report.push_back({std::move(text), size}); };
     for (std::string& line : headerLines(AuthorLine::Author))
@@ -157,6 +183,12 @@ Report buildAccuracyReport(const std::vector<SheetSection>& sections, const std:
     add(blanks(4) + "Vreteno d0 x Ph = " + screw, 10);
     for (const SheetSection& section : sections)
         appendSheetSection(report, section);
+    for (const Chart& chart : charts) {
+        add("", 10);
+        ReportLine line;
+        line.chart = chart;
+        report.push_back(std::move(line));
+    }
     return report;
 }
 

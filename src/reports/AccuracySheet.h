@@ -5,6 +5,7 @@
 #pragma once
 
 #include "accuracy/ComputeAccuracy.h"
+#include "reports/Chart.h"
 #include "reports/ReportLine.h"
 #include "reports/Sheet.h"
 
@@ -25,7 +26,12 @@ std::vector<SheetSection> accuracySections(const AccuracyTrace& trace, const std
 // All of it as the one section of the calculation sheet, in the same order.
 SheetSection accuracySheetSection(const AccuracyTrace& trace, const std::string& decimalSeparator);
 
-// The printed report: the header, the screw, then each section.
-Report buildAccuracyReport(const std::vector<SheetSection>& sections, const std::string& screw);
+// The error budget as one stacked bar (lead, elastic, thermal; the thermal
+// part only without pretension) against the required accuracy when given.
+Chart accuracyBudgetChart(const AccuracyTrace& trace, const std::string& decimalSeparator);
+
+// The printed report: the header, the screw, each section, then the charts.
+Report buildAccuracyReport(const std::vector<SheetSection>& sections, const std::string& screw,
+                           const std::vector<Chart>& charts = {});
 
 } // namespace korvalis

@@ -57,6 +57,7 @@ struct Chart {
     std::vector<std::string> categories; // bars: the groups along x
     std::vector<ChartBarSet> barSets;
     std::vector<double> levels;         // bars: horizontal lines across the groups (a limit)
+    bool stacked = false;               // bars: the sets stacked into one bar per group
     std::string decimalSeparator = "."; // of the numbers on the axes
     bool operator==(const Chart&) const = default;
 };

@@ -4,6 +4,7 @@
 #include "accuracy/ComputeAccuracy.h"
 #include "calculation/Calculation.h"
 #include "reports/AccuracyQuantities.h"
+#include "reports/AccuracySheet.h"
 
 #include "support/FixtureCatalogue.h"
 #include "support/ShippedDesigns.h"
@@ -163,6 +164,30 @@ TEST(ErrorBudgetTest, CheckedOnlyAgainstARequiredAccuracy) {
     e.requiredAccuracy = 138;
     EXPECT_EQ(verdictOf(computeAccuracy(smallAxis(), e).trace, AccuracyCheckKind::ErrorBudget),
               Verdict::NotMet);
+}
+
+// The budget's chart: one stacked bar of its parts, the thermal one only
+// without pretension, the required accuracy as the limit and within the axis.
+TEST(ErrorBudgetTest, ChartStacksItsPartsUnderTheRequiredAccuracy) {
+    AccuracyEntries e = entries(3600, true);
+    e.requiredAccuracy = 200;
+    const AccuracyTrace free = computeAccuracy(smallAxis(), e).trace;
+    const Chart chart = accuracyBudgetChart(free, ",");
+    EXPECT_TRUE(chart.stacked);
+    ASSERT_EQ(chart.barSets.size(), 3u);
+    EXPECT_EQ(chart.barSets[0].values, std::vector<double>{free.budget.lead});
+    EXPECT_EQ(chart.barSets[1].values, std::vector<double>{free.budget.deflection});
+    EXPECT_EQ(chart.barSets[2].values, std::vector<double>{free.budget.thermal});
+    EXPECT_EQ(chart.levels, std::vector<double>{200});
+    EXPECT_GE(chart.y.max, 200);
+    EXPECT_EQ(chart.decimalSeparator, ",");
+
+    e.pretensioned = true;
+    e.requiredAccuracy.reset();
+    const Chart tensioned = accuracyBudgetChart(computeAccuracy(smallAxis(), e).trace, ".");
+    ASSERT_EQ(tensioned.barSets.size(), 2u);
+    EXPECT_TRUE(tensioned.levels.empty());
+    EXPECT_GE(tensioned.y.max, free.budget.lead + free.budget.deflection);
 }
 
 // The hand-checked design (40x10, Ca 63400 N, dj 34.91, Rsis 258.16 N/µm,

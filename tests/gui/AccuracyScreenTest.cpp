@@ -5,7 +5,9 @@
 #include "NewDesignRoad.h"
 
 #include "drive/DriveEntries.h"
+#include "reports/AccuracySheet.h"
 
+#include "screens/forms/ChartPane.h"
 #include "screens/forms/frmizlaz1.h"
 #include "screens/forms/frmtacnost.h"
 
@@ -71,6 +73,13 @@ TEST_F(AccuracyScreenTest, ComputesAndReturnsToTheResultsAsTheyWere) {
         return false;
     };
     EXPECT_TRUE(printed("TAČNOST I TOPLOTA OSE"));
+    // The error budget's chart on its page and at the report's end.
+    auto* pane = child<ChartPane>(QStringLiteral("dgmGreske"));
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(pane->chart());
+    EXPECT_EQ(*pane->chart(), accuracyBudgetChart(*calculation.trace().accuracy, "."));
+    ASSERT_TRUE(report.back().chart);
+    EXPECT_EQ(report.back().chart->title, "Zbir grešaka pozicioniranja");
     EXPECT_TRUE(printed("Prednaprezanje u dozvoljenim granicama"));
     EXPECT_TRUE(printed("Navrtka ne gubi prednaprezanje"));
 

@@ -4,6 +4,7 @@
 #include "common/NumberText.h"
 #include "reports/AccuracySheet.h"
 #include "screens/forms/AccessKeys.h"
+#include "screens/forms/ChartPane.h"
 #include "screens/forms/SheetTable.h"
 #include "screens/forms/VerdictStyle.h"
 
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace korvalis {
@@ -61,13 +63,18 @@ frmtacnost::frmtacnost(ScreenContext& context)
     screw_->setFont(bold);
 
     QWidget* entries = buildEntries();
-    table_ = new SheetTable(QStringLiteral("tblTacnost"), this);
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("tabTacnost"));
+    table_ = new SheetTable(QStringLiteral("tblTacnost"), pages);
+    budgetChart_ = new ChartPane(QStringLiteral("dgmGreske"), pages);
+    pages->addTab(table_, QStringLiteral("Rezul&tati"));
+    pages->addTab(budgetChart_, QStringLiteral("&Dijagram grešaka"));
     status_ = makeLabel(QStringLiteral("lblProvere"), kNotComputed);
     status_->setTextFormat(Qt::PlainText);
     status_->setFont(bold);
 
     const ComputingButtons buttons = layOutComputing(
-        {screw_, entries, table_, status_, texts_.back(),
+        {screw_, entries, pages, status_, texts_.back(),
          QStringLiteral("Tačnost, toplotno izduženje, prednaprezanje i sopstvena frekvencija")},
         {QStringLiteral("cmdprint"), QStringLiteral("Štampanje proračuna tačnosti ose"),
          QStringLiteral("cmdpdf"), QStringLiteral("cmdpregled")},
@@ -201,6 +208,7 @@ QWidget* frmtacnost::entryOf(InputEntry entry) const {
 void frmtacnost::showResults(const AccuracyTrace& trace) {
     const std::string& sep = context().calculation.decimalSeparator();
     table_->setSections(accuracySections(trace, sep));
+    budgetChart_->setChart(accuracyBudgetChart(trace, sep));
     const Status status = statusOf(trace, sep);
     status_->setText(status.text);
     status_->setPalette(palette());
@@ -213,6 +221,7 @@ void frmtacnost::showResults(const AccuracyTrace& trace) {
 void frmtacnost::forgetResults() {
     showing_ = false;
     table_->setSections({});
+    budgetChart_->setChart(std::nullopt);
     status_->setText(kNotComputed);
     status_->setPalette(palette());
     for (QPushButton* button : paper_)
@@ -226,7 +235,8 @@ Report frmtacnost::report() const {
     const std::string& sep = context().calculation.decimalSeparator();
     const AccuracyAxis& a = trace.accuracy->axis;
     return buildAccuracyReport(accuracySections(*trace.accuracy, sep),
-                               formatNumber(a.d0, sep) + "x" + formatNumber(a.Ph, sep));
+                               formatNumber(a.d0, sep) + "x" + formatNumber(a.Ph, sep),
+                               {accuracyBudgetChart(*trace.accuracy, sep)});
 }
 
 } // namespace korvalis

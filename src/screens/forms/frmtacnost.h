@@ -17,6 +17,7 @@ class QPushButton;
 
 namespace korvalis {
 
+class ChartPane;
 class SheetTable;
 
 class frmtacnost : public Screen {
@@ -48,6 +49,7 @@ class frmtacnost : public Screen {
     std::array<QLineEdit*, 6> texts_{}; // in the order of kAccuracyNumberRules
     QLabel* screw_ = nullptr;
     SheetTable* table_ = nullptr;
+    ChartPane* budgetChart_ = nullptr; // the error budget as a stacked bar
     QLabel* status_ = nullptr;
     std::array<QPushButton*, 3> paper_{}; // print, PDF, preview: for the results shown
     bool showing_ = false;
