@@ -192,8 +192,7 @@ bool sameDrive(const std::optional<DriveTrace>& a, const std::optional<DriveTrac
 StepEnd requireDimensions(double d0, double hzv, bool done, DimensionsResult reason,
                           const std::string& message, const EndDimensions& ends, const NutDimensions& nut,
                           const std::string& caption, CatalogueKind kind) {
-    const std::string where =
-        "findEndAndNutDimensions(" + formatNumber(d0) + ", " + formatNumber(hzv) + ", ".")";
+    const std::string where = "findEndAndNutDimensions(" + formatNumber(d0) + ", " + formatNumber(hzv) + ")";
     count("findEndAndNutDimensions", done);
     if (!done) {
         require(!message.empty(), where + " refused without a message");
@@ -299,12 +298,13 @@ StepEnd runBearing(Calculation& calculation, const std::string& lubrication, con
                                 {"ngr", &DesignRecord::ngr},
                                 {"Rsis", &DesignRecord::Rsis}});
     requireStage("selectSupportBearing", calculation, outcome.done(), stage, Stage::Finished);
-    // A lubrication or package never chosen in the run is asked for, never assumed.
+    // A lubrication or package that is none of the items is asked for, never
+    // assumed, nor taken over from an earlier design of the run.
     auto isItem = [](const auto& items, const std::string& text) {
         return std::find(items.begin(), items.end(), text) != items.end();
     };
-    const bool lubricationChosen = !before.podmazivanje.empty() || isItem(kLubrications, lubrication);
-    const bool packageChosen = !before.brojLezaja.empty() || isItem(kBearingPackages, package);
+    const bool lubricationChosen = isItem(kLubrications, lubrication);
+    const bool packageChosen = isItem(kBearingPackages, package);
     const BearingResult expected = !lubricationChosen ? BearingResult::NoLubrication
                                    : !packageChosen   ? BearingResult::NoPackage
                                                       : BearingResult::Done;

@@ -30,7 +30,7 @@ const Loaded& loaded() {
 } // namespace
 
 QString chartModulePath() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/korvalis-charts.so");
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/moduli/korvalis-charts.so");
 }
 
 ChartDrawer* chartDrawer() {

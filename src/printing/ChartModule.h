@@ -1,5 +1,5 @@
-// The charts are drawn by a module of their own (korvalis-charts.so beside
-// the executable), which alone links Qt Charts: the program loads it the
+// The charts are drawn by a module of their own (moduli/korvalis-charts.so
+// beside the executable), which alone links Qt Charts: the program loads it the
 // first time a chart is shown or printed, so starting it does not pay for
 // the charts.
 #pragma once
