@@ -173,32 +173,11 @@ Chart accuracyBudgetChart(const AccuracyTrace& t, const std::string& sep) {
 
 Report buildAccuracyReport(const std::vector<SheetSection>& sections, const std::string& screw,
                            const std::vector<Chart>& charts) {
-    Report report;
-    auto add = [&](std::string text, double size) { report.push_back({std::move(text), size}); };
-    for (std::string& line : headerLines(AuthorLine::Author))
-        add(std::move(line), 10);
-    add("", 10);
-    add(blanks(26) + "TAČNOST I TOPLOTA OSE", 12);
-    add("", 10);
-    add(blanks(4) + "Vreteno d0 x Ph = " + screw, 10);
-    for (const SheetSection& section : sections)
-        appendSheetSection(report, section);
-    for (const Chart& chart : charts) {
-        add("", 10);
-        ReportLine line;
-        line.chart = chart;
-        report.push_back(std::move(line));
-    }
-    return report;
+    return buildSectionsReport(26, "TAČNOST I TOPLOTA OSE", screw, sections, charts);
 }
 
 SheetSection accuracySheetSection(const AccuracyTrace& trace, const std::string& sep) {
-    SheetSection all{"Tačnost i toplota ose", {}, {}};
-    for (SheetSection& s : accuracySections(trace, sep)) {
-        all.rows.insert(all.rows.end(), s.rows.begin(), s.rows.end());
-        all.checks.insert(all.checks.end(), s.checks.begin(), s.checks.end());
-    }
-    return all;
+    return mergedSection("Tačnost i toplota ose", accuracySections(trace, sep));
 }
 
 } // namespace korvalis

@@ -142,12 +142,7 @@ std::vector<SheetSection> driveSections(const DriveTrace& t, const std::string& 
 }
 
 SheetSection driveSheetSection(const DriveTrace& t, const std::string& sep) {
-    SheetSection all{"Pogon i motor", {}, {}};
-    for (SheetSection& s : driveSections(t, sep)) {
-        all.rows.insert(all.rows.end(), s.rows.begin(), s.rows.end());
-        all.checks.insert(all.checks.end(), s.checks.begin(), s.checks.end());
-    }
-    return all;
+    return mergedSection("Pogon i motor", driveSections(t, sep));
 }
 
 std::string driveScrewText(const DriveTrace& t, const std::string& sep) {
@@ -156,23 +151,7 @@ std::string driveScrewText(const DriveTrace& t, const std::string& sep) {
 
 Report buildDriveReport(const std::vector<SheetSection>& sections, const std::string& screw,
                         const std::vector<Chart>& charts) {
-    Report report;
-    auto add = [&](std::string text, double size) { report.push_back({std::move(text), size}); };
-    for (std::string& line : headerLines(AuthorLine::Author))
-        add(std::move(line), 10);
-    add("", 10);
-    add(blanks(30) + "POGON I MOTOR", 12);
-    add("", 10);
-    add(blanks(4) + "Vreteno d0 x Ph = " + screw, 10);
-    for (const SheetSection& section : sections)
-        appendSheetSection(report, section);
-    for (const Chart& chart : charts) {
-        add("", 10);
-        ReportLine line;
-        line.chart = chart;
-        report.push_back(std::move(line));
-    }
-    return report;
+    return buildSectionsReport(30, "POGON I MOTOR", screw, sections, charts);
 }
 
 } // namespace korvalis

@@ -173,4 +173,34 @@ void appendSheetSection(Report& report, const SheetSection& section) {
     }
 }
 
+SheetSection mergedSection(std::string title, const std::vector<SheetSection>& sections) {
+    SheetSection all{std::move(title), {}, {}};
+    for (const SheetSection& s : sections) {
+        all.rows.insert(all.rows.end(), s.rows.begin(), s.rows.end());
+        all.checks.insert(all.checks.end(), s.checks.begin(), s.checks.end());
+    }
+    return all;
+}
+
+Report buildSectionsReport(std::size_t titleIndent, const std::string& title, const std::string& screw,
+                           const std::vector<SheetSection>& sections, const std::vector<Chart>& charts) {
+    Report report;
+    auto add = [&](std::string text, double size) { report.push_back({std::move(text), size}); };
+    for (std::string& line : headerLines(AuthorLine::Author))
+        add(std::move(line), 10);
+    add("", 10);
+    add(blanks(titleIndent) + title, 12);
+    add("", 10);
+    add(blanks(4) + "Vreteno d0 x Ph = " + screw, 10);
+    for (const SheetSection& section : sections)
+        appendSheetSection(report, section);
+    for (const Chart& chart : charts) {
+        add("", 10);
+        ReportLine line;
+        line.chart = chart;
+        report.push_back(std::move(line));
+    }
+    return report;
+}
+
 } // namespace korvalis

@@ -80,6 +80,15 @@ std::string verdictMark(Verdict verdict);
 // longer than the page holds goes on in the next, indented.
 void appendSheetSection(Report& report, const SheetSection& section);
 
+// The sections of a screen's own report as one section of the calculation
+// sheet under its title: their checks, then their rows, in order.
+SheetSection mergedSection(std::string title, const std::vector<SheetSection>& sections);
+
+// A screen's own printed report (the drive, the accuracy): the header, its
+// title after the blanks given, the screw, each section, then the charts.
+Report buildSectionsReport(std::size_t titleIndent, const std::string& title, const std::string& screw,
+                           const std::vector<SheetSection>& sections, const std::vector<Chart>& charts);
+
 // Characters of a printed sheet line at 9 points: a landscape A4 or Letter
 // page within its 10 mm margins holds about 135 of the monospaced face.
 inline constexpr std::size_t kSheetLineWidth = 128;
