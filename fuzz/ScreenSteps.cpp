@@ -330,11 +330,13 @@ StepEnd runBearing(Calculation& calculation, const std::string& lubrication, con
         require(calculation.trace().newDesign() == !checks.checks.empty(),
                 "the checks of a finished calculation are missing or out of place");
         for (const DesignCheck& c : checks.checks)
-            // A duty cycle that loads the nut nowhere (Cp = 0) gives an unbounded
-            // life, of the screw and of its bearings.
+            // A life may be unbounded, of the screw and of its bearings: a duty
+            // cycle that loads the nut nowhere (Cp = 0), or a rating so far above
+            // the load that the cube of their ratio runs past any number. Such a
+            // life meets any desired one.
             require(std::isfinite(c.value) || c.verdict == Verdict::Unknown ||
                         ((c.kind == CheckKind::Life || c.kind == CheckKind::BearingLife) && c.value > 0 &&
-                         c.verdict == Verdict::Met && !(after.Cp > 0)),
+                         c.verdict == Verdict::Met),
                     "a check without a value");
         require(!mentionsNonNumber(checksStatus(calculation).text), "the status line of the checks");
     }
