@@ -47,15 +47,13 @@ namespace {
 
 constexpr const char* kAgain = ". Ponoviti upis !";
 
-std::size_t indexOf(InputEntry entry) {
-    return driveEntryIndex(entry);
-}
-
 } // namespace
 
 DriveEntryTexts defaultDriveEntryTexts(double Ln, std::string_view sep, double preloadTorque) {
     DriveEntryTexts texts;
-    auto set = [&](InputEntry entry, double value) { texts[indexOf(entry)] = formatNumber(value, sep); };
+    auto set = [&](InputEntry entry, double value) {
+        texts[driveEntryIndex(entry)] = formatNumber(value, sep);
+    };
     set(E::FurtherResistance, 0);
     set(E::ScrewEfficiency, kDefaultScrewEfficiency);
     set(E::PreloadTorque, preloadTorque);
@@ -139,7 +137,7 @@ DriveEntriesOutcome readDriveEntries(const DriveEntryTexts& texts, std::string_v
     }
     const DriveEntries& e = out.values;
     if (e.ratedTorque && e.peakTorque && *e.peakTorque < *e.ratedTorque) {
-        const DriveEntryRule& rule = kDriveEntryRules[indexOf(E::MotorPeakTorque)];
+        const DriveEntryRule& rule = kDriveEntryRules[driveEntryIndex(E::MotorPeakTorque)];
         return DriveEntriesOutcome(Result::refused(
             DriveEntriesResult::PeakBelowRated,
             driveEntryCaption(rule) + ": ne sme biti manji od nazivnog momenta motora Tn" + kAgain,
